@@ -1,0 +1,92 @@
+#include "game/track/LevelDataParse.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace {
+
+std::string_view Trim(std::string_view text) {
+    size_t begin = 0;
+    size_t end = text.size();
+    while (begin < end && std::isspace(static_cast<unsigned char>(text[begin]))) ++begin;
+    while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1]))) --end;
+    return text.substr(begin, end - begin);
+}
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string LevelDataParse::Quote(std::string_view text) {
+    constexpr size_t kLongest = 40;
+    std::string quoted;
+    quoted.reserve(std::min(text.size(), kLongest) + 5);
+    quoted.push_back('"');
+    quoted.append(text.substr(0, kLongest));
+    if (text.size() > kLongest) quoted.append("...");
+    quoted.push_back('"');
+    return quoted;
+}
+
+engine::Result<float> LevelDataParse::Float(std::string_view text) {
+    std::string_view t = Trim(text);
+    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+    float value = 0.0f;
+    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value, std::chars_format::general);
+    if (t.empty() || ec != std::errc() || end != t.data() + t.size() || !std::isfinite(value))
+        return engine::Result<float>::failure(Quote(text) + " is not a number");
+    return value;
+}
+
+engine::Result<int> LevelDataParse::Int(std::string_view text) {
+    std::string_view t = Trim(text);
+    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+    int value = 0;
+    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
+    if (t.empty() || ec != std::errc() || end != t.data() + t.size())
+        return engine::Result<int>::failure(Quote(text) + " is not a whole number");
+    return value;
+}
+
+engine::Result<bool> LevelDataParse::StrictFlag(std::string_view text) {
+    std::string_view t = Trim(text);
+    if (EqualsNoCase(t, "true")) return true;
+    if (EqualsNoCase(t, "false")) return false;
+    return engine::Result<bool>::failure(Quote(text) + " is neither \"True\" nor \"False\"");
+}
+
+bool LevelDataParse::LenientFlag(std::string_view text) {
+    std::string_view t = Trim(text);
+    if (text.empty() || EqualsNoCase(t, "false")) return false;
+    return true;
+}
+
+engine::Result<glm::vec3> LevelDataParse::Vector(std::string_view text) {
+    float xyz[3] = {0.0f, 0.0f, 0.0f};
+    size_t start = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (start > text.size())
+            return engine::Result<glm::vec3>::failure(Quote(text) + " has fewer than three parts \"x,y,z\"");
+        size_t comma = text.find(',', start);
+        std::string_view part = text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+        auto value = Float(part);
+        if (!value) {
+            static constexpr const char* kAxis[3] = {"x", "y", "z"};
+            return engine::Result<glm::vec3>::failure(Quote(text) + ": " + kAxis[axis] + " " + value.error());
+        }
+        xyz[axis] = *value;
+        start = comma == std::string_view::npos ? text.size() + 1 : comma + 1;
+    }
+    return glm::vec3(xyz[0], xyz[1], xyz[2]);
+}
