@@ -1,0 +1,109 @@
+#include "engine/core/DataFolder.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <mutex>
+#include <optional>
+#include <system_error>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kGameFolder = "kerbside-rush";
+
+struct State {
+    std::mutex mutex;
+    std::optional<std::filesystem::path> override_;
+    std::optional<std::filesystem::path> resolved;
+    bool reported = false;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+std::filesystem::path homeFolder() {
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    // No HOME (started from a service manager): ask the password database.
+    long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(size > 0 ? static_cast<size_t>(size) : 16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
+        found->pw_dir && *found->pw_dir)
+        return found->pw_dir;
+    return {};
+}
+
+std::filesystem::path resolve(const State& s) {
+    if (s.override_) return *s.override_;
+    // The base directory spec says a relative $XDG_DATA_HOME is invalid and to be ignored.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg && xdg[0] == '/')
+        return std::filesystem::path(xdg) / kGameFolder;
+    std::filesystem::path home = homeFolder();
+    if (home.empty()) {
+        Log::warning(std::string("DataFolder: no home folder known; using ./") + kGameFolder);
+        return std::filesystem::current_path() / kGameFolder;
+    }
+    return home / ".local" / "share" / kGameFolder;
+}
+
+Result<std::filesystem::path> ensureLocked(State& s) {
+    if (!s.resolved) s.resolved = resolve(s);
+    const std::filesystem::path& folder = *s.resolved;
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    // Checked on every call: a folder removed while the game runs is made again.
+    if (!ec && std::filesystem::is_directory(folder, ec)) return folder;
+    std::string why = ec ? ec.message() : "a file of that name is in the way";
+    return Result<std::filesystem::path>::failure("cannot create the data folder " +
+                                                  folder.string() + ": " + why);
+}
+
+}  // namespace
+
+std::filesystem::path DataFolder::path() {
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    auto folder = ensureLocked(s);
+    if (folder.ok()) return *folder;
+    if (!s.reported) {
+        s.reported = true;
+        Log::error("DataFolder: " + folder.error());
+    }
+    return *s.resolved;
+}
+
+Result<std::filesystem::path> DataFolder::ensure() {
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    return ensureLocked(s);
+}
+
+void DataFolder::setOverride(std::filesystem::path folder) {
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    // Made absolute now, so a later change of working folder cannot move the saves.
+    std::error_code ec;
+    auto absolute = std::filesystem::absolute(folder, ec);
+    s.override_ = ec ? std::move(folder) : std::move(absolute);
+    s.resolved.reset();
+    s.reported = false;
+}
+
+void DataFolder::reset() {
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    s.override_.reset();
+    s.resolved.reset();
+    s.reported = false;
+}
+
+}  // namespace engine
