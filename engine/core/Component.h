@@ -1,0 +1,77 @@
+#pragma once
+// Base of every behaviour attached to a GameObject. The engine calls the lifecycle hooks in
+// this order: awake (when the object is first active), onEnable, start (before the first
+// update; next frame for objects made during a frame), update, lateUpdate, onDisable, and
+// onDestroy at the end of the frame in which the object was destroyed.
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+class Component {
+public:
+    Component() = default;
+    virtual ~Component() = default;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+    bool isDestroyed() const { return destroyed_; }
+
+    // Copies made by GameObject::instantiate. Pointers to other objects are copied as they
+    // are, not remapped into the copy: components find their own children in awake/start.
+    virtual std::unique_ptr<Component> clone() const = 0;
+
+    // Runs the routine at once up to its first wait. Refused (invalid handle, logged) on an
+    // inactive object, whose routines could never be resumed.
+    RoutineHandle startRoutine(Routine routine);
+    void stopRoutine(RoutineHandle handle);
+    void stopAllRoutines();
+    bool isRoutineRunning(RoutineHandle handle) const;
+
+protected:
+    // A copy is a fresh component with the same settings: it has not woken or started.
+    Component(const Component& other) : enabled_(other.enabled_) {}
+    Component& operator=(const Component&) = delete;
+
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void start() {}
+    virtual void update() {}
+    virtual void lateUpdate() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+    virtual void onApplicationFocus(bool /*hasFocus*/) {}
+    virtual void onApplicationQuit() {}
+
+private:
+    friend class GameObject;
+    friend class Engine;
+
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledState_ = false;  // onEnable delivered and not yet matched by onDisable
+    bool destroyed_ = false;
+    uint64_t startFrame_ = 0;  // made during a frame: starts in the next one
+};
+
+// Derive from ComponentT<MyComponent> to get clone() from the copy constructor.
+template <typename Derived>
+class ComponentT : public Component {
+public:
+    std::unique_ptr<Component> clone() const override {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#pragma once
+// The frame loop and the owner of every GameObject.
+//
+// One frame, as step(dt) runs it:
+//   1. clock: Time advances by dt (capped), scaled by the time scale
+//   2. systems' beginFrame (input)
+//   3. work posted from other threads (MainThreadQueue)
+//   4. start for components that have not started (not those made during this frame)
+//   5. update
+//   6. routines whose wait has ended
+//   7. systems' afterUpdate (animation)
+//   8. lateUpdate (cameras follow what moved)
+//   9. systems' afterLateUpdate (collision sync, particles, audio, drawing)
+//  10. end of frame: destroyed objects are freed, a requested scene load happens
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class Engine {
+public:
+    static Engine& get();
+    // Everything back to a fresh process: objects (with their destroy callbacks), routines,
+    // scenes, systems, clock, random seed, posted work and cached resources.
+    static void reset();
+
+    void step(float dt);
+    bool inFrame() const { return inFrame_; }
+
+    void addSystem(EngineSystem* system, int order = 0);
+    void removeSystem(EngineSystem* system);
+
+    // The window gained or lost focus (phones: the app went to the background).
+    void notifyFocus(bool hasFocus);
+    // An orderly quit: components hear onApplicationQuit, preferences are saved.
+    void quit();
+    bool quitRequested() const { return quitRequested_; }
+
+    RoutineScheduler& routines() { return routines_; }
+    size_t objectCount() const { return objects_.size(); }
+    template <typename F>
+    void forEachObject(F&& f) {
+        for (size_t i = 0; i < objects_.size(); ++i) f(*objects_[i]);
+    }
+
+    // Called by GameObject and SceneManager.
+    GameObject* createObject(std::string name, bool asset);
+    void registerComponent(Component* component);
+    void requestDestroy(GameObject& object);
+    void destroyNow(GameObject& object);
+    GameObject* findById(uint64_t id) const;
+    void unloadSceneObjects();
+
+private:
+    Engine();
+    void runPass(int pass);
+    void endFrame();
+    void freeObject(GameObject& object);
+    void destroySubtree(GameObject& object, std::vector<GameObject*>& out);
+
+    struct SystemEntry {
+        EngineSystem* system;
+        int order;
+    };
+    std::vector<SystemEntry> systems_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::unordered_map<uint64_t, GameObject*> byId_;
+    std::vector<Component*> components_;
+    std::vector<uint64_t> destroyQueue_;
+    std::vector<GameObject*> freeList_;
+    RoutineScheduler routines_;
+    uint64_t nextId_ = 1;
+    bool inFrame_ = false;
+    bool quitRequested_ = false;
+    bool componentsDirty_ = false;
+};
+
+}  // namespace engine

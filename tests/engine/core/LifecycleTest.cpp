@@ -1,0 +1,161 @@
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+std::vector<std::string> gCalls;
+
+struct Recorder : ComponentT<Recorder> {
+    explicit Recorder(std::string t = "r") : tag(std::move(t)) {}
+    std::string tag;
+    void awake() override { gCalls.push_back(tag + ".awake"); }
+    void onEnable() override { gCalls.push_back(tag + ".enable"); }
+    void start() override { gCalls.push_back(tag + ".start"); }
+    void update() override { gCalls.push_back(tag + ".update"); }
+    void lateUpdate() override { gCalls.push_back(tag + ".late"); }
+    void onDisable() override { gCalls.push_back(tag + ".disable"); }
+    void onDestroy() override { gCalls.push_back(tag + ".destroy"); }
+};
+
+// Makes a second recorded object during its first update.
+struct Spawner : ComponentT<Spawner> {
+    bool spawned = false;
+    void update() override {
+        gCalls.push_back("s.update");
+        if (spawned) return;
+        spawned = true;
+        GameObject::create("late")->addComponent<Recorder>("late");
+    }
+};
+
+class LifecycleTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        gCalls.clear();
+    }
+};
+}  // namespace
+
+// One table pins the whole order: creation, enabling, the first frames, a mid-frame spawn,
+// deactivation, reactivation and the deferred destroy.
+TEST_F(LifecycleTest, OrderOfCallbacksAcrossFrames) {
+    GameObject* a = GameObject::create("a");
+    a->addComponent<Recorder>("a");
+    a->addComponent<Spawner>();
+    frames(1);
+    frames(1);
+    a->setActive(false);
+    a->setActive(true);
+    frames(1);
+    GameObject::destroy(a);
+    const std::vector<std::string> expected = {
+        "a.awake", "a.enable",                                       // at addComponent
+        "a.start", "a.update", "s.update", "late.awake", "late.enable", "a.late",  // frame 1
+        "late.start", "a.update", "s.update", "late.update", "a.late", "late.late",  // frame 2
+        "a.disable", "a.enable",                                     // no second awake or start
+        "a.update", "s.update", "late.update", "a.late", "late.late",  // frame 3
+        "a.disable", "a.destroy",                                    // outside a frame: at once
+    };
+    EXPECT_EQ(gCalls, expected);
+}
+
+TEST_F(LifecycleTest, DestroyDuringFrameIsDeferredToItsEnd) {
+    GameObject* a = GameObject::create("a");
+    a->addComponent<Recorder>("a");
+    struct Killer : ComponentT<Killer> {
+        GameObject* victim = nullptr;
+        void update() override {
+            GameObject::destroy(victim);
+            gCalls.push_back(victim->isDestroyed() ? "marked" : "alive");
+        }
+    };
+    GameObject::create("k")->addComponent<Killer>()->victim = a;
+    const uint64_t id = a->id();
+    frames(1);
+    EXPECT_EQ(GameObject::fromId(id), nullptr);
+    // a updated before the killer ran; its late update is skipped once marked; destroy at the end.
+    const std::vector<std::string> expected = {"a.awake", "a.enable", "a.start", "a.update", "marked",
+                                               "a.disable", "a.destroy"};
+    EXPECT_EQ(gCalls, expected);
+}
+
+TEST_F(LifecycleTest, InactiveObjectsNeverWakeAndChildrenFollowParents) {
+    GameObject* parent = GameObject::create("parent");
+    parent->setActive(false);
+    GameObject* child = GameObject::create("child", &parent->transform());
+    child->addComponent<Recorder>("c");
+    frames(2);
+    EXPECT_TRUE(gCalls.empty());
+    EXPECT_TRUE(child->activeSelf());
+    EXPECT_FALSE(child->activeInHierarchy());
+    parent->setActive(true);
+    frames(1);
+    const std::vector<std::string> expected = {"c.awake", "c.enable", "c.start", "c.update", "c.late"};
+    EXPECT_EQ(gCalls, expected);
+}
+
+TEST_F(LifecycleTest, DisabledComponentSkipsUpdatesButObjectStaysActive) {
+    GameObject* a = GameObject::create("a");
+    auto* r = a->addComponent<Recorder>();
+    r->setEnabled(false);
+    frames(1);
+    r->setEnabled(true);
+    frames(1);
+    const std::vector<std::string> expected = {"r.awake", "r.enable", "r.disable", "r.enable",
+                                               "r.start", "r.update", "r.late"};
+    EXPECT_EQ(gCalls, expected);
+}
+
+TEST_F(LifecycleTest, InstantiateCopiesTheTreeAndWakesAfterItIsBuilt) {
+    struct FindsChild : ComponentT<FindsChild> {
+        bool foundChild = false;
+        void awake() override { foundChild = transform().find("wheel") != nullptr; }
+    };
+    GameObject* proto = GameObject::create("bus");
+    proto->setLayer(13);
+    proto->setTag("Wall");
+    proto->addComponent<FindsChild>();
+    GameObject* wheel = GameObject::create("wheel", &proto->transform());
+    wheel->transform().setLocalPosition({1, 2, 3});
+    wheel->addComponent<Recorder>("w");
+    wheel->setActive(false);
+
+    GameObject* copy = GameObject::instantiate(*proto);
+    ASSERT_NE(copy, proto);
+    EXPECT_EQ(copy->name(), "bus");
+    EXPECT_EQ(copy->layer(), 13);
+    EXPECT_TRUE(copy->compareTag("Wall"));
+    EXPECT_TRUE(copy->getComponent<FindsChild>()->foundChild);
+    Transform* w = copy->transform().find("wheel");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->localPosition(), glm::vec3(1, 2, 3));
+    EXPECT_FALSE(w->gameObject().activeSelf());
+    EXPECT_NE(w->gameObject().getComponent<Recorder>(), wheel->getComponent<Recorder>());
+    EXPECT_EQ(w->gameObject().getComponent<Recorder>()->tag, "w");
+}
+
+TEST_F(LifecycleTest, ExceptionInOneUpdateDoesNotStopTheFrame) {
+    struct Thrower : ComponentT<Thrower> {
+        void update() override { throw std::runtime_error("boom"); }
+    };
+    GameObject::create("t")->addComponent<Thrower>();
+    GameObject::create("a")->addComponent<Recorder>("a");
+    frames(1);
+    EXPECT_EQ(gCalls.back(), "a.late");
+}
+
+TEST_F(LifecycleTest, FrameClockCapsLongFramesAndScalesTime) {
+    frames(1, 5.0f);
+    EXPECT_FLOAT_EQ(Time::deltaTime(), Time::kMaximumDeltaTime);
+    Time::setTimeScale(0.5f);
+    frames(1, 0.1f);
+    EXPECT_FLOAT_EQ(Time::deltaTime(), 0.05f);
+    EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 0.1f);
+    EXPECT_NEAR(Time::time(), 1.0 / 3.0 + 0.05, 1e-6);
+    EXPECT_EQ(Time::frameCount(), 2u);
+}

@@ -1,0 +1,71 @@
+#include <glm/gtc/epsilon.hpp>
+
+#include "engine/core/GameObject.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+class TransformTest : public EngineTest {};
+
+void expectNear(const glm::vec3& a, const glm::vec3& b) {
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(a, b, 1e-4f))) << a.x << "," << a.y << "," << a.z << " vs " << b.x
+                                                           << "," << b.y << "," << b.z;
+}
+}  // namespace
+
+TEST_F(TransformTest, EulerAnglesFollowTheWorldConvention) {
+    struct Case {
+        glm::vec3 euler;
+        glm::vec3 forward;
+    };
+    // Yaw turns +z towards +x; pitch turns it down; roll leaves forward alone.
+    const Case cases[] = {{{0, 90, 0}, {1, 0, 0}}, {{90, 0, 0}, {0, -1, 0}}, {{0, 0, 90}, {0, 0, 1}},
+                          {{0, 180, 0}, {0, 0, -1}}};
+    for (const Case& c : cases) {
+        GameObject* o = GameObject::create();
+        o->transform().setEulerAngles(c.euler);
+        expectNear(o->transform().forward(), c.forward);
+        expectNear(o->transform().eulerAngles(), c.euler);
+    }
+    GameObject* o = GameObject::create();
+    o->transform().setEulerAngles({30, -45, 10});  // read back in [0, 360)
+    expectNear(o->transform().eulerAngles(), {30, 315, 10});
+}
+
+TEST_F(TransformTest, WorldPoseComposesThroughParentsAndSurvivesReparenting) {
+    GameObject* parent = GameObject::create("p");
+    parent->transform().setPosition({10, 0, 0});
+    parent->transform().setEulerAngles({0, 90, 0});
+    parent->transform().setLocalScale({2, 2, 2});
+    GameObject* child = GameObject::create("c", &parent->transform());
+    child->transform().setLocalPosition({0, 0, 1});
+    expectNear(child->transform().position(), {12, 0, 0});
+    expectNear(parent->transform().inverseTransformPoint({12, 0, 0}), {0, 0, 1});
+
+    const uint64_t before = child->transform().worldVersion();
+    parent->transform().translate({0, 5, 0});
+    EXPECT_NE(child->transform().worldVersion(), before);
+    expectNear(child->transform().position(), {12, 5, 0});
+
+    child->transform().setParent(nullptr);  // keeps the world pose
+    expectNear(child->transform().position(), {12, 5, 0});
+    expectNear(child->transform().lossyScale(), {2, 2, 2});
+    child->transform().setParent(&parent->transform(), false);  // keeps the local pose
+    expectNear(child->transform().localPosition(), {12, 5, 0});
+}
+
+TEST_F(TransformTest, FindSiblingsAndCycles) {
+    GameObject* root = GameObject::create("root");
+    GameObject* a = GameObject::create("a", &root->transform());
+    GameObject* b = GameObject::create("b", &root->transform());
+    GameObject* deep = GameObject::create("deep", &a->transform());
+    EXPECT_EQ(root->transform().find("a/deep"), &deep->transform());
+    EXPECT_EQ(root->transform().find("a/nothing"), nullptr);
+    b->transform().setSiblingIndex(0);
+    EXPECT_EQ(root->transform().child(0), &b->transform());
+    b->transform().setAsLastSibling();
+    EXPECT_EQ(b->transform().siblingIndex(), 1);
+    root->transform().setParent(&deep->transform());  // would make a cycle: refused
+    EXPECT_EQ(root->transform().parent(), nullptr);
+}
