@@ -6,6 +6,7 @@
 #include <random>
 
 #include "RunnerOptions.h"
+#include "engine/core/DataFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -37,6 +38,14 @@ int main(int argc, char** argv) {
     if (!opt.headless && !hasDisplay()) {
         std::fprintf(stderr, "runner: no display found: try --headless or xvfb-run\n");
         return 1;
+    }
+
+    if (!opt.dataDir.empty()) {
+        engine::DataFolder::setOverride(opt.dataDir);
+        if (auto folder = engine::DataFolder::ensure(); !folder) {
+            std::fprintf(stderr, "runner: --data-dir: %s\n", folder.error().c_str());
+            return 2;
+        }
     }
 
     std::signal(SIGINT, onSignal);

@@ -15,6 +15,9 @@ namespace {
 std::atomic<long> gAllocations{0};
 }
 
+// The replaced pair hands out malloc'd blocks; GCC can't see that new and delete match.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void* operator new(std::size_t size) {
     ++gAllocations;
     if (void* p = std::malloc(size ? size : 1)) return p;

@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
+#include "engine/prefs/PlayerPrefs.h"
 
 namespace engine {
 
@@ -230,6 +231,8 @@ void Engine::notifyFocus(bool hasFocus) {
         Component* c = components_[i];
         if (c && !c->destroyed_ && c->enabledState_) c->onApplicationFocus(hasFocus);
     }
+    // A phone may kill a backgrounded game without warning: what was played must be on disk.
+    if (!hasFocus) PlayerPrefs::save();
 }
 
 void Engine::quit() {
@@ -239,6 +242,7 @@ void Engine::quit() {
         Component* c = components_[i];
         if (c && !c->destroyed_ && c->enabledState_) c->onApplicationQuit();
     }
+    PlayerPrefs::save();
 }
 
 }  // namespace engine

@@ -38,7 +38,8 @@ public:
     void addSystem(EngineSystem* system, int order = 0);
     void removeSystem(EngineSystem* system);
 
-    // The window gained or lost focus (phones: the app went to the background).
+    // The window gained or lost focus (phones: the app went to the background); losing it
+    // saves the preferences.
     void notifyFocus(bool hasFocus);
     // An orderly quit: components hear onApplicationQuit, preferences are saved.
     void quit();

@@ -1,7 +1,11 @@
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -158,4 +162,25 @@ TEST_F(LifecycleTest, FrameClockCapsLongFramesAndScalesTime) {
     EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 0.1f);
     EXPECT_NEAR(Time::time(), 1.0 / 3.0 + 0.05, 1e-6);
     EXPECT_EQ(Time::frameCount(), 2u);
+}
+
+TEST_F(LifecycleTest, FocusLossAndQuitReachComponentsAndSaveThePreferences) {
+    struct Listener : ComponentT<Listener> {
+        void onApplicationFocus(bool focus) override { gCalls.push_back(focus ? "focus" : "blur"); }
+        void onApplicationQuit() override { gCalls.push_back("quit"); }
+    };
+    const auto file = std::filesystem::temp_directory_path() / ("lifecycle-prefs-" + std::to_string(::getpid()));
+    std::filesystem::remove(file);
+    ASSERT_TRUE(PlayerPrefs::open(file));
+    GameObject::create("l")->addComponent<Listener>();
+    PlayerPrefs::setInt("coins", 5);
+    Engine::get().notifyFocus(false);
+    Engine::get().notifyFocus(true);
+    PlayerPrefs::setInt("coins", 6);
+    Engine::get().quit();
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"blur", "focus", "quit"}));
+    ASSERT_TRUE(PlayerPrefs::open(file));  // re-read from disk
+    EXPECT_EQ(PlayerPrefs::getInt("coins"), 6);
+    PlayerPrefs::reset();
+    std::filesystem::remove(file);
 }
