@@ -1,0 +1,69 @@
+#include "platform/device/DeviceInfo.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+namespace platform {
+
+namespace {
+std::string& modelStorage() {
+    static std::string model = DeviceInfo::kDefaultModel;
+    return model;
+}
+float& dpiStorage() {
+    static float dpi = 0.0f;
+    return dpi;
+}
+}  // namespace
+
+const std::string& DeviceInfo::model() { return modelStorage(); }
+float DeviceInfo::screenDpi() { return dpiStorage(); }
+void DeviceInfo::setModel(std::string_view model) { modelStorage() = std::string(model); }
+void DeviceInfo::setScreenDpi(float dpi) { dpiStorage() = (std::isfinite(dpi) && dpi > 0) ? dpi : 0.0f; }
+
+engine::Status DeviceInfo::applySettings(const nlohmann::json& platformJson) {
+    if (!platformJson.is_object() || !platformJson.contains("device")) return engine::success();
+    const nlohmann::json& device = platformJson["device"];
+    if (!device.is_object()) return engine::Status::failure("\"device\" must be an object");
+    std::string model = modelStorage();
+    float dpi = dpiStorage();
+    if (device.contains("model")) {
+        if (!device["model"].is_string()) {
+            return engine::Status::failure("\"device.model\" must be a text");
+        }
+        model = device["model"].get<std::string>();
+    }
+    if (device.contains("dpi")) {
+        if (!device["dpi"].is_number()) {
+            return engine::Status::failure("\"device.dpi\" must be a number");
+        }
+        dpi = device["dpi"].get<float>();
+    }
+    setModel(model);
+    setScreenDpi(dpi);
+    return engine::success();
+}
+
+engine::Status DeviceInfo::loadSettings(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return engine::success();
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return engine::Status::failure("cannot read " + file.string());
+    std::stringstream text;
+    text << in.rdbuf();
+    nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
+    if (doc.is_discarded()) return engine::Status::failure(file.string() + ": not valid JSON");
+    engine::Status s = applySettings(doc);
+    if (!s) return engine::Status::failure(file.string() + ": " + s.error());
+    return s;
+}
+
+void DeviceInfo::reset() {
+    modelStorage() = kDefaultModel;
+    dpiStorage() = 0.0f;
+}
+
+}  // namespace platform
