@@ -1,0 +1,40 @@
+#pragma once
+// How a mesh is drawn. Plain data: components share one material between many renderers, so
+// changing it recolours them all (pickups glowing together), and copying it makes a variant.
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+#include <memory>
+#include <string>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+enum class Shading { Unlit, Lit };
+enum class BlendMode { Opaque, Alpha, Additive };
+
+class Material {
+public:
+    Material() = default;
+    explicit Material(glm::vec4 color, Shading shading = Shading::Lit) : color(color), shading(shading) {}
+
+    // Debug lines: unlit, not fogged, drawn over nothing special.
+    static Material line(glm::vec4 color);
+
+    std::string name = "Material";
+    glm::vec4 color{1};
+    std::shared_ptr<Texture> texture;
+    glm::vec2 textureScale{1};
+    glm::vec2 textureOffset{0};
+    Shading shading = Shading::Lit;
+    BlendMode blend = BlendMode::Opaque;
+    bool fog = true;
+    bool doubleSided = false;
+    bool depthTest = true;
+    // Within a camera, lower queues draw first; transparent materials always follow opaque ones.
+    int renderQueue = 0;
+
+    bool isTransparent() const { return blend != BlendMode::Opaque; }
+};
+
+}  // namespace engine
