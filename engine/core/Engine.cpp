@@ -53,6 +53,8 @@ void Engine::reset() {
     Time::reset();
     Random::reset();
     MainThreadQueue::reset();
+    // Values in memory go too; the file stays where the data folder says.
+    PlayerPrefs::reset();
 }
 
 void Engine::addSystem(EngineSystem* system, int order) {

@@ -29,7 +29,8 @@ class Engine {
 public:
     static Engine& get();
     // Everything back to a fresh process: objects (with their destroy callbacks), routines,
-    // scenes, systems, clock, random seed, posted work and cached resources.
+    // scenes, systems, clock, random seed, posted work, cached resources and the preference
+    // values held in memory.
     static void reset();
 
     void step(float dt);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "support/TestDataFolder.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 
@@ -37,7 +38,7 @@ protected:
         DataFolder::reset();
     }
     void TearDown() override {
-        DataFolder::reset();
+        restoreTestDataFolder();
         std::error_code ec;
         fs::remove_all(root_, ec);
     }

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/TestDataFolder.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -62,7 +63,7 @@ protected:
     void TearDown() override {
         Log::removeSink(&log_);
         PlayerPrefs::reset();
-        DataFolder::reset();
+        restoreTestDataFolder();
         std::error_code ec;
         fs::remove_all(folder_, ec);
     }
