@@ -130,8 +130,8 @@ TEST_F(RoutineTest, StopRulesEndRoutinesAndFreeThem) {
     host->gameObject().setActive(true);
     h = host->startRoutine(forever());
     frames(1);
-    GameObject::destroy(&host->gameObject());
-    EXPECT_FALSE(host->isRoutineRunning(h));
+    GameObject::destroy(&host->gameObject());  // outside a frame: freed at once
+    EXPECT_FALSE(Engine::get().routines().isRunning(h));
 }
 
 TEST_F(RoutineTest, RoutineCanStopItselfAndDestroyItsHost) {
