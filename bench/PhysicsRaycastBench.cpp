@@ -1,0 +1,64 @@
+// 1,000 ray casts against a street of 200 colliders: the rider's ground and forward probes
+// spread along the street. Goal: under a microsecond a ray.
+//   build/bench/PhysicsRaycastBench  (per_ray is the time of one ray)
+#include <benchmark/benchmark.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/physics/PhysicsWorld.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kColliders = 200;
+constexpr int kRays = 1000;
+constexpr float kCell = 40.0f;
+
+std::shared_ptr<const TriangleMesh> rampMesh() {
+    std::vector<glm::vec3> v = {{-0.75f, 0, -4}, {0.75f, 0, -4}, {0.75f, 1.5f, 4}, {-0.75f, 1.5f, 4}};
+    return *TriangleMesh::create("bench-ramp", v, {0, 2, 1, 0, 3, 2});
+}
+
+// Per cell: a ground slab, a bus, a fence, a lamp post, a ramp; 40 cells make 200 colliders.
+void buildStreet(PhysicsWorld& world) {
+    auto ramp = rampMesh();
+    const float lanes[3] = {-1.5f, 0.0f, 1.5f};
+    for (int cell = 0; world.bodyCount() < kColliders; ++cell) {
+        float z = cell * kCell;
+        auto at = [&](float x, float y, float dz) { return glm::translate(glm::mat4(1.0f), {x, y, z + dz}); };
+        world.add(CollisionShape::box({0, -0.5f, 0}, {6, 1, kCell}), at(0, 0, 0), 14, nullptr);
+        world.add(CollisionShape::box({0, 1.2f, 0}, {1.2f, 2.4f, 8}), at(lanes[cell % 3], 0, -10), 0, nullptr);
+        world.add(CollisionShape::box({0, 0.5f, 0}, {1.2f, 1, 0.2f}), at(lanes[(cell + 1) % 3], 0, 5), 0, nullptr);
+        world.add(CollisionShape::capsule({0, 2, 0}, 0.15f, 4, 1), at(3.5f, 0, 0), 18, nullptr);
+        world.add(CollisionShape::mesh(ramp), at(lanes[(cell + 2) % 3], 0, 14), 17, nullptr);
+    }
+}
+
+void BM_StreetRaycasts(benchmark::State& state) {
+    PhysicsWorld world;
+    buildStreet(world);
+    const float length = kColliders / 5 * kCell;
+    const uint32_t walkable = PhysicsWorld::kAllLayers & ~(1u << 13);
+    PhysicsWorld::Hit hit;
+    int hits = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kRays; ++i) {
+            float z = length * (i + 0.5f) / kRays;
+            float x = -1.5f + 1.5f * (i % 3);
+            bool found = (i % 2 == 0)
+                             ? world.raycast({x, 0.55f + (i % 5), z}, {0, -1, 0}, hit, 300.0f, walkable)
+                             : world.raycast({x, 1.0f, z}, {0, 0, 1}, hit, 4.0f, walkable);
+            hits += found;
+        }
+        benchmark::DoNotOptimize(hits);
+    }
+    // Seconds per ray (the report prints it with an SI prefix: 150n is 150 ns).
+    state.counters["per_ray"] = benchmark::Counter(static_cast<double>(state.iterations()) * kRays,
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_StreetRaycasts)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
