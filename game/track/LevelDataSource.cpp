@@ -1,0 +1,60 @@
+#include "game/track/LevelDataSource.h"
+
+#include <fstream>
+#include <optional>
+#include <iterator>
+#include <system_error>
+
+#include "engine/core/DataFolder.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+
+namespace {
+std::optional<std::filesystem::path> s_StreamingAssetsOverride;
+}
+
+engine::Result<LevelDataSource::Document> LevelDataSource::BuiltIn(std::string_view name) {
+    std::string path = std::string(kResourceFolder) + std::string(name);
+    auto text = engine::Resources::loadText(path);
+    if (!text) return engine::Result<Document>::failure(text.error());
+    return Document{std::move(*text), std::move(path)};
+}
+
+engine::Result<LevelDataSource::Document> LevelDataSource::EditorFile(std::string_view fileName) {
+    const std::filesystem::path file = StreamingAssetsFolder() / std::string(fileName);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec))
+        return engine::Result<Document>::failure(file.string() + ": no such file (save the level in the editor first)");
+    std::ifstream in(file, std::ios::binary);
+    if (!in.is_open()) return engine::Result<Document>::failure(file.string() + ": could not be opened");
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) return engine::Result<Document>::failure(file.string() + ": could not be read");
+    return Document{std::move(text), file.string()};
+}
+
+std::filesystem::path LevelDataSource::StreamingAssetsFolder() {
+    if (s_StreamingAssetsOverride) return *s_StreamingAssetsOverride;
+    return engine::DataFolder::path() / "StreamingAssets";
+}
+
+void LevelDataSource::SetStreamingAssetsFolder(std::filesystem::path folder) {
+    s_StreamingAssetsOverride = std::move(folder);
+}
+
+std::string LevelDataSource::TestPlayProblem;
+void (*LevelDataSource::ShowProblem)(std::string_view) = nullptr;
+
+void LevelDataSource::ReportTestPlayFailure(std::string_view problem) {
+    const std::string message = "The level files could not be played: " + std::string(problem) +
+                                ". Playing the built-in level instead.";
+    engine::Log::error("Level data: " + message);
+    if (!TestPlayProblem.empty()) TestPlayProblem += "\n";
+    TestPlayProblem += message;
+    if (ShowProblem) ShowProblem(message);
+}
+
+void LevelDataSource::Reset() {
+    s_StreamingAssetsOverride.reset();
+    TestPlayProblem.clear();
+    ShowProblem = nullptr;
+}
