@@ -1,0 +1,235 @@
+#include "game/profile/GameData.h"
+
+#include <ctime>
+
+#include "engine/core/Log.h"
+#include "game/profile/CharacterData.h"
+#include "game/profile/PlayerData.h"
+#include "game/profile/ProgressLinks.h"
+
+using namespace std::chrono;
+using Kind = ProgressLinks::MissionKind;
+
+const GameData::LocalTime GameData::startdate{local_days{year{2016} / November / 1}};
+const GameData::LocalTime GameData::enddate{local_days{year{2017} / January / 5}};
+
+GameData::LocalTime GameData::CurrentLocalTime() {
+    const std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    localtime_r(&now, &parts);
+    const local_days day{year{parts.tm_year + 1900} / (parts.tm_mon + 1) / parts.tm_mday};
+    return day + hours{parts.tm_hour} + minutes{parts.tm_min} + seconds{parts.tm_sec};
+}
+
+bool GameData::ChristmasTime() { return checkdate >= startdate && checkdate <= enddate; }
+
+int GameData::DaysRemainOfChristmas() {
+    if (!ChristmasTime()) return 0;
+    return static_cast<int>(duration_cast<days>(enddate - checkdate).count());
+}
+
+int GameData::ScoreMultiplier() {
+    return (InnerScoreMultiplier + ProgressLinks::RankMultiplier()) * PickupMultipier;
+}
+void GameData::SetScoreMultiplier(int value) { InnerScoreMultiplier = value; }
+int GameData::ScoreMultipluerNoDouble() { return InnerScoreMultiplier + ProgressLinks::RankMultiplier(); }
+void GameData::SetScoreMultipluerNoDouble(int value) { InnerScoreMultiplier = value; }
+
+namespace {
+
+// After the third distinct kind has been used, the one "use them all" report is made and the
+// counter moves past 3 so it is never made again.
+void reportAllConsumablesUsed(bool logFeed) {
+    if (PlayerData::LocalNumDiffConsumablesUsed() != 3) return;
+    if (logFeed) engine::Log::info("FEED");
+    ProgressLinks::Achievement(ProgressLinks::AchievementKind::UseAllConsumables, 1);
+    PlayerData::SetNumDiffConsumablesUsed(4);
+}
+
+}  // namespace
+
+void GameData::SetHelmetQuantity(int value) {
+    if (value < m_HelmetQuantity) {
+        PlayerData::SetHelmetUsed(true);
+        reportAllConsumablesUsed(true);
+    }
+    m_HelmetQuantity = value;
+}
+
+void GameData::SetSuperBoostQuantity(int value) {
+    if (value < m_SuperBoostQuantity) {
+        PlayerData::SetSuperBoostUsed(true);
+        reportAllConsumablesUsed(true);
+    }
+    m_SuperBoostQuantity = value;
+}
+
+void GameData::SetDeathRocketQuantity(int value) {
+    if (value < m_DeathRocketQuantity) {
+        PlayerData::SetDeathRocketUsed(true);
+        reportAllConsumablesUsed(false);
+    }
+    m_DeathRocketQuantity = value;
+}
+
+void GameData::LoadSavedData() {
+    SavedNumberOfRuns = PlayerData::SavedNumberOfRuns();
+    MagnetLevel = PlayerData::Magnet();
+    DoubleJumpLevel = PlayerData::DoubleJump();
+    ScoreDoublerLevel = PlayerData::ScoreDoubler();
+    GliderLevel = PlayerData::Glider();
+    SetHelmetQuantity(PlayerData::Helmet());
+    SetSuperBoostQuantity(PlayerData::SuperBoost());
+    SetDeathRocketQuantity(PlayerData::DeathRocket());
+    BestScore = static_cast<int>(PlayerData::BestScore());  // already whole and in range
+}
+
+void GameData::ResetData() {
+    inCutscene = false;
+    LoadSavedData();
+    HitHighscore = false;
+    ScoreThisRun = 0.0f;
+    ScoreCoinMultiplier = 0;
+    CoinsCollectedOnRun = 0;
+    CoinHUDString = "0";
+    CoinsSpawned = 0;
+    CoinsMissed = 0;
+    ResurrectionsThisRun = 0;
+    powerupsCollected = 0;
+    HasPostedToFacebook = false;
+    HasPostedToTwitter = false;
+    HasSeenDeathScreenThisRun = false;
+    HasDoubleCoinsUpgrade = PlayerData::CoinDoubler() == 1;
+    PlayerRunSpeed = NorvashRemoteConfig::MinSpeed();
+    PlayerSpawnSpeed = NorvashRemoteConfig::MinSpeed();
+    MysteryBoxChance = 0.0f;
+    DistanceThisRun = 0;
+    ResurrectionCooldownLeft = 4.0f;
+    tileOffsetY = 0.0f;
+    SpawnFlightTiles = false;
+    SpawnFlightTiles2 = false;
+    SpawnBoostTiles = false;
+    UnlockedSanta = false;
+    timeRunning = 0.0f;
+    freeRevivesLeft = CharacterData::GetDataForID(PlayerData::CharacterSelected()).freeRevives;
+}
+
+void GameData::AddCoinsToRun(int coins) {
+    int c = HasDoubleCoinsUpgrade ? coins * 2 : coins;
+    c *= CoinMultiplier;
+    CoinsCollectedOnRun += c;
+    ProgressLinks::Mission(Kind::CollectCoins, static_cast<float>(c));
+    if (MagnetTimeRemaining > 0.0f) ProgressLinks::Mission(Kind::CollectCoinsWithMagnets, static_cast<float>(c));
+    if (ProgressLinks::IsRiderFlying()) ProgressLinks::Mission(Kind::CollectCoinsWhenFlying, static_cast<float>(c));
+}
+
+void GameData::AddScoreToRun(float score) {
+    ScoreChanged = true;
+    ScoreThisRun += score;
+    ProgressLinks::Mission(Kind::ScorePoints, score);
+    if (ScoreMultiplierTimeRemaining > 0.0f) ProgressLinks::Mission(Kind::ScorePointsWithScoreMultiplier, score);
+}
+
+void GameData::AddDistanceToRun(int dist) { DistanceThisRun += dist; }
+
+void GameData::Reset() {
+    GameState = ::GameState::MainMenu;
+    deltaTime = 0.2f;
+    timeRunning = 0.0f;
+    IsPaused = false;
+    inCutscene = false;
+    JustRun = false;
+    SavedNumberOfRuns = 0;
+
+    ScoreThisRun = 0.0f;
+    ScoreChanged = false;
+    HitHighscore = false;
+    BestScore = 0;
+    BestScoreWeekly = 0;
+    CoinsCollectedOnRun = 0;
+    CoinHUDString.clear();
+    CoinsMissed = 0;
+    DistanceThisRun = 0;
+    powerupsCollected = 0;
+    GotMysteryBoxThisRun = false;
+    UnlockedSanta = false;
+    ResurrectionsThisRun = 0;
+    BoughtResurrectionsThisRun = 0;
+    freeRevivesLeft = 0;
+
+    InnerScoreMultiplier = 1;
+    PickupMultipier = 1;
+    CoinMultiplier = 1;
+    HasDoubleCoinsUpgrade = false;
+
+    HelmetTimeRemaining = 0.0f;
+    MagnetTimeRemaining = -10000.0f;
+    CoinMultiplierTimeRemaining = -10000.0f;
+    ScoreMultiplierTimeRemaining = -10000.0f;
+    DoubleJumpTimeRemaining = -1000.0f;
+    IsSuperBoosting = false;
+    ShouldDeathRocket = false;
+    CanUseHelmet = true;
+    IsResurrectionActive = false;
+    IsSuperResurrectionActive = false;
+    ResurrectionTimeLeft = 0.0f;
+    ResurrectionCooldownLeft = 0.0f;
+    GliderPower = 0.0f;
+    BaseGlider = 5.0f;
+    CanUpdateGlider = true;
+    HelicopterMod = 1.0f;
+    IsInvincible = false;
+    m_HelmetQuantity = 0;
+    m_SuperBoostQuantity = 0;
+    m_DeathRocketQuantity = 0;
+
+    GliderLevel = 0;
+    MagnetLevel = 0;
+    DoubleJumpLevel = 0;
+    ScoreDoublerLevel = 0;
+
+    PlayerCurrentCell = nullptr;
+    PlayerTimer = 0.0f;
+    PlayerPosition = glm::vec3(0.0f);
+    PlayerRunSpeed = NorvashRemoteConfig::MinSpeed();
+    PlayerSpawnSpeed = NorvashRemoteConfig::MinSpeed();
+    MysteryBoxChance = 0.0f;
+    TileSpawnList.clear();
+    CurrentTheme = enCellTheme::NewYork;
+    CurrentSubTheme = enCellSubTheme::City;
+    tileOffsetY = 0.0f;
+    SpawnFlightTiles = false;
+    SpawnFlightTiles2 = false;
+    SpawnBoostTiles = false;
+    TutorialSpeed = 1.0f;
+    UpdateTimeMultiplier = 1.0f;
+
+    currentBikeCostume = 0;
+    characterUsedOnRun = 0;
+    bikeUsedOnRun = 0;
+    bikeCostumeUsedOnRun = 0;
+    OptionSensitivity = 0.0f;
+    OptionMusicVolume = 0.0f;
+    OptionSoundVolume = 0.0f;
+
+    TimeSinceLastAd = 0.0f;
+    JustShownAd = false;
+
+    NumberOfRuns = 0;
+    CoinsMostCollectedOnRun = 0;
+    CoinsSpawned = 0;
+    DistanceMostRun = 0;
+    DistanceTotalRun = 0;
+    ScoreCoinMultiplier = 0;
+    CanUseResurrection = true;
+    IsSprinting = false;
+    ResurrectionTime = 0.0f;
+    MovingBackBarDown = false;
+    DeathReason.clear();
+    HasSeenDeathScreenThisRun = false;
+    HasPostedToFacebook = false;
+    HasPostedToTwitter = false;
+    DebuggingCamera = false;
+    ThemeChangeTimer = 30.0f;
+    checkdate = CurrentLocalTime();
+}
