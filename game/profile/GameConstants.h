@@ -7,13 +7,12 @@
 #include <array>
 #include <string_view>
 
-// The track owns the cell kinds; an opaque declaration keeps this sheet free of the track.
-enum class enCellType : int;
+#include "game/track/enCellType.h"
 
 struct GameConstants {
     // --- flags and version ---
     static inline bool CompileForAmazonAppStore = false;
-    static constexpr std::array<enCellType, 1> TutorialCells{static_cast<enCellType>(1)};  // Run
+    static constexpr std::array<enCellType, 1> TutorialCells{enCellType::Run};
     static constexpr std::string_view BaseVersionNumber = "1.0.0";
     static std::string_view VersionNumber() {
         return CompileForAmazonAppStore ? std::string_view("1.0.0.amzn") : BaseVersionNumber;

@@ -1,31 +1,17 @@
 #include "game/profile/GameData.h"
 
-#include <ctime>
-
 #include "engine/core/Log.h"
 #include "game/profile/CharacterData.h"
 #include "game/profile/PlayerData.h"
 #include "game/profile/ProgressLinks.h"
 
-using namespace std::chrono;
 using Kind = ProgressLinks::MissionKind;
-
-const GameData::LocalTime GameData::startdate{local_days{year{2016} / November / 1}};
-const GameData::LocalTime GameData::enddate{local_days{year{2017} / January / 5}};
-
-GameData::LocalTime GameData::CurrentLocalTime() {
-    const std::time_t now = std::time(nullptr);
-    std::tm parts{};
-    localtime_r(&now, &parts);
-    const local_days day{year{parts.tm_year + 1900} / (parts.tm_mon + 1) / parts.tm_mday};
-    return day + hours{parts.tm_hour} + minutes{parts.tm_min} + seconds{parts.tm_sec};
-}
 
 bool GameData::ChristmasTime() { return checkdate >= startdate && checkdate <= enddate; }
 
 int GameData::DaysRemainOfChristmas() {
     if (!ChristmasTime()) return 0;
-    return static_cast<int>(duration_cast<days>(enddate - checkdate).count());
+    return static_cast<int>((enddate - checkdate).Ticks() / TimeSpan::TicksPerDay);
 }
 
 int GameData::ScoreMultiplier() {
@@ -91,7 +77,8 @@ void GameData::ResetData() {
     ScoreThisRun = 0.0f;
     ScoreCoinMultiplier = 0;
     CoinsCollectedOnRun = 0;
-    CoinHUDString = "0";
+    CoinHUDString.clear();  // then "0"; assigning the literal trips a false GCC 12 -Wrestrict
+    CoinHUDString.push_back('0');
     CoinsSpawned = 0;
     CoinsMissed = 0;
     ResurrectionsThisRun = 0;
@@ -231,5 +218,5 @@ void GameData::Reset() {
     HasPostedToTwitter = false;
     DebuggingCamera = false;
     ThemeChangeTimer = 30.0f;
-    checkdate = CurrentLocalTime();
+    checkdate = DateTime::Now();
 }

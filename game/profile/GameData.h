@@ -6,7 +6,6 @@
 // Sections: shared waits | state and clock | score, coins, distance | multipliers |
 // power-ups and revive | upgrade levels | rider, track, speed | selections and options |
 // adverts | kept fields and the seasonal window | operations
-#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Routine.h"
+#include "game/foundation/DateTime.h"
 #include "game/profile/GameState.h"
 #include "game/profile/NorvashRemoteConfig.h"
 #include "game/track/enCellSubTheme.h"
@@ -149,11 +149,9 @@ public:
     static inline float ThemeChangeTimer = 30.0f;
 
     // The seasonal window, in local wall-clock time; checkdate is stamped at start-up.
-    using LocalTime = std::chrono::local_seconds;
-    static const LocalTime startdate;  // 2016-11-01 00:00
-    static const LocalTime enddate;    // 2017-01-05 00:00
-    static inline LocalTime checkdate = CurrentLocalTime();
-    static LocalTime CurrentLocalTime();
+    static inline const DateTime startdate{2016, 11, 1};
+    static inline const DateTime enddate{2017, 1, 5};
+    static inline DateTime checkdate = DateTime::Now();
     static bool ChristmasTime();
     static int DaysRemainOfChristmas();
 

@@ -1,0 +1,189 @@
+#include <map>
+#include <set>
+#include <string>
+
+#include "engine/core/Resources.h"
+#include "game/foundation/KTUtility.h"
+#include "game/profile/CatalogueLoader.h"
+#include "tests/game/profile/ProfileTest.h"
+
+using engine::PlayerPrefs;
+using Ids = TrixelCharacterBikeIds;
+
+namespace {
+
+class CatalogueTest : public ProfileTest {
+protected:
+    void SetUp() override {
+        ProfileTest::SetUp();
+        ASSERT_TRUE(CharacterData::Load().ok());
+        ASSERT_TRUE(HoverboardData::Load().ok());
+    }
+    static const CharacterData::Data& row(Ids::Characters id) { return CharacterData::GetDataForID(id); }
+};
+
+constexpr CatalogueFormat kRiders{"characterId", "characterObject"};
+
+std::string doc(const std::string& rows) { return R"({"version": 1, "rows": [)" + rows + "]}"; }
+std::string rider(int id, const std::string& key, int price = 100, const std::string& extra = "") {
+    return R"({"name": "R)" + std::to_string(id) + R"(", "characterId": )" + std::to_string(id) +
+           R"(, "unlockKey": ")" + key + R"(", "price": )" + std::to_string(price) +
+           R"(, "saveType": "BasicScramble", "characterObject": "Riders/X")" + extra + "}";
+}
+
+}  // namespace
+
+// Save types can never change once shipped: an owned row read with the other encoding would
+// read as locked. New rows are added here as they ship.
+TEST_F(CatalogueTest, ShippedCataloguesKeepTheirKeysAndSaveTypes) {
+    const std::map<std::string, CatalogueSaveType> frozen{
+        {"RiderKit", CatalogueSaveType::BasicScramble},   {"RiderJuno", CatalogueSaveType::BasicScramble},
+        {"RiderDex", CatalogueSaveType::Unsecure},        {"RiderMara", CatalogueSaveType::BasicScramble},
+        {"RiderOtto", CatalogueSaveType::BasicScramble},  {"RiderPip", CatalogueSaveType::BasicScramble},
+        {"BoardPlank", CatalogueSaveType::BasicScramble}, {"BoardComet", CatalogueSaveType::BasicScramble},
+        {"BoardRipple", CatalogueSaveType::Unsecure},     {"BoardVolt", CatalogueSaveType::BasicScramble},
+        {"BoardNimbus", CatalogueSaveType::BasicScramble},
+    };
+    std::set<std::string> seen;
+    auto check = [&](const CatalogueRow& r) {
+        ASSERT_TRUE(frozen.contains(r.unlockKey)) << "new row " << r.unlockKey << ": add it to this table";
+        EXPECT_EQ(r.saveType, frozen.at(r.unlockKey)) << r.unlockKey;
+        EXPECT_TRUE(seen.insert(r.unlockKey).second) << "shared by a rider and a board: " << r.unlockKey;
+        EXPECT_FALSE(seen.contains(KTUtility::ScrambleStringFlip(r.unlockKey)));
+    };
+    for (const auto& r : CharacterData::characterDataList) check(r);
+    for (const auto& r : HoverboardData::dataList) check(r);
+    EXPECT_EQ(seen.size(), frozen.size());
+
+    // Every id the code names has its row, and rows know their typed ids and models.
+    for (int id = 0; id <= static_cast<int>(Ids::Characters::Pip); ++id) {
+        EXPECT_EQ(CharacterData::GetDataForID(id).id, id);
+        EXPECT_EQ(static_cast<int>(CharacterData::GetDataForID(id).characterId), id);
+        EXPECT_FALSE(CharacterData::GetDataForID(id).characterObject.empty());
+    }
+    for (int id = 0; id <= static_cast<int>(Ids::Hoverboards::Nimbus); ++id) {
+        EXPECT_EQ(static_cast<int>(HoverboardData::GetDataForId(id).boardId), id);
+    }
+}
+
+TEST_F(CatalogueTest, BadCataloguesAreRejectedNamingTheRowAndField) {
+    const struct {
+        const char* name;
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {"not json", "{", "not valid JSON"},
+        {"no version", R"({"rows": []})", "\"version\" must be 1"},
+        {"empty", doc(""), "\"rows\" is empty"},
+        {"first row not free", doc(rider(0, "A", 100)), "row 0 (\"R0\"): the first row"},
+        {"duplicate id", doc(rider(0, "A", 0) + "," + rider(0, "B")), "row 1 (\"R0\"): \"characterId\" 0 is already used by row 0"},
+        {"duplicate key", doc(rider(0, "A", 0) + "," + rider(1, "A")), "row 1 (\"R1\"): \"unlockKey\" \"A\" clashes with row 0"},
+        {"key clashes with advert count", doc(rider(0, "A", 0) + "," + rider(1, "AVideo")), "clashes with row 0"},
+        {"profile key", doc(rider(0, "Coins", 0)), "would share the profile's own key \"Coins\""},
+        {"missing model", doc(R"({"name": "Z", "characterId": 0, "unlockKey": "Z", "price": 0, "saveType": "Unsecure"})"),
+         "row 0 (\"Z\"): field \"characterObject\" is missing"},
+        {"bad save type", doc(R"({"name": "Z", "characterId": 0, "unlockKey": "Z", "price": 0, "saveType": "Secure", "characterObject": "M"})"),
+         "field \"saveType\" is \"Secure\""},
+        {"no save type", doc(R"({"name": "Z", "characterId": 0, "unlockKey": "Z", "price": 0, "characterObject": "M"})"),
+         "row 0 (\"Z\"): field \"saveType\" must be"},
+        {"negative price", doc(rider(0, "A", 0) + "," + rider(1, "B", -5)), "row 1 (\"R1\"): field \"price\""},
+        {"price as text", doc(R"({"name": "Z", "characterId": 0, "unlockKey": "Z", "price": "0", "saveType": "Unsecure", "characterObject": "M"})"),
+         "field \"price\" must be a whole number"},
+        {"free video row", doc(rider(0, "A", 0) + "," + rider(1, "B", 0, R"(, "priceIsVideos": true)")),
+         "must be 1 or more adverts"},
+    };
+    for (const auto& c : cases) {
+        auto rows = CatalogueLoader::Parse(c.text, "Profile/Test.json", kRiders);
+        ASSERT_FALSE(rows.ok()) << c.name;
+        EXPECT_NE(rows.error().find("Profile/Test.json"), std::string::npos) << c.name << ": " << rows.error();
+        EXPECT_NE(rows.error().find(c.message), std::string::npos) << c.name << ": " << rows.error();
+    }
+}
+
+TEST_F(CatalogueTest, AFailedLoadKeepsTheRowsThatWereThere) {
+    const size_t before = CharacterData::characterDataList.size();
+    EXPECT_FALSE(CharacterData::LoadFromText(doc(""), "broken").ok());
+    EXPECT_EQ(CharacterData::characterDataList.size(), before);
+    EXPECT_TRUE(log_.contains("CharacterData: broken: \"rows\" is empty"));
+}
+
+TEST_F(CatalogueTest, AMissingCatalogueGivesALockedStandInAndOneError) {
+    CharacterData::Reset();
+    engine::Resources::setRoot(folder_);  // no catalogue there
+    const auto& a = CharacterData::GetDataForID(3);
+    const size_t errors = log_.count(engine::LogLevel::Error);
+    EXPECT_TRUE(log_.contains("CharacterData: Resources: no resource 'Profile/CharacterData'"));
+    const auto& b = CharacterData::GetDataForID(1);
+    EXPECT_EQ(&a, &b);
+    EXPECT_EQ(a.freeRevives, 0);
+    a.UnlockAndSelect();
+    a.AddVideoProgress();
+    EXPECT_EQ(PlayerData::CharacterSelected(), 0);
+    EXPECT_EQ(log_.count(engine::LogLevel::Error), errors) << "logged once, not on every run";
+    engine::Resources::reset();
+}
+
+TEST_F(CatalogueTest, UnknownIdGivesTheFirstRow) {
+    EXPECT_EQ(CharacterData::GetDataForID(999).id, CharacterData::characterDataList.front().id);
+    EXPECT_EQ(CharacterData::GetDataForID(-1).id, 0);
+    EXPECT_EQ(HoverboardData::GetDataForId(77).id, 0);
+}
+
+TEST_F(CatalogueTest, AdvertPricedRowUnlocksAndIsSelectedOnItsLastAdvertAndTheProfileIsSaved) {
+    const auto& dex = row(Ids::Characters::Dex);
+    ASSERT_TRUE(dex.priceIsVideos);
+    ASSERT_EQ(dex.price, 3);
+    dex.AddVideoProgress();
+    dex.AddVideoProgress();
+    EXPECT_FALSE(dex.IsUnlocked());
+    EXPECT_EQ(dex.VideoProgress(), 2);
+    EXPECT_EQ(PlayerData::CharacterSelected(), 0);
+    dex.AddVideoProgress();
+    EXPECT_TRUE(dex.IsUnlocked());
+    EXPECT_TRUE(dex.IsEquipped());
+
+    relaunch();  // nothing else saved: the selection itself must have flushed the profile
+    EXPECT_EQ(PlayerData::CharacterSelected(), static_cast<int>(Ids::Characters::Dex));
+    ASSERT_TRUE(CharacterData::Load().ok());
+    EXPECT_TRUE(row(Ids::Characters::Dex).IsUnlocked());
+    EXPECT_EQ(row(Ids::Characters::Dex).VideoProgress(), 3);
+    row(Ids::Characters::Dex).AddVideoProgress();
+    EXPECT_EQ(row(Ids::Characters::Dex).VideoProgress(), 4) << "adverts still count after the unlock";
+}
+
+TEST_F(CatalogueTest, ALockedRowCannotBeSelected) {
+    const auto& juno = row(Ids::Characters::Juno);
+    juno.SetAsSelected();
+    EXPECT_EQ(PlayerData::CharacterSelected(), 0);
+    EXPECT_FALSE(juno.IsEquipped());
+    EXPECT_TRUE(row(Ids::Characters::Kit).IsUnlocked()) << "the free first row is always owned";
+    EXPECT_TRUE(row(Ids::Characters::Kit).IsEquipped());
+
+    juno.UnlockAndSelect();
+    EXPECT_TRUE(juno.IsEquipped());
+    row(Ids::Characters::Kit).SetAsSelected();
+    EXPECT_EQ(PlayerData::CharacterSelected(), 0) << "the player can always go back to the free rider";
+
+    const auto& comet = HoverboardData::GetDataForId(Ids::Hoverboards::Comet);
+    comet.SetAsSelected();
+    EXPECT_EQ(PlayerData::BikeSelected(), 0);
+    comet.UnlockAndSelect();
+    EXPECT_EQ(PlayerData::BikeSelected(), static_cast<int>(Ids::Hoverboards::Comet));
+    EXPECT_TRUE(comet.IsEquipped());
+}
+
+TEST_F(CatalogueTest, OwnershipIsOnlyAStoredOneInTheRowsOwnEncoding) {
+    const auto& juno = row(Ids::Characters::Juno);  // tamper-checked
+    const auto& dex = row(Ids::Characters::Dex);    // plain
+    PlayerPrefs::setInt("RiderDex", 2);
+    EXPECT_FALSE(dex.IsUnlocked()) << "2 is not owned";
+    PlayerPrefs::setInt("RiderDex", 1);
+    EXPECT_TRUE(dex.IsUnlocked());
+
+    PlayerPrefs::setInt("RiderJuno", 1);  // a plain 1 is no proof for a tamper-checked row
+    EXPECT_FALSE(juno.IsUnlocked());
+    juno.Unlock();
+    EXPECT_TRUE(juno.IsUnlocked());
+    PlayerPrefs::setInt(KTUtility::ScrambleStringFlip("RiderJuno"), 2);
+    EXPECT_FALSE(juno.IsUnlocked()) << "an edited pair reads as not owned";
+}
