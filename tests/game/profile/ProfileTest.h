@@ -16,6 +16,7 @@
 #include "game/profile/CharacterData.h"
 #include "game/profile/GameData.h"
 #include "game/profile/HoverboardData.h"
+#include "game/profile/KTRemoteConfigData.h"
 #include "game/profile/NorvashRemoteConfig.h"
 #include "game/profile/PlayerData.h"
 #include "game/profile/ProgressLinks.h"
@@ -49,6 +50,7 @@ protected:
         CharacterData::Reset();
         HoverboardData::Reset();
         NorvashRemoteConfig::Reset();
+        KTRemoteConfigData::Reset();
         ProgressLinks::Reset();
         PluginInterface::RemoteConfigValueSource::Reset();
     }

@@ -107,3 +107,34 @@ TEST_F(RemoteConfigTest, ValueFormsParseFromTheTextAndBadFormsReadZero) {
     EXPECT_EQ(fetched.StringValue(), "12") << "fetched text loses its quotes";
     EXPECT_EQ(fetched.LongValue(), 12);
 }
+
+TEST_F(RemoteConfigTest, ExampleDataParsesItsArrayOnceUntilNewValuesArrive) {
+    EXPECT_FALSE(KTRemoteConfigData::ExampleBoolValue());
+    EXPECT_EQ(KTRemoteConfigData::ExampleIntegerValue(), 1);
+    auto array = KTRemoteConfigData::ExampleArrayConfigValue();
+    ASSERT_TRUE(array.ok()) << array.error();
+    EXPECT_EQ(*array, (std::vector<int>{500, 800, 1600}));
+
+    class Remote : public RemoteConfigValueSource {
+    public:
+        std::string array = "1,2";
+        RemoteConfigDataFile GetValue(const PluginInterface::KTRemoteConfigDataBase& data, int id) override {
+            if (id == 2) return RemoteConfigDataFile::FromText(array);
+            if (id == 1) return RemoteConfigDataFile::FromText("4294967297");  // 2^32 + 1
+            return data.DefaultValue(id);
+        }
+    } remote;
+    RemoteConfigValueSource::SetCurrent(&remote);
+    EXPECT_EQ(KTRemoteConfigData::ExampleIntegerValue(), 1) << "the low 32 bits";
+    EXPECT_EQ(*KTRemoteConfigData::ExampleArrayConfigValue(), (std::vector<int>{500, 800, 1600})) << "cached";
+    KTRemoteConfigData::Instance()->ReloadData();
+    EXPECT_EQ(*KTRemoteConfigData::ExampleArrayConfigValue(), (std::vector<int>{1, 2}));
+
+    remote.array = "7,x,9";
+    KTRemoteConfigData::Instance()->ReloadData();
+    auto bad = KTRemoteConfigData::ExampleArrayConfigValue();
+    ASSERT_FALSE(bad.ok());
+    EXPECT_NE(bad.error().find("\"x\" in \"7,x,9\""), std::string::npos) << bad.error();
+    remote.array = "7,8";
+    EXPECT_EQ(*KTRemoteConfigData::ExampleArrayConfigValue(), (std::vector<int>{7, 8})) << "a failure is not cached";
+}
