@@ -1,6 +1,7 @@
 #include "game/foundation/DrawingSettings.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/Screen.h"
 
 void DrawingSettings::DetectDimensions(int screenWidth, int screenHeight) {
     if (screenWidth <= 0 || screenHeight <= 0) {
@@ -19,3 +20,5 @@ void DrawingSettings::Reset() {
     _ScaleMultiplier = _WidthMultiplier = _HeightMultiplier = 1.0f;
     s_ScaleType = KTScaleType::Height;
 }
+
+void DrawingSettings::DetectDimensions() { DetectDimensions(engine::Screen::width(), engine::Screen::height()); }

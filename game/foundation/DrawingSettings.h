@@ -21,6 +21,8 @@ public:
     // Scale factors for a screen of the given size in pixels; ScaleMultiplier is the
     // smaller of the two. A size of 0 or less (no window yet) keeps the factors at 1.
     static void DetectDimensions(int screenWidth, int screenHeight);
+    // The same for the engine's screen.
+    static void DetectDimensions();
 
     // The colour of the fade texture's one pixel: black at _FadeTextureAlpha.
     static glm::vec4 FadeTextureColour() { return glm::vec4(0.0f, 0.0f, 0.0f, _FadeTextureAlpha); }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 
 class GenericExtensions {
 public:
@@ -38,6 +39,12 @@ public:
         const size_t count = std::size(collection);
         if (count == 0) return EmptyError<T>("LastItem");
         return *(std::begin(collection) + std::ptrdiff_t(count - 1));
+    }
+
+    // A uniform index 0..count-1 from the engine's random source (0 for an empty list).
+    template <typename C>
+    static int RandomIndex(const C& collection) {
+        return engine::Random::range(0, int(std::size(collection)));
     }
 
 private:

@@ -6,6 +6,8 @@
 #include <memory>
 #include <typeinfo>
 
+#include "engine/core/GameObject.h"
+
 namespace {
 std::string TypeName(const std::exception& ex) {
     const char* mangled = typeid(ex).name();
@@ -15,6 +17,16 @@ std::string TypeName(const std::exception& ex) {
     return status == 0 && demangled ? std::string(demangled.get()) : std::string(mangled);
 }
 }  // namespace
+
+KTDebug* KTDebug::Instance() {
+    if (m_Instance != nullptr && engine::GameObject::fromId(s_InstanceObjectId) == nullptr) m_Instance = nullptr;
+    if (m_Instance == nullptr) {
+        engine::GameObject* go = engine::GameObject::create();
+        m_Instance = go->addComponent<KTDebug>();
+        s_InstanceObjectId = go->id();
+    }
+    return m_Instance;
+}
 
 void KTDebug::AddLog(std::string log) {
     m_LogList.push_back(std::move(log));

@@ -10,12 +10,19 @@
 
 #include <glm/gtx/string_cast.hpp>
 
+#include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "game/foundation/GameCulture.h"
 
-class KTDebug {
+class KTDebug : public engine::ComponentT<KTDebug> {
 public:
     static constexpr int MAX_LOGS = 50;
+
+    KTDebug() = default;
+    KTDebug(const KTDebug&) : engine::ComponentT<KTDebug>() {}  // a copy starts with an empty buffer
+
+    // The wrapper's scene object, made on first use (again after its object has gone).
+    static KTDebug* Instance();
 
     // A plain text to Log is dropped: only objects are written (the two overloads have
     // always differed so, and callers of the text form expect silence).
@@ -47,8 +54,11 @@ public:
     static void WriteExceptionInfo(const std::exception& ex);
 
     // The buffered lines (the last MAX_LOGS).
-    static const std::deque<std::string>& LogList() { return m_LogList; }
-    static void Reset() { m_LogList.clear(); }
+    const std::deque<std::string>& LogList() const { return m_LogList; }
+    static void Reset() {
+        m_Instance = nullptr;
+        s_InstanceObjectId = 0;
+    }
 
     template <typename T>
     static std::string ToText(const T& value) {
@@ -71,7 +81,9 @@ public:
     }
 
 private:
-    static void AddLog(std::string log);
-    static inline std::deque<std::string> m_LogList;
+    void AddLog(std::string log);
+    std::deque<std::string> m_LogList;
+    static inline KTDebug* m_Instance = nullptr;
+    static inline uint64_t s_InstanceObjectId = 0;
     friend class KTDebugTestAccess;
 };

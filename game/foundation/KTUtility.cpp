@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "game/foundation/DeviceProfiles.h"
 #include "game/foundation/GameCulture.h"
+#include "game/foundation/KTTween.h"
 #include "game/foundation/TextEncoding.h"
 
 // --- rotations and DPI ---
@@ -335,4 +336,40 @@ DateTime KTUtility::GetNextOccurringDay(const DateTime& src, DayOfWeek dow, Time
     DateTime d = GetNextOccurringDay(src, dow) + ts;
     if (d < src) d = d.AddDays(7);
     return d;
+}
+
+// --- scene objects ---
+
+void KTUtility::TweenPositionEaseInOut(engine::GameObject* _obj, float _duration, const glm::vec3& _position) {
+    if (_obj == nullptr) {
+        engine::Log::error("KTUtility: TweenPositionEaseInOut on no object");
+        return;
+    }
+    KTTween::Begin(*_obj, KTTween::Kind::Position, _duration, _position);
+}
+
+void KTUtility::TweenScaleEaseInOut(engine::GameObject* obj, float duration, const glm::vec3& position) {
+    if (obj == nullptr) {
+        engine::Log::error("KTUtility: TweenScaleEaseInOut on no object");
+        return;
+    }
+    KTTween::Begin(*obj, KTTween::Kind::Scale, duration, position);
+}
+
+engine::GameObject* KTUtility::Instantiate(const engine::GameObject& original) {
+    return engine::GameObject::instantiate(original);
+}
+
+std::shared_ptr<engine::Mesh> KTUtility::CreatePlaneMesh(float size) {
+    const float s = size;
+    const glm::vec3 n(0.0f, 0.0f, 1.0f);  // the winding 0,1,2 / 0,2,3 faces +z
+    std::vector<engine::Vertex> v = {
+        {{-s, -s, 0.01f}, n, {0.0f, 0.0f}, glm::vec4(1.0f)},
+        {{s, -s, 0.01f}, n, {0.0f, 1.0f}, glm::vec4(1.0f)},
+        {{s, s, 0.01f}, n, {1.0f, 1.0f}, glm::vec4(1.0f)},
+        {{-s, s, 0.01f}, n, {1.0f, 0.0f}, glm::vec4(1.0f)},
+    };
+    auto mesh = std::make_shared<engine::Mesh>("Scripted_Plane_New_Mesh");
+    mesh->set(std::move(v), {0, 1, 2, 0, 2, 3});
+    return mesh;
 }

@@ -13,7 +13,9 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Result.h"
+#include "engine/render/Mesh.h"
 #include "game/foundation/DateTime.h"
 #include "game/foundation/TimeSpan.h"
 
@@ -78,6 +80,15 @@ public:
     // --- dates (weeks run Sunday to Saturday) ---
     static DateTime GetNextOccurringDay(const DateTime& src, DayOfWeek dow);
     static DateTime GetNextOccurringDay(const DateTime& src, DayOfWeek dow, TimeSpan ts);
+
+    // --- scene objects ---
+    // Eased (in and out) tweens of the object's local position / local scale.
+    static void TweenPositionEaseInOut(engine::GameObject* _obj, float _duration, const glm::vec3& _position);
+    static void TweenScaleEaseInOut(engine::GameObject* obj, float duration, const glm::vec3& position);
+    static engine::GameObject* Instantiate(const engine::GameObject& original);
+    // The square "Scripted_Plane_New_Mesh" of half-width size at z = 0.01, with +z normals and
+    // uvs (0,0) (0,1) (1,1) (1,0) in corner order.
+    static std::shared_ptr<engine::Mesh> CreatePlaneMesh(float size);
 
     // --- device tests ---
     static bool IsIOSDeviceGash() { return false; }

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/render/Screen.h"
+
 namespace platform {
 
 namespace {
@@ -13,14 +15,15 @@ std::string& modelStorage() {
     static std::string model = DeviceInfo::kDefaultModel;
     return model;
 }
+// Negative: not set by platform.json, so the screen's own report stands.
 float& dpiStorage() {
-    static float dpi = 0.0f;
+    static float dpi = -1.0f;
     return dpi;
 }
 }  // namespace
 
 const std::string& DeviceInfo::model() { return modelStorage(); }
-float DeviceInfo::screenDpi() { return dpiStorage(); }
+float DeviceInfo::screenDpi() { return dpiStorage() < 0 ? engine::Screen::dpi() : dpiStorage(); }
 void DeviceInfo::setModel(std::string_view model) { modelStorage() = std::string(model); }
 void DeviceInfo::setScreenDpi(float dpi) { dpiStorage() = (std::isfinite(dpi) && dpi > 0) ? dpi : 0.0f; }
 
@@ -43,7 +46,7 @@ engine::Status DeviceInfo::applySettings(const nlohmann::json& platformJson) {
         dpi = device["dpi"].get<float>();
     }
     setModel(model);
-    setScreenDpi(dpi);
+    if (device.contains("dpi")) setScreenDpi(dpi);
     return engine::success();
 }
 
@@ -63,7 +66,7 @@ engine::Status DeviceInfo::loadSettings(const std::filesystem::path& file) {
 
 void DeviceInfo::reset() {
     modelStorage() = kDefaultModel;
-    dpiStorage() = 0.0f;
+    dpiStorage() = -1.0f;
 }
 
 }  // namespace platform

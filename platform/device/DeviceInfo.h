@@ -1,7 +1,7 @@
 #pragma once
 // The phone's model text and screen DPI. There is no phone here: the simulated device's
 // values come from the "device" object of platform.json ({"model": "...", "dpi": 300}),
-// else the defaults below (a device the game's table doesn't know, reporting no DPI).
+// else a model the game's table doesn't know and the DPI the screen reports.
 #include <filesystem>
 #include <string>
 #include <string_view>
