@@ -1,11 +1,11 @@
 #include "game/track/LevelDataParse.h"
 
+#include "game/foundation/FloatExtensions.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <limits>
-#include <vector>
 
 namespace {
 
@@ -40,13 +40,10 @@ std::string LevelDataParse::Quote(std::string_view text) {
 }
 
 engine::Result<float> LevelDataParse::Float(std::string_view text) {
-    std::string_view t = Trim(text);
-    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
-    float value = 0.0f;
-    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value, std::chars_format::general);
-    if (t.empty() || ec != std::errc() || end != t.data() + t.size() || !std::isfinite(value))
-        return engine::Result<float>::failure(Quote(text) + " is not a number");
-    return value;
+    // The game's one float reading, shared with everything else that reads level numbers.
+    auto value = FloatExtensions::FloatForeignCharacterParse(text);
+    if (!value || !std::isfinite(*value)) return engine::Result<float>::failure(Quote(text) + " is not a number");
+    return *value;
 }
 
 engine::Result<int> LevelDataParse::Int(std::string_view text) {

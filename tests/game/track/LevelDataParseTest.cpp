@@ -18,6 +18,7 @@ TEST(LevelDataParse, FloatsAndInts) {
     };
     const Case floats[] = {
         {"1.5", true, 1.5f}, {"-2", true, -2.0f}, {" 3.25 ", true, 3.25f}, {"1e2", true, 100.0f},
+        {"1,5", true, 15.0f},  // the game culture drops a comma as a group separator
         {"", false, 0}, {"abc", false, 0}, {"1.5x", false, 0}, {"nan", false, 0}, {"inf", false, 0},
     };
     for (const Case& c : floats) {
