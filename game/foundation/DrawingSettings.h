@@ -1,7 +1,11 @@
 #pragma once
 // Screen scale factors against the 640 x 960 portrait reference the UI and the touch
 // thresholds are authored at.
+#include <memory>
+
 #include <glm/vec4.hpp>
+
+#include "engine/render/Texture.h"
 
 enum class KTScaleType { Width = 0, Height = 1, Both = 2, NoScale = 3 };
 
@@ -26,6 +30,8 @@ public:
 
     // The colour of the fade texture's one pixel: black at _FadeTextureAlpha.
     static glm::vec4 FadeTextureColour() { return glm::vec4(0.0f, 0.0f, 0.0f, _FadeTextureAlpha); }
+    // A 1 x 1 texture of that colour, made on first use.
+    static const std::shared_ptr<engine::Texture>& FadeTexture();
 
     static void Reset();
 
@@ -34,4 +40,5 @@ private:
     static inline float _WidthMultiplier = 1.0f;
     static inline float _HeightMultiplier = 1.0f;
     static inline KTScaleType s_ScaleType = KTScaleType::Height;
+    static inline std::shared_ptr<engine::Texture> _FadeTexture;
 };

@@ -41,6 +41,11 @@ TEST_F(DeviceAndScreenTest, DetectDimensionsTable) {
     }
     EXPECT_EQ(DrawingSettings::ScaleType(), KTScaleType::Height);
     EXPECT_FALSE(DrawingSettings::IsSD());
+    const auto& fade = DrawingSettings::FadeTexture();
+    ASSERT_NE(fade, nullptr);
+    EXPECT_EQ(fade->width(), 1);
+    EXPECT_EQ(fade->image().at(0, 0), glm::u8vec4(0, 0, 0, 166));
+    EXPECT_EQ(DrawingSettings::FadeTexture(), fade);
 }
 
 TEST_F(DeviceAndScreenTest, UnusableScreenSizeKeepsTheReferenceScale) {
