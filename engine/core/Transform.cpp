@@ -10,10 +10,8 @@
 namespace engine {
 
 namespace {
-uint64_t nextWorldVersion() {
-    static uint64_t counter = 0;
-    return ++counter;
-}
+uint64_t gWorldVersion = 0;
+uint64_t nextWorldVersion() { return ++gWorldVersion; }
 float wrapDegrees(float d) {
     d = std::fmod(d, 360.0f);
     if (d < 0.0f) d += 360.0f;
@@ -21,6 +19,8 @@ float wrapDegrees(float d) {
     return d >= 360.0f ? 0.0f : d;
 }
 }  // namespace
+
+uint64_t Transform::latestWorldVersion() { return gWorldVersion; }
 
 glm::quat Transform::eulerToQuat(const glm::vec3& degrees) {
     const glm::vec3 r = glm::radians(degrees);

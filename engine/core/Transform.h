@@ -71,6 +71,9 @@ public:
     // Changes whenever this transform's world matrix may have changed (its own change or an
     // ancestor's); collision and drawing caches compare it instead of re-reading matrices.
     uint64_t worldVersion() const { return worldVersion_; }
+    // The newest worldVersion handed to any transform: unchanged means nothing moved anywhere,
+    // so a cache can skip its whole scan.
+    static uint64_t latestWorldVersion();
 
     // Degrees in [0, 360), Z-X-Y order; shared with the template loader and the editor.
     static glm::quat eulerToQuat(const glm::vec3& degrees);

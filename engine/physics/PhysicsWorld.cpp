@@ -34,8 +34,8 @@ bool finite(const glm::mat4& m) {
 
 glm::vec3 transformPoint(const glm::mat4& m, const glm::vec3& p) { return glm::vec3(m * glm::vec4(p, 1.0f)); }
 
-Bounds transformBox(const glm::mat4& m, const glm::vec3& min, const glm::vec3& max) {
-    Bounds out = Bounds::fromMinMax(transformPoint(m, min), transformPoint(m, min));
+Aabb transformBox(const glm::mat4& m, const glm::vec3& min, const glm::vec3& max) {
+    Aabb out = Aabb::fromMinMax(transformPoint(m, min), transformPoint(m, min));
     for (int i = 1; i < 8; ++i) {
         glm::vec3 corner((i & 1) ? max.x : min.x, (i & 2) ? max.y : min.y, (i & 4) ? max.z : min.z);
         out.encapsulate(transformPoint(m, corner));
@@ -123,7 +123,7 @@ struct PhysicsWorld::Slot {
     float radius = 0.0f;
     glm::vec3 boxAxes[3];
     glm::vec3 boxHalf{0.0f};  // world half extents along boxAxes
-    Bounds bounds;
+    Aabb bounds;
     void* owner = nullptr;
     uint32_t generation = 0;
     int layer = 0;
@@ -250,7 +250,8 @@ void PhysicsWorld::setTrigger(Body body, bool trigger) {
 }
 int PhysicsWorld::layer(Body body) const {
     const Slot* s = slot(body, "layer");
-    return s ? s->layer : 0;
+    if (!s) return 0;
+    return layerLookup_ ? layerLookup_(s->owner) : s->layer;
 }
 bool PhysicsWorld::enabled(Body body) const {
     const Slot* s = slot(body, "enabled");
@@ -268,7 +269,7 @@ void* PhysicsWorld::owner(Body body) const {
 // ---- derived shape data ------------------------------------------------------------------
 
 void PhysicsWorld::refreshDerived(Slot& s, bool added) {
-    const Bounds before = s.bounds;
+    const Aabb before = s.bounds;
     const glm::mat4& m = s.localToWorld;
     glm::mat3 m3(m);
     float det = glm::determinant(m3);
@@ -290,7 +291,7 @@ void PhysicsWorld::refreshDerived(Slot& s, bool added) {
     case CollisionShape::Type::Sphere: {
         s.a = transformPoint(m, shape.center());
         s.radius = shape.radius() * std::max({scale.x, scale.y, scale.z});
-        s.bounds = Bounds(s.a, glm::vec3(2.0f * s.radius));
+        s.bounds = Aabb(s.a, glm::vec3(2.0f * s.radius));
         // A sphere stays a sphere under any scale, so only a zero radius makes it vanish.
         s.degenerate = false;
         break;
@@ -304,17 +305,17 @@ void PhysicsWorld::refreshDerived(Slot& s, bool added) {
         glm::vec3 axis = scale[ax] > 0.0f ? m3[ax] / scale[ax] : glm::vec3(0.0f);
         s.a = centre - axis * halfSegment;
         s.b = centre + axis * halfSegment;
-        s.bounds = Bounds::fromMinMax(glm::min(s.a, s.b) - glm::vec3(s.radius),
+        s.bounds = Aabb::fromMinMax(glm::min(s.a, s.b) - glm::vec3(s.radius),
                                       glm::max(s.a, s.b) + glm::vec3(s.radius));
         s.degenerate = false;
         break;
     }
     case CollisionShape::Type::Mesh: {
         if (shape.triangleMesh()) {
-            const Bounds& local = shape.triangleMesh()->localBounds();
+            const Aabb& local = shape.triangleMesh()->localBounds();
             s.bounds = transformBox(m, local.min(), local.max());
         } else {
-            s.bounds = Bounds(glm::vec3(m[3]), glm::vec3(0.0f));
+            s.bounds = Aabb(glm::vec3(m[3]), glm::vec3(0.0f));
             s.degenerate = true;
         }
         break;
@@ -350,15 +351,15 @@ void PhysicsWorld::refreshBroadphase(Slot& s) {
                                 toBt(s.bounds.max()) + pad, &bullet_->dispatcher);
 }
 
-std::optional<Bounds> PhysicsWorld::bounds(Body body) const {
+std::optional<Aabb> PhysicsWorld::bounds(Body body) const {
     const Slot* s = slot(body, "bounds");
     if (!s) return std::nullopt;
     return s->bounds;
 }
 
-Bounds PhysicsWorld::worldBounds() const {
+Aabb PhysicsWorld::worldBounds() const {
     bool any = false;
-    Bounds out;
+    Aabb out;
     for (const auto& s : slots_) {
         if (!s->live || !s->enabled) continue;
         if (!any) out = s->bounds;
@@ -372,9 +373,10 @@ Bounds PhysicsWorld::worldBounds() const {
 
 class PhysicsWorld::Queries {
 public:
-    static bool accepts(const Slot& s, uint32_t mask, Triggers triggers) {
-        return s.live && s.enabled && !s.degenerate && (mask & (1u << s.layer)) != 0 &&
-               !(s.trigger && triggers == Triggers::Ignore);
+    static bool accepts(const Slot& s, uint32_t mask, Triggers triggers, LayerLookup lookup) {
+        if (!s.live || !s.enabled || s.degenerate || (s.trigger && triggers == Triggers::Ignore)) return false;
+        const int layer = lookup ? lookup(s.owner) : s.layer;
+        return layer >= 0 && layer <= 31 && (mask & (1u << layer)) != 0;
     }
 
     // Ray (unit d) against one body; t in [0, reach]. A ray that starts inside misses.
@@ -537,7 +539,7 @@ private:
     };
 
     static bool sphereMesh(const Slot& s, const glm::vec3& p, float r) {
-        Bounds local = transformBox(s.worldToLocal, p - glm::vec3(r), p + glm::vec3(r));
+        Aabb local = transformBox(s.worldToLocal, p - glm::vec3(r), p + glm::vec3(r));
         MeshSphere cb;
         cb.toWorld = &s.localToWorld;
         cb.centre = p;
@@ -628,7 +630,7 @@ bool PhysicsWorld::raycast(const glm::vec3& origin, const glm::vec3& direction, 
     for (const btDbvt& set : bullet_->broadphase.m_sets) {
         walkRay(set, origin, d, best, stack_, [&](uint32_t index) {
             const Slot& s = *slots_[index];
-            if (!Queries::accepts(s, layerMask, triggers)) return;
+            if (!Queries::accepts(s, layerMask, triggers, layerLookup_)) return;
             float t;
             glm::vec3 n;
             if (Queries::ray(s, origin, d, best, t, n) && (!found || t < best)) {
@@ -655,7 +657,7 @@ size_t PhysicsWorld::raycastAll(const glm::vec3& origin, const glm::vec3& direct
     for (const btDbvt& set : bullet_->broadphase.m_sets) {
         walkRay(set, origin, d, reach, stack_, [&](uint32_t index) {
             const Slot& s = *slots_[index];
-            if (!Queries::accepts(s, layerMask, triggers)) return;
+            if (!Queries::accepts(s, layerMask, triggers, layerLookup_)) return;
             float t;
             glm::vec3 n;
             if (Queries::ray(s, origin, d, reach, t, n))
@@ -681,7 +683,7 @@ size_t PhysicsWorld::overlapSphere(const glm::vec3& center, float radius, std::v
         set.collideTVNoStackAlloc(set.m_root, volume, bullet_->overlapStack, cb);
     for (uint32_t index : candidates_) {
         const Slot& s = *slots_[index];
-        if (Queries::accepts(s, layerMask, triggers) && Queries::sphere(s, center, radius))
+        if (Queries::accepts(s, layerMask, triggers, layerLookup_) && Queries::sphere(s, center, radius))
             bodies.push_back(Body{index, s.generation});
     }
     std::sort(bodies.begin(), bodies.end(), [](const Body& x, const Body& y) { return x.index < y.index; });

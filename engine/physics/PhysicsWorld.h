@@ -17,7 +17,7 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/physics/Bounds.h"
+#include "engine/physics/Aabb.h"
 #include "engine/physics/CollisionShape.h"
 
 struct btDbvtNode;
@@ -63,6 +63,10 @@ public:
     void setLayer(Body body, int layer);
     void setEnabled(Body body, bool enabled);
     void setTrigger(Body body, bool trigger);
+    // When set, a body's layer is asked of its owner at query time instead of the stored one:
+    // colliders follow their object's layer without being told of every change.
+    using LayerLookup = int (*)(const void* owner);
+    void setLayerLookup(LayerLookup lookup) { layerLookup_ = lookup; }
     int layer(Body body) const;
     bool enabled(Body body) const;
     bool trigger(Body body) const;
@@ -81,9 +85,9 @@ public:
     size_t overlapSphere(const glm::vec3& center, float radius, std::vector<Body>& bodies,
                          uint32_t layerMask = kAllLayers, Triggers triggers = Triggers::Hit) const;
 
-    std::optional<Bounds> bounds(Body body) const;
+    std::optional<Aabb> bounds(Body body) const;
     // Union of every enabled body's bounds; empty (zero size at the origin) with no bodies.
-    Bounds worldBounds() const;
+    Aabb worldBounds() const;
 
 private:
     struct Slot;
@@ -102,6 +106,7 @@ private:
     mutable std::vector<uint32_t> candidates_;
     mutable std::vector<const btDbvtNode*> stack_;
     mutable size_t treeChanges_ = 0;
+    LayerLookup layerLookup_ = nullptr;
 };
 
 }  // namespace engine

@@ -31,7 +31,7 @@ Result<std::shared_ptr<const TriangleMesh>> TriangleMesh::create(std::string nam
     mesh->name_ = std::move(name);
     mesh->vertices_ = std::move(vertices);
     mesh->indices_ = std::move(indices);
-    mesh->bounds_ = Bounds::fromMinMax(mesh->vertices_[0], mesh->vertices_[0]);
+    mesh->bounds_ = Aabb::fromMinMax(mesh->vertices_[0], mesh->vertices_[0]);
     for (const glm::vec3& v : mesh->vertices_) mesh->bounds_.encapsulate(v);
 
     // glm::vec3 is three packed floats, so Bullet can read the vectors in place.

@@ -14,7 +14,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Result.h"
-#include "engine/physics/Bounds.h"
+#include "engine/physics/Aabb.h"
 
 class btBvhTriangleMeshShape;
 class btTriangleIndexVertexArray;
@@ -36,7 +36,7 @@ public:
     const std::vector<glm::vec3>& vertices() const { return vertices_; }
     const std::vector<uint32_t>& indices() const { return indices_; }
     size_t triangleCount() const { return indices_.size() / 3; }
-    const Bounds& localBounds() const { return bounds_; }
+    const Aabb& localBounds() const { return bounds_; }
     btBvhTriangleMeshShape& shape() const { return *shape_; }
 
 private:
@@ -44,7 +44,7 @@ private:
     std::string name_;
     std::vector<glm::vec3> vertices_;
     std::vector<uint32_t> indices_;
-    Bounds bounds_;
+    Aabb bounds_;
     std::unique_ptr<btTriangleIndexVertexArray> arrays_;
     std::unique_ptr<btBvhTriangleMeshShape> shape_;
 };

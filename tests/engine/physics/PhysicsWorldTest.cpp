@@ -291,12 +291,12 @@ TEST(PhysicsWorld, BadInputIsReportedAndContained) {
 
 TEST(PhysicsWorld, WorldBoundsCoverEnabledBodies) {
     PhysicsWorld world;
-    EXPECT_EQ(world.worldBounds(), Bounds());
+    EXPECT_EQ(world.worldBounds(), Aabb());
     world.add(CollisionShape::sphere({}, 1), at({0, 0, 5}), 0, nullptr);
     auto far = world.add(CollisionShape::box({}, {2, 2, 2}), at({10, 0, -5}), 0, nullptr);
-    EXPECT_EQ(world.worldBounds(), Bounds::fromMinMax({-1, -1, -6}, {11, 1, 6}));
+    EXPECT_EQ(world.worldBounds(), Aabb::fromMinMax({-1, -1, -6}, {11, 1, 6}));
     world.setEnabled(far, false);
-    EXPECT_EQ(world.worldBounds(), Bounds::fromMinMax({-1, -1, 4}, {1, 1, 6}));
+    EXPECT_EQ(world.worldBounds(), Aabb::fromMinMax({-1, -1, 4}, {1, 1, 6}));
 }
 
 // The AABB tree is pruned by the nearest hit so far and rebuilt after churn; whatever it

@@ -4,11 +4,11 @@
 
 namespace engine {
 
-class Bounds {
+class Aabb {
 public:
-    Bounds() = default;
-    Bounds(const glm::vec3& center, const glm::vec3& size);
-    static Bounds fromMinMax(const glm::vec3& min, const glm::vec3& max);
+    Aabb() = default;
+    Aabb(const glm::vec3& center, const glm::vec3& size);
+    static Aabb fromMinMax(const glm::vec3& min, const glm::vec3& max);
 
     glm::vec3 center() const { return (min_ + max_) * 0.5f; }
     glm::vec3 size() const { return max_ - min_; }
@@ -18,12 +18,12 @@ public:
 
     // Points on the faces count as inside: a point resting on a box is in it.
     bool contains(const glm::vec3& point) const;
-    bool intersects(const Bounds& other) const;
+    bool intersects(const Aabb& other) const;
     void encapsulate(const glm::vec3& point);
-    void encapsulate(const Bounds& other);
+    void encapsulate(const Aabb& other);
     void expand(float amount);  // grows every side by amount / 2
 
-    bool operator==(const Bounds&) const = default;
+    bool operator==(const Aabb&) const = default;
 
 private:
     glm::vec3 min_{0.0f};

@@ -1,0 +1,290 @@
+#include "engine/physics/Physics.h"
+
+// Index: shared state | collider bookkeeping | queries | template types
+
+#include <initializer_list>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/TemplateRegistry.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/SphereCollider.h"
+
+namespace engine {
+
+// ---- shared state --------------------------------------------------------------------------
+
+namespace {
+
+int layerOf(const void* owner) { return static_cast<const Collider*>(owner)->gameObject().layer(); }
+
+struct State {
+    State() {
+        world.setLayerLookup(&layerOf);
+        enabled.reserve(1024);
+        hits.reserve(64);
+        bodies.reserve(64);
+    }
+    PhysicsWorld world;
+    std::vector<Collider*> enabled;
+    uint64_t syncedVersion = static_cast<uint64_t>(-1);
+    bool hitTriggers = true;
+    std::vector<PhysicsWorld::Hit> hits;
+    std::vector<PhysicsWorld::Body> bodies;
+};
+
+// Never destroyed: colliders may outlive static destruction at exit.
+State& state() {
+    static State* s = new State();
+    return *s;
+}
+
+PhysicsWorld::Triggers triggers() {
+    return state().hitTriggers ? PhysicsWorld::Triggers::Hit : PhysicsWorld::Triggers::Ignore;
+}
+
+RaycastHit toHit(const PhysicsWorld::Hit& h) {
+    RaycastHit out;
+    out.point = h.point;
+    out.normal = h.normal;
+    out.distance = h.distance;
+    out.collider = static_cast<Collider*>(h.owner);
+    out.gameObject = &out.collider->gameObject();
+    out.transform = &out.gameObject->transform();
+    return out;
+}
+
+}  // namespace
+
+PhysicsWorld& Physics::world() { return state().world; }
+size_t Physics::colliderCount() { return state().enabled.size(); }
+bool Physics::queriesHitTriggers() { return state().hitTriggers; }
+void Physics::setQueriesHitTriggers(bool hit) { state().hitTriggers = hit; }
+
+void Physics::reset() {
+    State& s = state();
+    for (Collider* c : s.enabled) c->listIndex_ = Collider::kNotListed;
+    s.enabled.clear();
+    s.world.clear();
+    s.syncedVersion = static_cast<uint64_t>(-1);
+    s.hitTriggers = true;
+    MeshCollider::clearCache();
+}
+
+// ---- collider bookkeeping --------------------------------------------------------------------
+
+void Physics::enable(Collider& c) {
+    State& s = state();
+    const Transform& t = c.transform();
+    if (!s.world.contains(c.body_)) {
+        c.body_ = s.world.add(c.shape(), t.localToWorldMatrix(), c.gameObject().layer(), &c);
+        s.world.setTrigger(c.body_, c.trigger_);
+    } else {
+        s.world.setTransform(c.body_, t.localToWorldMatrix());
+        s.world.setEnabled(c.body_, true);
+    }
+    c.syncedVersion_ = t.worldVersion();
+    if (c.listIndex_ == Collider::kNotListed) {
+        c.listIndex_ = s.enabled.size();
+        s.enabled.push_back(&c);
+    }
+}
+
+void Physics::disable(Collider& c) {
+    State& s = state();
+    // Kept in the world, only switched off: pooled objects go on and off all the time, and
+    // this spares the tree a removal and an insertion each time.
+    if (s.world.contains(c.body_)) s.world.setEnabled(c.body_, false);
+    const size_t i = c.listIndex_;
+    if (i < s.enabled.size() && s.enabled[i] == &c) {
+        s.enabled[i] = s.enabled.back();
+        s.enabled[i]->listIndex_ = i;
+        s.enabled.pop_back();
+    }
+    c.listIndex_ = Collider::kNotListed;
+}
+
+void Physics::release(Collider& c) {
+    disable(c);
+    State& s = state();
+    if (s.world.contains(c.body_)) s.world.remove(c.body_);
+    c.body_ = {};
+}
+
+void Physics::reshape(Collider& c) {
+    if (state().world.contains(c.body_)) state().world.setShape(c.body_, c.shape());
+}
+
+void Physics::syncTransforms() {
+    State& s = state();
+    const uint64_t latest = Transform::latestWorldVersion();
+    if (latest == s.syncedVersion) return;
+    s.syncedVersion = latest;
+    for (Collider* c : s.enabled) {
+        const Transform& t = c->transform();
+        if (t.worldVersion() == c->syncedVersion_) continue;
+        c->syncedVersion_ = t.worldVersion();
+        s.world.setTransform(c->body_, t.localToWorldMatrix());
+    }
+}
+
+// ---- queries ---------------------------------------------------------------------------------
+
+bool Physics::raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit, float maxDistance,
+                      uint32_t layerMask) {
+    syncTransforms();
+    PhysicsWorld::Hit h;
+    if (!state().world.raycast(origin, direction, h, maxDistance, layerMask, triggers())) return false;
+    hit = toHit(h);
+    return true;
+}
+
+size_t Physics::raycastAll(const glm::vec3& origin, const glm::vec3& direction, std::vector<RaycastHit>& hits,
+                           float maxDistance, uint32_t layerMask) {
+    syncTransforms();
+    State& s = state();
+    hits.clear();
+    s.world.raycastAll(origin, direction, s.hits, maxDistance, layerMask, triggers());
+    for (const auto& h : s.hits) hits.push_back(toHit(h));
+    return hits.size();
+}
+
+size_t Physics::overlapSphere(const glm::vec3& center, float radius, std::vector<Collider*>& colliders,
+                              uint32_t layerMask) {
+    syncTransforms();
+    State& s = state();
+    colliders.clear();
+    s.world.overlapSphere(center, radius, s.bodies, layerMask, triggers());
+    for (const auto& b : s.bodies) colliders.push_back(static_cast<Collider*>(s.world.owner(b)));
+    return colliders.size();
+}
+
+// ---- template types --------------------------------------------------------------------------
+
+namespace {
+
+using Json = nlohmann::json;
+
+Status knownFields(const Json& j, std::initializer_list<const char*> fields) {
+    for (const auto& [key, value] : j.items()) {
+        if (key == "type") continue;
+        bool known = false;
+        for (const char* f : fields) known = known || key == f;
+        if (!known) return Status::failure("unknown field '" + key + "'");
+    }
+    return success();
+}
+
+Status readFloat(const Json& j, const char* field, float& out, float minimum) {
+    auto it = j.find(field);
+    if (it == j.end()) return success();
+    if (!it->is_number() || it->get<float>() < minimum)
+        return Status::failure("field '" + std::string(field) + "' must be a number of at least " +
+                               std::to_string(static_cast<int>(minimum)));
+    out = it->get<float>();
+    return success();
+}
+
+Status readBool(const Json& j, const char* field, bool& out) {
+    auto it = j.find(field);
+    if (it == j.end()) return success();
+    if (!it->is_boolean()) return Status::failure("field '" + std::string(field) + "' must be true or false");
+    out = it->get<bool>();
+    return success();
+}
+
+Status readVec(const Json& j, const char* field, glm::vec3& out) {
+    auto v = TemplateRegistry::readVec3(j, field, out);
+    if (!v) return Status::failure(v.error());
+    out = *v;
+    return success();
+}
+
+// Fields every collider type takes.
+Status common(const Json& j, Collider& c) {
+    bool trigger = false, enabled = true;
+    if (Status s = readBool(j, "isTrigger", trigger); !s) return s;
+    if (Status s = readBool(j, "enabled", enabled); !s) return s;
+    c.setTrigger(trigger);
+    c.setEnabled(enabled);
+    return success();
+}
+
+#define RUNNER_TRY(expr)              \
+    if (Status s_ = (expr); !s_) { \
+        return s_;                    \
+    }
+
+Status loadBox(GameObject& o, const Json& j) {
+    RUNNER_TRY(knownFields(j, {"center", "size", "isTrigger", "enabled"}));
+    glm::vec3 center(0.0f), size(1.0f);
+    RUNNER_TRY(readVec(j, "center", center));
+    RUNNER_TRY(readVec(j, "size", size));
+    if (size.x < 0 || size.y < 0 || size.z < 0) return Status::failure("field 'size' must not be negative");
+    auto* c = o.addComponent<BoxCollider>();
+    c->setCenter(center);
+    c->setSize(size);
+    return common(j, *c);
+}
+
+Status loadSphere(GameObject& o, const Json& j) {
+    RUNNER_TRY(knownFields(j, {"center", "radius", "isTrigger", "enabled"}));
+    glm::vec3 center(0.0f);
+    float radius = 0.5f;
+    RUNNER_TRY(readVec(j, "center", center));
+    RUNNER_TRY(readFloat(j, "radius", radius, 0.0f));
+    auto* c = o.addComponent<SphereCollider>();
+    c->setCenter(center);
+    c->setRadius(radius);
+    return common(j, *c);
+}
+
+Status loadCapsule(GameObject& o, const Json& j) {
+    RUNNER_TRY(knownFields(j, {"center", "radius", "height", "direction", "isTrigger", "enabled"}));
+    glm::vec3 center(0.0f);
+    float radius = 0.5f, height = 2.0f;
+    RUNNER_TRY(readVec(j, "center", center));
+    RUNNER_TRY(readFloat(j, "radius", radius, 0.0f));
+    RUNNER_TRY(readFloat(j, "height", height, 0.0f));
+    int direction = 1;
+    if (auto it = j.find("direction"); it != j.end()) {
+        if (!it->is_number_integer() || it->get<int>() < 0 || it->get<int>() > 2)
+            return Status::failure("field 'direction' must be 0 (x), 1 (y) or 2 (z)");
+        direction = it->get<int>();
+    }
+    auto* c = o.addComponent<CapsuleCollider>();
+    c->setCenter(center);
+    c->setRadius(radius);
+    c->setHeight(height);
+    c->setDirection(direction);
+    return common(j, *c);
+}
+
+Status loadMesh(GameObject& o, const Json& j) {
+    RUNNER_TRY(knownFields(j, {"mesh", "size", "isTrigger", "enabled"}));
+    auto it = j.find("mesh");
+    if (it == j.end() || !it->is_string() || it->get<std::string>().empty())
+        return Status::failure("field 'mesh' must name a primitive or a model");
+    glm::vec3 size(1.0f);
+    RUNNER_TRY(readVec(j, "size", size));
+    auto mesh = MeshCollider::load(it->get<std::string>(), size);
+    if (!mesh) return Status::failure("field 'mesh': " + mesh.error());
+    auto* c = o.addComponent<MeshCollider>();
+    c->setSharedMesh(*mesh);
+    return common(j, *c);
+}
+
+#undef RUNNER_TRY
+
+}  // namespace
+
+void Physics::registerTemplateTypes() {
+    TemplateRegistry::registerComponent("BoxCollider", loadBox);
+    TemplateRegistry::registerComponent("SphereCollider", loadSphere);
+    TemplateRegistry::registerComponent("CapsuleCollider", loadCapsule);
+    TemplateRegistry::registerComponent("MeshCollider", loadMesh);
+}
+
+}  // namespace engine
