@@ -1,11 +1,13 @@
 #include "game/profile/GameData.h"
 
 #include "engine/core/Log.h"
+#include "game/profile/Achievements.h"
 #include "game/profile/CharacterData.h"
+#include "game/profile/Mission.h"
 #include "game/profile/PlayerData.h"
 #include "game/profile/ProgressLinks.h"
 
-using Kind = ProgressLinks::MissionKind;
+using Kind = Mission::Type;
 
 bool GameData::ChristmasTime() { return checkdate >= startdate && checkdate <= enddate; }
 
@@ -28,7 +30,7 @@ namespace {
 void reportAllConsumablesUsed(bool logFeed) {
     if (PlayerData::LocalNumDiffConsumablesUsed() != 3) return;
     if (logFeed) engine::Log::info("FEED");
-    ProgressLinks::Achievement(ProgressLinks::AchievementKind::UseAllConsumables, 1);
+    Achievements::AddProgressToAchievements(AchievementType::UseAllConsumables, 1);
     PlayerData::SetNumDiffConsumablesUsed(4);
 }
 
@@ -105,16 +107,16 @@ void GameData::AddCoinsToRun(int coins) {
     int c = HasDoubleCoinsUpgrade ? coins * 2 : coins;
     c *= CoinMultiplier;
     CoinsCollectedOnRun += c;
-    ProgressLinks::Mission(Kind::CollectCoins, static_cast<float>(c));
-    if (MagnetTimeRemaining > 0.0f) ProgressLinks::Mission(Kind::CollectCoinsWithMagnets, static_cast<float>(c));
-    if (ProgressLinks::IsRiderFlying()) ProgressLinks::Mission(Kind::CollectCoinsWhenFlying, static_cast<float>(c));
+    Mission::AddProgressToMissions(Kind::CollectCoins, static_cast<float>(c));
+    if (MagnetTimeRemaining > 0.0f) Mission::AddProgressToMissions(Kind::CollectCoinsWithMagnets, static_cast<float>(c));
+    if (ProgressLinks::IsRiderFlying()) Mission::AddProgressToMissions(Kind::CollectCoinsWhenFlying, static_cast<float>(c));
 }
 
 void GameData::AddScoreToRun(float score) {
     ScoreChanged = true;
     ScoreThisRun += score;
-    ProgressLinks::Mission(Kind::ScorePoints, score);
-    if (ScoreMultiplierTimeRemaining > 0.0f) ProgressLinks::Mission(Kind::ScorePointsWithScoreMultiplier, score);
+    Mission::AddProgressToMissions(Kind::ScorePoints, score);
+    if (ScoreMultiplierTimeRemaining > 0.0f) Mission::AddProgressToMissions(Kind::ScorePointsWithScoreMultiplier, score);
 }
 
 void GameData::AddDistanceToRun(int dist) { DistanceThisRun += dist; }

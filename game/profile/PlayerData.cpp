@@ -8,7 +8,8 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/foundation/KTUtility.h"
-#include "game/profile/ProgressLinks.h"
+#include "game/profile/Achievements.h"
+#include "game/profile/Mission.h"
 
 using engine::PlayerPrefs;
 using K = PlayerDataKeys;
@@ -186,10 +187,10 @@ void PlayerData::SetCoins(int value) {
     const int old = Coins();
     if (value < old) {
         const float spent = static_cast<float>(static_cast<int64_t>(old) - value);
-        ProgressLinks::Mission(ProgressLinks::MissionKind::SpendCoins, spent);
-        ProgressLinks::Achievement(ProgressLinks::AchievementKind::SpendCoins, spent);
+        Mission::AddProgressToMissions(Mission::Type::SpendCoins, spent);
+        Achievements::AddProgressToAchievements(AchievementType::SpendCoins, spent);
     } else if (value > 9000 && value > old) {
-        ProgressLinks::Achievement(ProgressLinks::AchievementKind::HaveCoins, static_cast<float>(value));
+        Achievements::AddProgressToAchievements(AchievementType::HaveCoins, static_cast<float>(value));
     }
     state().coins = value;
     WriteInt(K::Coins, value);

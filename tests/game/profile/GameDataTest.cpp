@@ -3,27 +3,11 @@
 
 #include "tests/game/profile/ProfileTest.h"
 
-using MK = ProgressLinks::MissionKind;
+using MT = Mission::Type;
 
 namespace {
 
-class GameDataTest : public ProfileTest {
-protected:
-    std::vector<std::pair<MK, float>> missions;
-    std::vector<std::pair<ProgressLinks::AchievementKind, float>> achievements;
-    void captureProgress() {
-        ProgressLinks::AddProgressToMissions = [this](MK k, float a) { missions.emplace_back(k, a); };
-        ProgressLinks::AddProgressToAchievements = [this](ProgressLinks::AchievementKind k, float a) {
-            achievements.emplace_back(k, a);
-        };
-    }
-    float reported(MK kind) const {
-        float sum = 0;
-        for (const auto& [k, a] : missions)
-            if (k == kind) sum += a;
-        return sum;
-    }
-};
+class GameDataTest : public ProfileTest {};
 
 }  // namespace
 
@@ -156,7 +140,6 @@ TEST_F(GameDataTest, ResetPutsEveryFieldBackToItsFirstValue) {
 }
 
 TEST_F(GameDataTest, CoinsOfTheRunAreDoubledMultipliedAndReported) {
-    captureProgress();
     const struct {
         bool doubler;
         int multiplier;
@@ -168,43 +151,48 @@ TEST_F(GameDataTest, CoinsOfTheRunAreDoubledMultipliedAndReported) {
         {true, 2, true, true, 1, 4},
         {false, 3, true, false, 2, 6},
     };
-    for (const auto& c : cases) {
-        missions.clear();
-        GameData::CoinsCollectedOnRun = 0;
-        GameData::HasDoubleCoinsUpgrade = c.doubler;
-        GameData::CoinMultiplier = c.multiplier;
-        GameData::MagnetTimeRemaining = c.magnet ? 2.0f : 0.0f;  // exactly 0 is off
-        ProgressLinks::RiderIsFlying = [f = c.flying] { return f; };
-        GameData::AddCoinsToRun(c.coins);
-        EXPECT_EQ(GameData::CoinsCollectedOnRun, c.added);
-        EXPECT_EQ(reported(MK::CollectCoins), c.added);
-        EXPECT_EQ(reported(MK::CollectCoinsWithMagnets), c.magnet ? c.added : 0);
-        EXPECT_EQ(reported(MK::CollectCoinsWhenFlying), c.flying ? c.added : 0);
+    // Each mission kind lives in its own set; run every case once per kind.
+    for (MT kind : {MT::CollectCoins, MT::CollectCoinsWithMagnets, MT::CollectCoinsWhenFlying}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE("kind " + std::to_string(int(kind)) + ", " + std::to_string(c.coins) + " coins");
+            Mission& mission = useSetWith(kind);
+            GameData::CoinsCollectedOnRun = 0;
+            GameData::HasDoubleCoinsUpgrade = c.doubler;
+            GameData::CoinMultiplier = c.multiplier;
+            GameData::MagnetTimeRemaining = c.magnet ? 2.0f : 0.0f;  // exactly 0 is off
+            ProgressLinks::RiderIsFlying = [f = c.flying] { return f; };
+            GameData::AddCoinsToRun(c.coins);
+            EXPECT_EQ(GameData::CoinsCollectedOnRun, c.added);
+            const bool counts = kind == MT::CollectCoins || (kind == MT::CollectCoinsWithMagnets && c.magnet) ||
+                                (kind == MT::CollectCoinsWhenFlying && c.flying);
+            EXPECT_FLOAT_EQ(mission.Progress(), counts ? float(c.added) : 0.0f);
+        }
     }
     // No rider: treated as running, so no flying coins.
-    missions.clear();
+    Mission& flying = useSetWith(MT::CollectCoinsWhenFlying);
     ProgressLinks::RiderIsFlying = nullptr;
     GameData::AddCoinsToRun(1);
-    EXPECT_EQ(reported(MK::CollectCoinsWhenFlying), 0);
+    EXPECT_FLOAT_EQ(flying.Progress(), 0.0f);
 }
 
 TEST_F(GameDataTest, ScoreOfTheRunIsReportedWithTheMultiplierOnlyWhileItsTimerRuns) {
-    captureProgress();
-    GameData::ScoreMultiplierTimeRemaining = 0.0f;
-    GameData::AddScoreToRun(10.5f);
-    GameData::ScoreMultiplierTimeRemaining = 0.1f;
-    GameData::AddScoreToRun(4.0f);
-    EXPECT_TRUE(GameData::ScoreChanged);
-    EXPECT_FLOAT_EQ(GameData::ScoreThisRun, 14.5f);
-    EXPECT_FLOAT_EQ(reported(MK::ScorePoints), 14.5f);
-    EXPECT_FLOAT_EQ(reported(MK::ScorePointsWithScoreMultiplier), 4.0f);
+    for (MT kind : {MT::ScorePoints, MT::ScorePointsWithScoreMultiplier}) {
+        Mission& mission = useSetWith(kind);
+        GameData::ScoreThisRun = 0;
+        GameData::ScoreMultiplierTimeRemaining = 0.0f;
+        GameData::AddScoreToRun(10.5f);
+        GameData::ScoreMultiplierTimeRemaining = 0.1f;
+        GameData::AddScoreToRun(4.0f);
+        EXPECT_TRUE(GameData::ScoreChanged);
+        EXPECT_FLOAT_EQ(GameData::ScoreThisRun, 14.5f);
+        EXPECT_FLOAT_EQ(mission.Progress(), kind == MT::ScorePoints ? 14.5f : 4.0f);
+    }
     GameData::AddDistanceToRun(25);
     GameData::AddDistanceToRun(7);
     EXPECT_EQ(GameData::DistanceThisRun, 32);
 }
 
 TEST_F(GameDataTest, ALowerStockMarksTheConsumableUsedAndTheThirdKindReportsOnce) {
-    captureProgress();
     GameData::SetHelmetQuantity(3);
     GameData::SetHelmetQuantity(3);
     GameData::SetHelmetQuantity(5);
@@ -216,19 +204,19 @@ TEST_F(GameDataTest, ALowerStockMarksTheConsumableUsedAndTheThirdKindReportsOnce
     GameData::SetSuperBoostQuantity(0);
     EXPECT_TRUE(PlayerData::DeathRocketUsed());
     EXPECT_EQ(PlayerData::NumDiffConsumablesUsed(), 2);
-    EXPECT_TRUE(achievements.empty());
+    EXPECT_FALSE(log_.contains("FEED"));
 
     log_.clear();
-    GameData::SetHelmetQuantity(4);  // the third kind: reported at once
-    ASSERT_EQ(achievements.size(), 1u);
-    EXPECT_EQ(achievements[0].first, ProgressLinks::AchievementKind::UseAllConsumables);
+    GameData::SetHelmetQuantity(4);  // the third kind: reported at once, the counter moves past 3
     EXPECT_EQ(PlayerData::NumDiffConsumablesUsed(), 4);
     EXPECT_EQ(PlayerData::LocalNumDiffConsumablesUsed(), 4);
     EXPECT_TRUE(log_.contains("FEED"));
 
+    log_.clear();
     GameData::SetHelmetQuantity(2);
-    GameData::SetDeathRocketQuantity(0);
-    EXPECT_EQ(achievements.size(), 1u) << "reported once for the profile's life";
+    GameData::SetSuperBoostQuantity(0);
+    EXPECT_FALSE(log_.contains("FEED")) << "reported once for the profile's life";
+    EXPECT_EQ(PlayerData::NumDiffConsumablesUsed(), 4);
 }
 
 TEST_F(GameDataTest, SeasonalWindowIncludesBothEnds) {

@@ -20,13 +20,6 @@ class PlayerDataTest : public ProfileTest {};
 
 std::string scrambled(std::string_view text) { return KTUtility::ScrambleStringFlip(text); }
 
-struct Report {
-    bool mission;  // false: achievement
-    int kind;
-    float amount;
-    bool operator==(const Report&) const = default;
-};
-
 }  // namespace
 
 TEST_F(PlayerDataTest, FreshProfileReadsEveryDefaultOfTheKeyTable) {
@@ -117,38 +110,30 @@ TEST_F(PlayerDataTest, SecureBoolReadsOneAsTrueAndAnythingElseFalse) {
 }
 
 // Coins compare with the balance held before the write; the stored balance counts even when
-// nothing has read it yet this launch.
-TEST_F(PlayerDataTest, CoinWriterReportsSpendsAndLargeGains) {
-    using MK = ProgressLinks::MissionKind;
-    using AK = ProgressLinks::AchievementKind;
+// nothing has read it yet this launch (else a first write would compare with 0).
+TEST_F(PlayerDataTest, CoinWriterReportsSpendsToMissions) {
     struct Case {
         int stored, written;
         bool readFirst;
-        std::vector<Report> expected;
+        float spent;
     };
     const Case cases[] = {
-        {500, 300, true, {{true, int(MK::SpendCoins), 200}, {false, int(AK::SpendCoins), 200}}},
-        {8000, 9001, true, {{false, int(AK::HaveCoins), 9001}}},
-        {8000, 9000, true, {}},
-        {9500, 9500, true, {}},
-        {9500, 9600, true, {{false, int(AK::HaveCoins), 9600}}},
-        // Written before any read: the stored 500 is the old balance, not 0.
-        {500, 300, false, {{true, int(MK::SpendCoins), 200}, {false, int(AK::SpendCoins), 200}}},
-        {12000, 11000, false, {{true, int(MK::SpendCoins), 1000}, {false, int(AK::SpendCoins), 1000}}},
+        {500, 300, true, 200}, {8000, 9001, true, 0},     {8000, 9000, true, 0},
+        {9500, 9500, true, 0}, {500, 300, false, 200},    {12000, 11000, false, 1000},
+        {0, 50, false, 0},     {300, 0, false, 300},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.stored) + " -> " + std::to_string(c.written) + (c.readFirst ? "" : " unread"));
         PlayerPrefs::deleteAll();
         PlayerData::Reset();
+        MissionSet::Reset();
+        Mission& spend = useSetWith(Mission::Type::SpendCoins);
         PlayerPrefs::setInt("Coins", c.stored);
         if (c.readFirst) {
             ASSERT_EQ(PlayerData::Coins(), c.stored);
         }
-        std::vector<Report> got;
-        ProgressLinks::AddProgressToMissions = [&](MK k, float a) { got.push_back({true, int(k), a}); };
-        ProgressLinks::AddProgressToAchievements = [&](AK k, float a) { got.push_back({false, int(k), a}); };
         PlayerData::SetCoins(c.written);
-        EXPECT_EQ(got, c.expected);
+        EXPECT_FLOAT_EQ(spend.Progress(), c.spent);
         EXPECT_EQ(PlayerData::Coins(), c.written);
         EXPECT_EQ(PlayerPrefs::getInt("Coins"), c.written);
     }

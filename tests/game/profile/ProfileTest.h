@@ -17,6 +17,11 @@
 #include "game/profile/GameData.h"
 #include "game/profile/HoverboardData.h"
 #include "game/profile/KTRemoteConfigData.h"
+#include "game/profile/Achievements.h"
+#include "game/profile/GameClock.h"
+#include "game/profile/MissionSet.h"
+#include "game/profile/MissionTable.h"
+#include "game/profile/ProgressionHooks.h"
 #include "game/profile/NorvashRemoteConfig.h"
 #include "game/profile/PlayerData.h"
 #include "game/profile/ProgressLinks.h"
@@ -52,6 +57,10 @@ protected:
         NorvashRemoteConfig::Reset();
         KTRemoteConfigData::Reset();
         ProgressLinks::Reset();
+        MissionSet::Reset();
+        Achievements::Reset();
+        ProgressionHooks::Reset();
+        GameClock::Reset();
         PluginInterface::RemoteConfigValueSource::Reset();
     }
     // What the next launch of the game would see: nothing in memory, the file on disk.
@@ -59,6 +68,26 @@ protected:
         engine::PlayerPrefs::reset();
         resetStatics();
         ASSERT_TRUE(engine::PlayerPrefs::open(file_).ok());
+    }
+
+    // Makes the current mission set the first one holding a mission of `type`, with its
+    // progress at 0, and returns that mission.
+    static Mission& useSetWith(Mission::Type type) {
+        for (size_t i = 0; i < MissionTable::Sets.size(); ++i) {
+            for (const auto& row : MissionTable::Sets[i].missions) {
+                if (row.type != type) continue;
+                MissionSet::SetMissionSetIndex(static_cast<int>(i));
+                MissionSet& set = MissionSet::GetMissionSet();
+                for (Mission* m : {&set.missionA, &set.missionB, &set.missionC}) {
+                    if (m->type == type) {
+                        m->SetProgress(0);
+                        return *m;
+                    }
+                }
+            }
+        }
+        ADD_FAILURE() << "no mission set holds type " << static_cast<int>(type);
+        return MissionSet::GetMissionSet().missionA;
     }
 
     std::filesystem::path folder_, file_;
