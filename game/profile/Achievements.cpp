@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "game/profile/PlayerData.h"
 
 Achievements::Achievements(std::string name, std::string playId, AchievementType type, int goal, bool oneRun,
                            bool incremental, int steps)
@@ -82,6 +83,9 @@ void Achievements::Save() {}
 void Achievements::Load() {}
 void Achievements::SaveAll() {}
 void Achievements::LoadAll() {}
+
+bool Achievements::SentToPlay() { return PlayerData::GetBoolSecure("SentToPlay", false); }
+void Achievements::SetSentToPlay(bool value) { PlayerData::SetBoolSecure("SentToPlay", value); }
 
 void Achievements::Reset() {
     AchievementList.clear();

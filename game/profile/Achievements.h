@@ -47,6 +47,10 @@ public:
     static void SaveAll();
     static void LoadAll();
 
+    // Tamper-checked flag "SentToPlay"; nothing in the game uses it.
+    static bool SentToPlay();
+    static void SetSentToPlay(bool value);
+
     // Rebuilds the table with no progress (tests).
     static void Reset();
 

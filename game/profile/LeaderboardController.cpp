@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/foundation/GenericExtensions.h"
 #include "game/profile/GameClock.h"
 
 namespace {
@@ -189,11 +190,10 @@ void LeaderboardController::TryResetLeaderboard() {
     }
 
     if (rivals == nullptr) return;
-    const int sprites = int(instance->playerSprites.size());
     for (const Data& rival : *rivals) {
         // maxScore is below INT32_MAX (checked at load), so max + 1 cannot overflow.
         rival.SetCurrentScore(engine::Random::range(rival.minScore, rival.maxScore + 1));
-        rival.SetSpriteIndex(engine::Random::range(0, sprites));
+        rival.SetSpriteIndex(GenericExtensions::RandomIndex(instance->playerSprites));
     }
 }
 

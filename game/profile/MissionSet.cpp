@@ -2,7 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/profile/MissionRank.h"
 #include "game/profile/MissionTable.h"
+#include "game/profile/PlayerData.h"
 
 namespace {
 constexpr const char* kIndexKey = "MissionSetIndex";
@@ -77,6 +79,21 @@ int MissionSet::Progress() {
         if (m->Progress() >= m->goal) ++done;
     }
     return done;
+}
+
+bool MissionSet::CompleteCurrentMissionSet() {
+    if (!IsCompleted()) {
+        engine::Log::warning("Missions: set " + std::to_string(MissionSetIndex() + 1) +
+                             " is not completed; not moving on");
+        return false;
+    }
+    SetMissionSetIndex(MissionSetIndex() + 1);
+    MissionRank::SetCurrentRankMultiplier(MissionRank::CurrentRankMultiplier() + 1);
+    MissionRank::SetCurrentRank(MissionRank::CurrentRank() + 1);
+    MissionSet& next = GetMissionSet();
+    for (Mission* m : {&next.missionA, &next.missionB, &next.missionC}) m->SetProgress(0.0f);
+    PlayerData::SaveAll();
+    return true;
 }
 
 void MissionSet::ResetOneRunMissions() {

@@ -1,6 +1,8 @@
 #include "game/profile/ProgressionHooks.h"
 
 #include "engine/core/Log.h"
+#include "game/profile/MissionRank.h"
+#include "game/profile/ProgressLinks.h"
 
 void ProgressionHooks::Notify(std::string_view title, std::string_view message) {
     if (SendNotification) {
@@ -16,6 +18,10 @@ void ProgressionHooks::NotifyLetter() {
         return;
     }
     engine::Log::info("Notification: letter collected");
+}
+
+void ProgressionHooks::ConnectProfile() {
+    ProgressLinks::CurrentRankMultiplier = [] { return MissionRank::CurrentRankMultiplier(); };
 }
 
 void ProgressionHooks::Reset() {

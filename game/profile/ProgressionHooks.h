@@ -2,6 +2,8 @@
 // The progression's calls out to the HUD's drop-down notifications. The menus set the two
 // hooks when they come up; until then (and in tests that do not set them) a notification is
 // only written to the log, so nothing is lost silently and nothing fails.
+//
+// ConnectProfile wires the other direction: the run's score multiplier to the rank.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -16,6 +18,10 @@ public:
 
     static void Notify(std::string_view title, std::string_view message);
     static void NotifyLetter();
+
+    // Points the run state's rank link (ProgressLinks) at the rank. The game calls it once at
+    // start-up, tests in their set-up.
+    static void ConnectProfile();
 
     static void Reset();
 };

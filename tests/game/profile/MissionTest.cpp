@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/profile/GameData.h"
+#include "game/profile/MissionRank.h"
 #include "game/profile/MissionTable.h"
 #include "game/profile/ProgressionTest.h"
 
@@ -121,4 +123,98 @@ TEST_F(MissionTest, NegativeStoredIndexReadsAsTheFirstSet) {
     EXPECT_TRUE(log.contains("MissionSetIndex"));
 }
 
+// Finishes every mission of the current set through the reporters' one call.
+void finishCurrentSet() {
+    auto& set = MissionSet::GetMissionSet();
+    for (Mission* m : {&set.missionA, &set.missionB, &set.missionC}) {
+        Mission::AddProgressToMissions(m->type, m->goal);
+    }
+}
+
+TEST_F(MissionTest, RankRewardLadder) {
+    const auto& r = MissionRank::rankRewards;
+    ASSERT_EQ(r.size(), 99u);
+    struct Case {
+        int rank, reward;
+    };
+    for (Case c : {Case{0, 200}, Case{3, 200}, Case{4, 400}, Case{8, 400}, Case{9, 600}, Case{28, 1200},
+                   Case{29, 1400}, Case{33, 1400}, Case{34, 1500}, Case{97, 1500}, Case{98, 9999}}) {
+        EXPECT_EQ(r[size_t(c.rank)], c.reward) << c.rank;
+    }
+    int64_t sum = 0;
+    for (int v : r) sum += v;
+    EXPECT_EQ(sum, 4 * 200 + 5 * (400 + 600 + 800 + 1000 + 1200 + 1400) + 64 * 1500 + 9999);
+}
+
+TEST_F(MissionTest, FreshProfileHasNoRankAndScoreMultiplierOne) {
+    EXPECT_EQ(MissionRank::CurrentRank(), 0);
+    EXPECT_EQ(MissionRank::CurrentRankMultiplier(), 0);
+    GameData::InnerScoreMultiplier = 1;
+    GameData::PickupMultipier = 1;
+    EXPECT_EQ(GameData::ScoreMultiplier(), 1);
+    MissionRank::SetCurrentRankMultiplier(90);
+    EXPECT_EQ(MissionRank::CurrentRankMultiplier(), 35);
+    EXPECT_EQ(GameData::ScoreMultiplier(), 36);  // the rank reaches the run through the link
+}
+
+TEST_F(MissionTest, CompletingIsRefusedUntilTheSetIsDoneAndOnlyOncePerSet) {
+    Mission::AddProgressToMissions(T::CollectCoins, 100);
+    Mission::AddProgressToMissions(T::ScorePoints, 500);
+    EXPECT_FALSE(MissionSet::CompleteCurrentMissionSet());
+    EXPECT_EQ(MissionSet::MissionSetIndex(), 0);
+    EXPECT_EQ(MissionRank::CurrentRank(), 0);
+
+    Mission::AddProgressToMissions(T::PickUpPowerups, 5);
+    ASSERT_TRUE(MissionSet::IsCompleted());
+    EXPECT_TRUE(MissionSet::CompleteCurrentMissionSet());
+    // The double tap: the second call finds set 2 open.
+    EXPECT_FALSE(MissionSet::CompleteCurrentMissionSet());
+    EXPECT_EQ(MissionSet::MissionSetIndex(), 1);
+    EXPECT_EQ(MissionRank::CurrentRank(), 1);
+    EXPECT_EQ(MissionRank::CurrentRankMultiplier(), 1);
+    EXPECT_EQ(MissionSet::Progress(), 0);
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(engine::PlayerPrefs::getFloat(Mission::ProgressKey(i), -1), 0.0f);
+    EXPECT_EQ(notes.size(), 3u);  // one per mission, none for the cleared progress
+
+    // Flushed: a fresh read of the store (as after a relaunch) finds the new set.
+    engine::PlayerPrefs::reset();
+    MissionSet::Reset();
+    PlayerData::Reset();
+    EXPECT_EQ(MissionSet::MissionSetIndex(), 1);
+    EXPECT_EQ(MissionRank::CurrentRank(), 1);
+}
+
+TEST_F(MissionTest, AllTwentyNineSetsEndPastTheTableAtRankTwentyNine) {
+    int completed = 0;
+    for (int guard = 0; guard < 40 && MissionSet::MissionSetIndex() < MissionSet::SetCount; ++guard) {
+        finishCurrentSet();
+        ASSERT_TRUE(MissionSet::IsCompleted()) << "set " << MissionSet::MissionSetIndex() + 1;
+        ASSERT_TRUE(MissionSet::CompleteCurrentMissionSet());
+        ++completed;
+    }
+    EXPECT_EQ(completed, 29);
+    EXPECT_EQ(MissionSet::MissionSetIndex(), 29);
+    EXPECT_EQ(MissionRank::CurrentRank(), 29);
+    EXPECT_EQ(MissionRank::CurrentRankMultiplier(), 29);
+    EXPECT_EQ(MissionSet::GetMissionSet().missionA.type, T::None);
+    EXPECT_FALSE(MissionSet::IsCompleted());
+    EXPECT_FALSE(MissionSet::CompleteCurrentMissionSet());
+    EXPECT_EQ(MissionRank::CurrentRank(), 29);
+}
+
+TEST_F(MissionTest, SpendingCoinsFeedsASpendCoinsMission) {
+    MissionSet::SetMissionSetIndex(4);  // set 5: C is SpendCoins 3000
+    PlayerData::SetCoins(5000);
+    PlayerData::SetCoins(5000 - 1500);  // a coin skip
+    EXPECT_EQ(MissionSet::GetMissionSet().missionC.Progress(), 1500.0f);
+}
+
+TEST_F(MissionTest, EditedRankReadsZero) {
+    MissionRank::SetCurrentRank(12);
+    engine::PlayerPrefs::setString("CurrentRank", "garbage");
+    PlayerData::Reset();
+    EXPECT_EQ(MissionRank::CurrentRank(), 0);
+}
+
 }  // namespace
+

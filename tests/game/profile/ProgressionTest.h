@@ -6,9 +6,12 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/profile/Achievements.h"
+#include "game/profile/CardRewardsManager.h"
 #include "game/profile/GameClock.h"
 #include "game/profile/LeaderboardController.h"
 #include "game/profile/MissionSet.h"
+#include "game/profile/PlayerData.h"
+#include "game/profile/ProgressLinks.h"
 #include "game/profile/ProgressionHooks.h"
 #include "support/EngineTest.h"
 
@@ -18,6 +21,7 @@ protected:
         EngineTest::SetUp();
         resetStatics();
         engine::PlayerPrefs::deleteAll();  // a file saved by an earlier test must not leak in
+        ProgressionHooks::ConnectProfile();
         engine::Log::addSink(&log);
     }
     void TearDown() override {
@@ -31,6 +35,9 @@ protected:
         MissionSet::Reset();
         Achievements::Reset();
         ProgressionHooks::Reset();
+        ProgressLinks::Reset();
+        PlayerData::Reset();
+        CardRewardsManager::Reset();
     }
 
     engine::CaptureSink log;
