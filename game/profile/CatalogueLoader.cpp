@@ -166,6 +166,8 @@ Result<Rows> CatalogueLoader::Parse(std::string_view text, std::string_view sour
         keys.emplace(row.VideoKey(), i);
         rows.push_back(std::move(row));
     }
+    engine::Log::info(std::string(source) + ": catalogue version " + std::to_string(kVersion) + ", " +
+                      std::to_string(rows.size()) + " rows");
     return rows;
 }
 
