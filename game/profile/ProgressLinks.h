@@ -1,14 +1,18 @@
 #pragma once
-// The rank and the rider are built on top of the run state, so the run state reaches them
-// through these links instead of depending on them. Each link is set by its owner when it
-// comes up; an unset link gives rank multiplier 0 and a rider that is not flying (no rider).
+// The run state's links to what is built on top of it. The rank multiplier reads the missions'
+// rank unless a test or tool puts something else in; the rider sets RiderIsFlying when it
+// comes up, and without a rider nobody is flying.
 #include <functional>
+
+#include "game/profile/MissionRank.h"
 
 struct ProgressLinks {
     static inline std::function<int()> CurrentRankMultiplier;
     static inline std::function<bool()> RiderIsFlying;
 
-    static int RankMultiplier() { return CurrentRankMultiplier ? CurrentRankMultiplier() : 0; }
+    static int RankMultiplier() {
+        return CurrentRankMultiplier ? CurrentRankMultiplier() : MissionRank::CurrentRankMultiplier();
+    }
     static bool IsRiderFlying() { return RiderIsFlying && RiderIsFlying(); }
 
     static void Reset() {

@@ -20,14 +20,14 @@ TEST_F(GameDataTest, ScoreMultiplierIsInnerPlusRankTimesPickup) {
     for (const auto& c : cases) {
         GameData::InnerScoreMultiplier = c.inner;
         GameData::PickupMultipier = c.pickup;
-        ProgressLinks::CurrentRankMultiplier = [r = c.rank] { return r; };
+        MissionRank::SetCurrentRankMultiplier(c.rank);
         EXPECT_EQ(GameData::ScoreMultiplier(), c.expected) << c.inner << "+" << c.rank << " x" << c.pickup;
         EXPECT_EQ(GameData::ScoreMultipluerNoDouble(), c.noDouble);
     }
-    ProgressLinks::CurrentRankMultiplier = nullptr;
+    engine::PlayerPrefs::deleteAll();
     GameData::PickupMultipier = 1;
     GameData::InnerScoreMultiplier = 1;
-    EXPECT_EQ(GameData::ScoreMultiplier(), 1) << "no rank known yet counts as rank 0";
+    EXPECT_EQ(GameData::ScoreMultiplier(), 1) << "a fresh profile has rank multiplier 0";
 }
 
 TEST_F(GameDataTest, ResetDataPutsTheRunBackAndLeavesTheRest) {
