@@ -273,13 +273,25 @@ void PlayerData::SetBestScore(float value) {
 
 // --- upgrades and stocks ---
 
-int PlayerData::Magnet() { return ReadInt(K::Magnet); }
+namespace {
+// Levels index the price and duration ladders, so an edited save must not read past them.
+int clampedLevel(const ProfileKey& key, int stored) {
+    constexpr int kTopLevel = 7;
+    if (stored >= 0 && stored <= kTopLevel) return stored;
+    const int level = stored < 0 ? 0 : kTopLevel;
+    engine::Log::warning("PlayerData: stored level " + std::string(key.key) + " = " + std::to_string(stored) +
+                         " is outside 0.." + std::to_string(kTopLevel) + "; using " + std::to_string(level));
+    return level;
+}
+}  // namespace
+
+int PlayerData::Magnet() { return clampedLevel(K::Magnet, ReadInt(K::Magnet)); }
 void PlayerData::SetMagnet(int value) { WriteInt(K::Magnet, value); }
-int PlayerData::Glider() { return ReadInt(K::Glider); }
+int PlayerData::Glider() { return clampedLevel(K::Glider, ReadInt(K::Glider)); }
 void PlayerData::SetGlider(int value) { WriteInt(K::Glider, value); }
-int PlayerData::DoubleJump() { return ReadInt(K::DoubleJump); }
+int PlayerData::DoubleJump() { return clampedLevel(K::DoubleJump, ReadInt(K::DoubleJump)); }
 void PlayerData::SetDoubleJump(int value) { WriteInt(K::DoubleJump, value); }
-int PlayerData::ScoreDoubler() { return ReadInt(K::ScoreDoubler); }
+int PlayerData::ScoreDoubler() { return clampedLevel(K::ScoreDoubler, ReadInt(K::ScoreDoubler)); }
 void PlayerData::SetScoreDoubler(int value) { WriteInt(K::ScoreDoubler, value); }
 
 int PlayerData::Helmet() { return ReadInt(K::Helmet); }

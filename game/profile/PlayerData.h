@@ -74,7 +74,7 @@ public:
     static float BestScore();
     static void SetBestScore(float value);
 
-    // --- upgrade levels, 0 to 7 ---
+    // --- upgrade levels, 0 to 7; a stored value outside that reads clamped (and is logged) ---
     static int Magnet();
     static void SetMagnet(int value);
     static int Glider();

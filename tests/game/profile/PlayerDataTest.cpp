@@ -347,3 +347,22 @@ TEST_F(PlayerDataTest, FailedSaveIsLoggedAndReported) {
     EXPECT_FALSE(PlayerData::SaveAll().ok());
     EXPECT_TRUE(log_.contains("PlayerData: SaveAll failed"));
 }
+
+// Levels index the ladders: an edited level must never read past them.
+TEST_F(PlayerDataTest, UpgradeLevelsOutsideTheLadderReadClampedAndLogged) {
+    const struct {
+        int stored, read;
+    } cases[] = {{0, 0}, {7, 7}, {8, 7}, {5000, 7}, {-1, 0}};
+    for (const auto& c : cases) {
+        log_.clear();
+        PlayerPrefs::setInt("Magnet", c.stored);
+        PlayerPrefs::setInt("GliderLevel", c.stored);
+        PlayerPrefs::setInt("DoubleJump", c.stored);
+        PlayerPrefs::setInt("ScoreDoubler", c.stored);
+        EXPECT_EQ(PlayerData::Magnet(), c.read) << c.stored;
+        EXPECT_EQ(PlayerData::Glider(), c.read) << c.stored;
+        EXPECT_EQ(PlayerData::DoubleJump(), c.read) << c.stored;
+        EXPECT_EQ(PlayerData::ScoreDoubler(), c.read) << c.stored;
+        EXPECT_EQ(log_.contains("stored level GliderLevel = " + std::to_string(c.stored)), c.stored != c.read);
+    }
+}
