@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/DataFolder.h"
+#include "engine/core/Log.h"
 #include "engine/render/Screen.h"
 
 namespace platform {
@@ -20,17 +22,43 @@ float& dpiStorage() {
     static float dpi = -1.0f;
     return dpi;
 }
+bool& settingsRead() {
+    static bool read = false;
+    return read;
+}
+
+// platform.json in the data folder is read on the first question, unless values were set
+// before that (tests, tools).
+void ensureSettings() {
+    if (settingsRead()) return;
+    settingsRead() = true;
+    engine::Status s = DeviceInfo::loadSettings(engine::DataFolder::path() / "platform.json");
+    if (!s) engine::Log::error("DeviceInfo: " + s.error() + "; using the default device");
+}
 }  // namespace
 
-const std::string& DeviceInfo::model() { return modelStorage(); }
-float DeviceInfo::screenDpi() { return dpiStorage() < 0 ? engine::Screen::dpi() : dpiStorage(); }
-void DeviceInfo::setModel(std::string_view model) { modelStorage() = std::string(model); }
-void DeviceInfo::setScreenDpi(float dpi) { dpiStorage() = (std::isfinite(dpi) && dpi > 0) ? dpi : 0.0f; }
+const std::string& DeviceInfo::model() {
+    ensureSettings();
+    return modelStorage();
+}
+float DeviceInfo::screenDpi() {
+    ensureSettings();
+    return dpiStorage() < 0 ? engine::Screen::dpi() : dpiStorage();
+}
+void DeviceInfo::setModel(std::string_view model) {
+    settingsRead() = true;
+    modelStorage() = std::string(model);
+}
+void DeviceInfo::setScreenDpi(float dpi) {
+    settingsRead() = true;
+    dpiStorage() = (std::isfinite(dpi) && dpi > 0) ? dpi : 0.0f;
+}
 
 engine::Status DeviceInfo::applySettings(const nlohmann::json& platformJson) {
     if (!platformJson.is_object() || !platformJson.contains("device")) return engine::success();
     const nlohmann::json& device = platformJson["device"];
     if (!device.is_object()) return engine::Status::failure("\"device\" must be an object");
+    settingsRead() = true;
     std::string model = modelStorage();
     float dpi = dpiStorage();
     if (device.contains("model")) {
@@ -67,6 +95,7 @@ engine::Status DeviceInfo::loadSettings(const std::filesystem::path& file) {
 void DeviceInfo::reset() {
     modelStorage() = kDefaultModel;
     dpiStorage() = -1.0f;
+    settingsRead() = false;
 }
 
 }  // namespace platform

@@ -4,7 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
+#include "support/TestDataFolder.h"
 #include "game/foundation/DeviceProfiles.h"
 #include "game/foundation/DrawingSettings.h"
 #include "platform/device/DeviceInfo.h"
@@ -113,5 +115,27 @@ TEST_F(DeviceAndScreenTest, SimulatedDeviceFromPlatformJson) {
     auto broken = platform::DeviceInfo::loadSettings(dir / "platform.json");
     ASSERT_FALSE(broken.ok());
     EXPECT_NE(broken.error().find("platform.json"), std::string::npos);
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(DeviceAndScreenTest, PlatformJsonInTheDataFolderIsReadOnFirstUse) {
+    const auto dir = std::filesystem::temp_directory_path() / ("runner-platform-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "platform.json") << R"({"device": {"model": "motorola MotoA953", "dpi": 180}})";
+    engine::DataFolder::setOverride(dir);
+    platform::DeviceInfo::reset();
+    EXPECT_EQ(platform::DeviceInfo::model(), "motorola MotoA953");
+    EXPECT_TRUE(DeviceProfiles::IsCurrentDeviceRequiringFPSThrottle());
+    EXPECT_FLOAT_EQ(platform::DeviceInfo::screenDpi(), 180.0f);
+
+    // A broken file is logged and the default device stands.
+    std::ofstream(dir / "platform.json") << "{ broken";
+    platform::DeviceInfo::reset();
+    engine::CaptureSink sink;
+    engine::Log::addSink(&sink);
+    EXPECT_EQ(platform::DeviceInfo::model(), platform::DeviceInfo::kDefaultModel);
+    engine::Log::removeSink(&sink);
+    EXPECT_TRUE(sink.contains("platform.json"));
+    restoreTestDataFolder();
     std::filesystem::remove_all(dir);
 }
