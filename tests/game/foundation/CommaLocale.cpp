@@ -43,14 +43,22 @@ std::string CommaLocale::findOrBuild() {
     fs::path dir = fs::temp_directory_path(ec) / "runner-test-locales";
     fs::path target = dir / "de_DE.UTF-8";
     if (!fs::exists(target, ec) && fs::exists("/usr/share/i18n/locales/de_DE", ec)) {
-        // Build beside the target and rename, so parallel test processes never see half a locale.
+        // One test process builds it (the one that makes the lock folder); the others wait
+        // for it to appear. It is built beside the target and renamed into place, so nobody
+        // ever sees half a locale.
         fs::create_directories(dir, ec);
-        fs::path temp = dir / ("building-" + std::to_string(::getpid()));
-        std::string cmd = "localedef -i de_DE -f UTF-8 '" + temp.string() + "' >/dev/null 2>&1";
-        if (std::system(cmd.c_str()) == 0) {
-            fs::rename(temp, target, ec);
+        const fs::path lock = dir / "building.lock";
+        if (fs::create_directory(lock, ec)) {
+            fs::path temp = dir / ("building-" + std::to_string(::getpid()));
+            std::string cmd = "localedef -i de_DE -f UTF-8 '" + temp.string() + "' >/dev/null 2>&1";
+            if (std::system(cmd.c_str()) == 0) fs::rename(temp, target, ec);
+            fs::remove_all(temp, ec);
+            fs::remove(lock, ec);
+        } else {
+            for (int i = 0; i < 200 && !fs::exists(target, ec) && fs::exists(lock, ec); ++i) ::usleep(50'000);
+            // A lock left by a process that died mid-build must not block the next run.
+            if (!fs::exists(target, ec)) fs::remove(lock, ec);
         }
-        fs::remove_all(temp, ec);
     }
     if (fs::exists(target, ec)) {
         ::setenv("LOCPATH", dir.c_str(), 1);
