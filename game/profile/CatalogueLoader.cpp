@@ -43,7 +43,8 @@ bool readString(const json& row, std::string_view field, bool required, std::str
     return true;
 }
 
-bool readInt(const json& row, std::string_view field, bool required, int& out, std::string& error) {
+bool readInt(const json& row, std::string_view field, bool required, bool allowNegative, int& out,
+             std::string& error) {
     const auto it = row.find(std::string(field));
     if (it == row.end() || it->is_null()) {
         if (required) error = "field \"" + std::string(field) + "\" is missing";
@@ -54,8 +55,10 @@ bool readInt(const json& row, std::string_view field, bool required, int& out, s
         return false;
     }
     const int64_t value = it->get<int64_t>();
-    if (value < 0 || value > 1'000'000'000) {
-        error = "field \"" + std::string(field) + "\" must be 0 or more (and sensible), got " + it->dump();
+    constexpr int64_t kLimit = 1'000'000'000;
+    if (value > kLimit || value < (allowNegative ? -kLimit : 0)) {
+        error = "field \"" + std::string(field) + "\" is out of range (" +
+                (allowNegative ? "-1000000000" : "0") + " to 1000000000), got " + it->dump();
         return false;
     }
     out = static_cast<int>(value);
@@ -127,11 +130,11 @@ Result<Rows> CatalogueLoader::Parse(std::string_view text, std::string_view sour
         CatalogueRow row;
         std::string error;
         const bool ok = readString(item, "name", true, row.name, error) &&
-                        readInt(item, format.idField, true, row.id, error) &&
+                        readInt(item, format.idField, true, false, row.id, error) &&
                         readString(item, "unlockKey", true, row.unlockKey, error) &&
-                        readInt(item, "price", true, row.price, error) &&
+                        readInt(item, "price", true, true, row.price, error) &&
                         readBool(item, "priceIsVideos", row.priceIsVideos, error) &&
-                        readInt(item, "freeRevives", false, row.freeRevives, error) &&
+                        readInt(item, "freeRevives", false, false, row.freeRevives, error) &&
                         readSaveType(item, row.saveType, error) &&
                         readString(item, "charSprite", false, row.charSprite, error) &&
                         readString(item, "rankSprite", false, row.rankSprite, error) &&
@@ -139,7 +142,7 @@ Result<Rows> CatalogueLoader::Parse(std::string_view text, std::string_view sour
                         readString(item, format.modelField, true, row.modelTemplate, error);
         if (!ok) return Result<Rows>::failure(where + ": " + error);
 
-        if (i == 0 && !row.IsFree()) {
+        if (i == 0 && (row.price != 0 || row.priceIsVideos)) {
             return Result<Rows>::failure(where + ": the first row is every new profile's own and must be free "
                                                  "(\"price\" 0, \"priceIsVideos\" false)");
         }

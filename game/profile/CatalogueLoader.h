@@ -1,6 +1,7 @@
 #pragma once
 // Reads a rider or board catalogue (resources/Profile/*.json) and checks it where it enters:
-// rows present, row 0 free, ids and unlock keys unique and clear of the profile's own keys.
+// rows present, row 0 free (the fallback for an unknown id), ids and unlock keys unique and
+// clear of the profile's own keys. A price above 0 is coins, 0 or less gems.
 // Errors name the file, the row and the field.
 //
 // Format: { "version": 1, "rows": [ { "name", "<idField>", "unlockKey", "price",

@@ -22,7 +22,7 @@ void writeStored(const std::string& key, CatalogueSaveType type, int value) {
 
 }  // namespace
 
-bool CatalogueRow::IsUnlocked() const { return IsFree() || readStored(unlockKey, saveType) == 1; }
+bool CatalogueRow::IsUnlocked() const { return readStored(unlockKey, saveType) == 1; }
 
 void CatalogueRow::Unlock() const { writeStored(unlockKey, saveType, 1); }
 

@@ -14,7 +14,7 @@ struct CatalogueRow {
     std::string name;
     std::string unlockKey;
     int id = 0;
-    int price = 0;  // coins, or adverts to watch when priceIsVideos
+    int price = 0;  // above 0 coins, 0 or less gems (by its size); adverts when priceIsVideos
     int freeRevives = 0;
     bool priceIsVideos = false;
     CatalogueSaveType saveType = CatalogueSaveType::BasicScramble;
@@ -23,9 +23,8 @@ struct CatalogueRow {
     std::string leaderboardSprite;  // riders only
     std::string modelTemplate;      // resource path of the model template
 
-    // A row that costs nothing (the default rider and board) is owned from the start, so a
-    // player can always go back to it.
-    bool IsFree() const { return price <= 0 && !priceIsVideos; }
+    // Owned only once something stored 1 for it, even at price 0: the first-play screen and
+    // the onboarding claim the free rows themselves.
     bool IsUnlocked() const;
     void Unlock() const;
     int VideoProgress() const;

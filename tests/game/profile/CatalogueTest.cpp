@@ -36,13 +36,13 @@ std::string rider(int id, const std::string& key, int price = 100, const std::st
 // Save types can never change once shipped: an owned row read with the other encoding would
 // read as locked. New rows are added here as they ship.
 TEST_F(CatalogueTest, ShippedCataloguesKeepTheirKeysAndSaveTypes) {
+    constexpr auto S = CatalogueSaveType::BasicScramble;
+    constexpr auto U = CatalogueSaveType::Unsecure;
     const std::map<std::string, CatalogueSaveType> frozen{
-        {"RiderKit", CatalogueSaveType::BasicScramble},   {"RiderJuno", CatalogueSaveType::BasicScramble},
-        {"RiderDex", CatalogueSaveType::Unsecure},        {"RiderMara", CatalogueSaveType::BasicScramble},
-        {"RiderOtto", CatalogueSaveType::BasicScramble},  {"RiderPip", CatalogueSaveType::BasicScramble},
-        {"BoardPlank", CatalogueSaveType::BasicScramble}, {"BoardComet", CatalogueSaveType::BasicScramble},
-        {"BoardRipple", CatalogueSaveType::Unsecure},     {"BoardVolt", CatalogueSaveType::BasicScramble},
-        {"BoardNimbus", CatalogueSaveType::BasicScramble},
+        {"RiderKit", S},   {"RiderJuno", S},  {"RiderDex", U},    {"RiderMara", S},   {"RiderOtto", S},
+        {"RiderPip", S},   {"RiderRook", S},  {"RiderSol", S},    {"BoardPlank", S},  {"BoardComet", S},
+        {"BoardRipple", U}, {"BoardVolt", S}, {"BoardNimbus", S}, {"BoardScout", S},  {"BoardEmber", S},
+        {"BoardAurora", S},
     };
     std::set<std::string> seen;
     auto check = [&](const CatalogueRow& r) {
@@ -55,15 +55,26 @@ TEST_F(CatalogueTest, ShippedCataloguesKeepTheirKeysAndSaveTypes) {
     for (const auto& r : HoverboardData::dataList) check(r);
     EXPECT_EQ(seen.size(), frozen.size());
 
-    // Every id the code names has its row, and rows know their typed ids and models.
-    for (int id = 0; id <= static_cast<int>(Ids::Characters::Pip); ++id) {
-        EXPECT_EQ(CharacterData::GetDataForID(id).id, id);
-        EXPECT_EQ(static_cast<int>(CharacterData::GetDataForID(id).characterId), id);
-        EXPECT_FALSE(CharacterData::GetDataForID(id).characterObject.empty());
+    // Every id the code and the screens name has its row (starting riders 0 and 1, the starting
+    // board 5, the boards shown under the starting riders, the daily-reward rider 14 and board
+    // 26), and rows know their typed ids and models.
+    using C = Ids::Characters;
+    using B = Ids::Hoverboards;
+    for (C id : {C::Kit, C::Juno, C::Dex, C::Mara, C::Otto, C::Pip, C::Rook, C::Sol}) {
+        const auto& r = CharacterData::GetDataForID(id);
+        EXPECT_EQ(r.characterId, id);
+        EXPECT_EQ(r.id, static_cast<int>(id));
+        EXPECT_FALSE(r.characterObject.empty());
     }
-    for (int id = 0; id <= static_cast<int>(Ids::Hoverboards::Nimbus); ++id) {
-        EXPECT_EQ(static_cast<int>(HoverboardData::GetDataForId(id).boardId), id);
+    for (B id : {B::Plank, B::Comet, B::Ripple, B::Volt, B::Nimbus, B::Scout, B::Ember, B::Aurora}) {
+        const auto& r = HoverboardData::GetDataForId(id);
+        EXPECT_EQ(r.boardId, id);
+        EXPECT_FALSE(r.boardObject.empty());
     }
+    EXPECT_EQ(CharacterData::characterDataList.size(), 8u);
+    EXPECT_EQ(HoverboardData::dataList.size(), 8u);
+    EXPECT_EQ(CharacterData::GetDataForID(C::Sol).id, 14);
+    EXPECT_EQ(HoverboardData::GetDataForId(B::Aurora).id, 26);
 }
 
 TEST_F(CatalogueTest, BadCataloguesAreRejectedNamingTheRowAndField) {
@@ -86,7 +97,8 @@ TEST_F(CatalogueTest, BadCataloguesAreRejectedNamingTheRowAndField) {
          "field \"saveType\" is \"Secure\""},
         {"no save type", doc(R"({"name": "Z", "characterId": 0, "unlockKey": "Z", "price": 0, "characterObject": "M"})"),
          "row 0 (\"Z\"): field \"saveType\" must be"},
-        {"negative price", doc(rider(0, "A", 0) + "," + rider(1, "B", -5)), "row 1 (\"R1\"): field \"price\""},
+        {"negative id", doc(rider(0, "A", 0) + "," + rider(-1, "B")), "row 1 (\"R-1\"): field \"characterId\" is out of range"},
+        {"first row costs gems", doc(rider(0, "A", -5)), "row 0 (\"R0\"): the first row"},
         {"price as text", doc(R"({"name": "Z", "characterId": 0, "unlockKey": "Z", "price": "0", "saveType": "Unsecure", "characterObject": "M"})"),
          "field \"price\" must be a whole number"},
         {"free video row", doc(rider(0, "A", 0) + "," + rider(1, "B", 0, R"(, "priceIsVideos": true)")),
@@ -152,17 +164,17 @@ TEST_F(CatalogueTest, AdvertPricedRowUnlocksAndIsSelectedOnItsLastAdvertAndThePr
 }
 
 TEST_F(CatalogueTest, ALockedRowCannotBeSelected) {
-    const auto& juno = row(Ids::Characters::Juno);
-    juno.SetAsSelected();
+    const auto& mara = row(Ids::Characters::Mara);
+    mara.SetAsSelected();
     EXPECT_EQ(PlayerData::CharacterSelected(), 0);
-    EXPECT_FALSE(juno.IsEquipped());
-    EXPECT_TRUE(row(Ids::Characters::Kit).IsUnlocked()) << "the free first row is always owned";
-    EXPECT_TRUE(row(Ids::Characters::Kit).IsEquipped());
+    EXPECT_FALSE(mara.IsEquipped());
+    // Even a free row is owned only once claimed (the first-play screen claims the rider).
+    EXPECT_FALSE(row(Ids::Characters::Juno).IsUnlocked());
+    EXPECT_TRUE(row(Ids::Characters::Kit).IsEquipped()) << "a fresh profile's selection is 0";
 
-    juno.UnlockAndSelect();
-    EXPECT_TRUE(juno.IsEquipped());
-    row(Ids::Characters::Kit).SetAsSelected();
-    EXPECT_EQ(PlayerData::CharacterSelected(), 0) << "the player can always go back to the free rider";
+    mara.UnlockAndSelect();
+    EXPECT_TRUE(mara.IsEquipped());
+    EXPECT_FALSE(row(Ids::Characters::Kit).IsEquipped());
 
     const auto& comet = HoverboardData::GetDataForId(Ids::Hoverboards::Comet);
     comet.SetAsSelected();
