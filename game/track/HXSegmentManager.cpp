@@ -67,6 +67,16 @@ struct ExhaustedLists {
     }
 };
 
+// Each kind of complaint is logged once per set of loaded segments: the same gap in the data
+// would otherwise be reported on every draw.
+enum Complaint : unsigned { kNoGliderStart = 1, kNothingToDraw = 2, kAllLocked = 4, kNoChoice = 8 };
+unsigned s_Complained = 0;
+bool FirstComplaint(Complaint c) {
+    const bool first = (s_Complained & c) == 0;
+    s_Complained |= c;
+    return first;
+}
+
 const char* ListName(const HXSegmentManager::BucketedList& sorted) {
     using M = HXSegmentManager;
     if (&sorted == &M::SortedCitySegments) return "City";
@@ -125,6 +135,7 @@ void HXSegmentManager::SortSegments() {
         }
     }
     HasSortedLists = true;
+    s_Complained = 0;
 }
 
 HXSegmentManager::HXSegment::Ref HXSegmentManager::ChooseSegment(int b) {
@@ -174,7 +185,7 @@ HXSegmentManager::HXSegment::Ref HXSegmentManager::ChooseSegment(int b) {
             }
             // The timers are spent either way; with nothing to draw the later rules choose.
             if (!available(*chosen)) {
-                if (chosen->empty())
+                if (chosen->empty() && FirstComplaint(kNoGliderStart))
                     engine::Log::warning(std::string("HXSegmentManager: a glider start is due but no ") + ListName(*chosenArray) +
                                          " segment is loaded for bucket " + std::to_string(b));
                 chosen = nullptr;
@@ -216,10 +227,12 @@ HXSegmentManager::HXSegment::Ref HXSegmentManager::ChooseSegment(int b) {
             }
             chosen = &withFallback(*chosenArray);
             if (!available(*chosen)) {
-                engine::Log::error(std::string("HXSegmentManager: no ") + ListName(*chosenArray) + " segment can be drawn in bucket " +
-                                   std::to_string(b) + (chosen->empty() ? (b == 0 ? " (none loaded)" : " or 0 (none loaded)")
-                                                                         : " (all are locked out)") +
-                                   "; queueing a plain straight");
+                if (FirstComplaint(chosen->empty() ? kNothingToDraw : kAllLocked)) {
+                    const char* why = !chosen->empty() ? " (all are locked out)" : (b == 0 ? " (none loaded)" : " or 0 (none loaded)");
+                    engine::Log::error(std::string("HXSegmentManager: no ") + ListName(*chosenArray) +
+                                       " segment can be drawn in bucket " + std::to_string(b) + why +
+                                       "; queueing a plain straight");
+                }
                 return nullptr;
             }
         }
@@ -245,7 +258,8 @@ HXSegmentManager::HXSegment::Ref HXSegmentManager::ChooseSegment(int b) {
             }
         }
     }
-    engine::Log::error("HXSegmentManager: no segment could be chosen after " + std::to_string(kMaxDrawsPerChoice) +
+    if (FirstComplaint(kNoChoice))
+        engine::Log::error("HXSegmentManager: no segment could be chosen after " + std::to_string(kMaxDrawsPerChoice) +
                        " passes; queueing a plain straight");
     return nullptr;
 }
@@ -310,5 +324,6 @@ void HXSegmentManager::Reset() {
         list->clear();
     }
     IsRiderFlying = nullptr;
+    s_Complained = 0;
     SegmentRoutineHost::Reset();
 }

@@ -295,6 +295,7 @@ TEST_F(HXSegmentManagerTest, AnAllLockedOrEmptyListEndsWithAPlainStraight) {
     EXPECT_EQ(GameData::TileSpawnList[1], KTTile::StraightEmpty);
     EXPECT_EQ(GameData::TileSpawnList[2], KTTile::StraightEmpty);
     EXPECT_TRUE(log.contains("locked")) << "the straight is explained in the log";
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 1u) << "once, not on every draw";
 
     // A locked glider list falls through to the city; with the city locked too, a straight.
     log.clear();
@@ -330,6 +331,16 @@ TEST_F(HXSegmentManagerTest, TutorialWithoutSegmentsTurnsToTheCity) {
     GameData::CurrentSubTheme = enCellSubTheme::Tutorial;
     EXPECT_EQ(NextSegment(), "City");
     EXPECT_EQ(GameData::CurrentSubTheme, enCellSubTheme::City);
+}
+
+TEST_F(HXSegmentManagerTest, DrawsTheSegmentAtAUniformIndexOfTheSeededSource) {
+    M::CitySegments = {Make("A"), Make("B"), Make("C"), Make("D")};
+    M::AddSegments(0);  // sorting rolls the first glider interval from the same source
+    engine::Random::initState(99);
+    std::vector<int> expected;
+    for (int i = 0; i < 12; ++i) expected.push_back(engine::Random::range(0, 4));
+    engine::Random::initState(99);
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(NextSegment(), std::string(1, static_cast<char>('A' + expected[i]))) << i;
 }
 
 TEST_F(HXSegmentManagerTest, EmptyBucketsFallBackToBucketZero) {

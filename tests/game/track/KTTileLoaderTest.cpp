@@ -119,6 +119,7 @@ TEST_F(KTTileLoaderTest, BadTilesAreRejectedNamingFileTileAndField) {
         {"power-up chance", R"({"Name":"T","Type":"Run","Powerups":[{"type":"Magnet","chance":"lots"}]})", {"\"chance\"", "not a number"}},
         {"power-up flag", R"({"Name":"T","Type":"Run","Powerups":[{"type":"Magnet","UseGlobalChance":"1"}]})", {"\"UseGlobalChance\""}},
         {"obstacle type absent", R"({"Name":"T","Type":"Run","Obstacles":[{"locationNodes":["0,0,0"],)" + mover + "}]}", {"obstacle 0", "\"type\" is missing"}},
+        {"obstacle kind without a model", R"({"Name":"T","Type":"Run","Obstacles":[{"type":"45","locationNodes":["0,0,0"],)" + mover + "}]}", {"obstacle 0", "\"type\"", "\"45\""}},
         {"obstacle animation", R"({"Name":"T","Type":"Run","Obstacles":[{"type":"BUS","animation":"WOBBLE","locationNodes":["0,0,0"],)" + mover + "}]}", {"\"animation\"", "\"WOBBLE\""}},
         {"obstacle hit sound", R"({"Name":"T","Type":"Run","Obstacles":[{"type":"BUS","hitSound":"BANG","locationNodes":["0,0,0"],)" + mover + "}]}", {"\"hitSound\""}},
         {"obstacle idle sound", R"({"Name":"T","Type":"Run","Obstacles":[{"type":"BUS","idleSound":"HUM","locationNodes":["0,0,0"],)" + mover + "}]}", {"\"idleSound\""}},
