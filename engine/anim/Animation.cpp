@@ -1,0 +1,141 @@
+#include "engine/anim/Animation.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/anim/AnimationSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/TemplateRegistry.h"
+
+namespace engine {
+
+Animation::Animation(const Animation& other)
+    : ComponentT<Animation>(other), defaultClip_(other.defaultClip_), playAutomatically_(other.playAutomatically_) {
+    for (size_t i = 0; i < other.player_.clipCount(); ++i) player_.addClip(other.player_.clipAt(i));
+}
+
+void Animation::addClip(std::shared_ptr<const AnimationClip> clip) {
+    player_.addClip(std::move(clip));
+    bound_ = false;
+}
+
+void Animation::awake() { player_.setOwner(gameObject().name()); }
+
+void Animation::onEnable() {
+    bound_ = false;  // children may have come or gone while it was off
+    AnimationSystem::get().add(*this);
+    if (playAutomatically_ && !defaultClip_.empty()) player_.play(defaultClip_);
+}
+
+void Animation::onDisable() { AnimationSystem::get().remove(*this); }
+
+void Animation::bindNodes() {
+    paths_.clear();
+    for (size_t i = 0; i < player_.clipCount(); ++i)
+        for (const auto& n : player_.stateAt(i).clip().nodes())
+            if (std::find(paths_.begin(), paths_.end(), n.path) == paths_.end()) paths_.push_back(n.path);
+    nodes_.assign(paths_.size(), nullptr);
+    for (size_t i = 0; i < paths_.size(); ++i) {
+        nodes_[i] = paths_[i].empty() ? &transform() : transform().find(paths_[i]);
+        if (!nodes_[i])
+            Log::warning("Animation: '" + gameObject().name() + "' has no node '" + paths_[i] +
+                         "' for its clips to move");
+    }
+    poses_.assign(paths_.size(), AnimationClip::Pose{});
+    player_.bind(paths_.size(), [&](std::string_view path) {
+        auto it = std::find(paths_.begin(), paths_.end(), path);
+        const size_t i = static_cast<size_t>(it - paths_.begin());
+        return it == paths_.end() || !nodes_[i] ? -1 : static_cast<int>(i);
+    });
+    bound_ = true;
+}
+
+void Animation::forgetNode(const Transform* node) {
+    if (std::find(nodes_.begin(), nodes_.end(), node) != nodes_.end()) bound_ = false;
+}
+
+void Animation::advance(float dt) {
+    player_.update(dt);
+    if (player_.posing()) apply();
+}
+
+void Animation::apply() {
+    if (!bound_) bindNodes();
+    for (size_t i = 0; i < nodes_.size(); ++i) {
+        AnimationClip::Pose& p = poses_[i];
+        if (const Transform* t = nodes_[i]) {
+            p.position = t->localPosition();
+            p.rotation = t->localRotation();
+            p.scale = t->localScale();
+        }
+    }
+    player_.evaluate(poses_);
+    // Only real changes are written: an untouched transform keeps its world version, so
+    // collision and drawing caches stay valid under a held pose.
+    for (size_t i = 0; i < nodes_.size(); ++i) {
+        Transform* t = nodes_[i];
+        if (!t) continue;
+        const AnimationClip::Pose& p = poses_[i];
+        if (p.hasPosition && p.position != t->localPosition()) t->setLocalPosition(p.position);
+        if (p.hasRotation && p.rotation != t->localRotation()) t->setLocalRotation(p.rotation);
+        if (p.hasScale && p.scale != t->localScale()) t->setLocalScale(p.scale);
+    }
+}
+
+bool Animation::sample(std::string_view name, float time) {
+    if (!bound_) bindNodes();
+    for (size_t i = 0; i < nodes_.size(); ++i)
+        if (const Transform* t = nodes_[i]) poses_[i] = {t->localPosition(), t->localRotation(), t->localScale()};
+    if (!player_.sample(name, time, poses_)) return false;
+    for (size_t i = 0; i < nodes_.size(); ++i) {
+        Transform* t = nodes_[i];
+        if (!t) continue;
+        if (poses_[i].hasPosition) t->setLocalPosition(poses_[i].position);
+        if (poses_[i].hasRotation) t->setLocalRotation(poses_[i].rotation);
+        if (poses_[i].hasScale) t->setLocalScale(poses_[i].scale);
+    }
+    return true;
+}
+
+namespace {
+
+Status loadAnimation(GameObject& o, const nlohmann::json& j) {
+    for (const auto& [key, value] : j.items())
+        if (key != "type" && key != "clip" && key != "playAutomatically" && key != "clips")
+            return Status::failure("unknown field '" + key + "'");
+    std::vector<std::shared_ptr<const AnimationClip>> clips;
+    if (auto it = j.find("clips"); it != j.end()) {
+        if (!it->is_array()) return Status::failure("field 'clips' must be a list");
+        for (size_t i = 0; i < it->size(); ++i) {
+            auto clip = AnimationClip::fromJson((*it)[i]);
+            if (!clip) return Status::failure("clips[" + std::to_string(i) + "]: " + clip.error());
+            clips.push_back(*clip);
+        }
+    }
+    std::string defaultClip;
+    if (auto it = j.find("clip"); it != j.end()) {
+        if (!it->is_string()) return Status::failure("field 'clip' must be text");
+        defaultClip = it->get<std::string>();
+        bool held = defaultClip.empty();
+        for (const auto& c : clips) held = held || c->name() == defaultClip;
+        if (!held) return Status::failure("field 'clip': no clip named '" + defaultClip + "' in 'clips'");
+    }
+    bool autoPlay = true;
+    if (auto it = j.find("playAutomatically"); it != j.end()) {
+        if (!it->is_boolean()) return Status::failure("field 'playAutomatically' must be true or false");
+        autoPlay = it->get<bool>();
+    }
+    auto* a = o.addComponent<Animation>();
+    for (auto& c : clips) a->addClip(std::move(c));
+    a->setClip(defaultClip);
+    a->setPlayAutomatically(autoPlay);
+    return success();
+}
+
+}  // namespace
+
+void Animation::registerTemplateTypes() { TemplateRegistry::registerComponent("Animation", loadAnimation); }
+
+}  // namespace engine

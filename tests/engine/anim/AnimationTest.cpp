@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/TemplateRegistry.h"
+#include "engine/core/Time.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+// A bus whose body bobs (loop) and whose door swings open once.
+const char* kBus = R"({
+    "name": "Bus",
+    "components": [ { "type": "Animation", "clip": "Bob", "clips": [
+        { "name": "Bob", "wrapMode": "Loop",
+          "curves": [ { "path": "Body", "position": [[0, 0,0,0], [0.5, 0,1,0], [1, 0,0,0]] } ] },
+        { "name": "Open", "wrapMode": "Once",
+          "curves": [ { "path": "Body/Door", "rotation": [[0, 0,0,0], [0.5, 0,90,0]] } ] },
+        { "name": "Sink",
+          "curves": [ { "path": "Body", "position": [[0, 0,-2,0], [1, 0,-2,0]] } ] } ] } ],
+    "children": [ { "name": "Body", "children": [ { "name": "Door" } ] } ]
+})";
+
+class AnimationTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Animation::registerTemplateTypes();
+    }
+    GameObject* bus() {
+        auto made = TemplateRegistry::instantiate(nlohmann::json::parse(kBus), "Obstacles/Bus");
+        EXPECT_TRUE(made.ok()) << made.error();
+        return made.ok() ? *made : nullptr;
+    }
+    static float bodyY(GameObject* o) { return o->transform().find("Body")->localPosition().y; }
+    static float doorYaw(GameObject* o) { return o->transform().find("Body/Door")->localEulerAngles().y; }
+};
+
+}  // namespace
+
+TEST_F(AnimationTest, DefaultClipPlaysOnItsOwnAndMovesNamedNodes) {
+    GameObject* o = bus();
+    auto* anim = o->getComponent<Animation>();
+    ASSERT_NE(anim, nullptr);
+    EXPECT_TRUE(anim->isPlaying("Bob"));
+    frames(15, 1.0f / 60.0f);  // a quarter second
+    EXPECT_NEAR(bodyY(o), 0.5f, 1e-3f);
+    frames(45, 1.0f / 60.0f);
+    EXPECT_NEAR(bodyY(o), 0.0f, 1e-3f);
+    frames(120, 1.0f / 60.0f);
+    EXPECT_TRUE(anim->isPlaying("Bob"));  // a loop never ends
+}
+
+TEST_F(AnimationTest, OnceClipEndsAndCrossFadeReachesTheNewClip) {
+    GameObject* o = bus();
+    auto* anim = o->getComponent<Animation>();
+    anim->play("Open");
+    EXPECT_FALSE(anim->isPlaying("Bob"));
+    frames(15, 0.02f);
+    EXPECT_TRUE(anim->isPlaying("Open"));
+    EXPECT_NEAR(doorYaw(o), 54.0f, 0.5f);
+    frames(15, 0.02f);
+    EXPECT_FALSE(anim->isPlaying("Open"));
+    EXPECT_FALSE(anim->isPlaying());
+    EXPECT_NEAR(doorYaw(o), 90.0f, 0.01f);
+
+    anim->play("Bob");
+    frames(10, 0.05f);
+    anim->crossFade("Sink", 0.5f);
+    frames(5, 0.05f);
+    EXPECT_TRUE(anim->isPlaying("Bob"));
+    frames(6, 0.05f);
+    EXPECT_FALSE(anim->isPlaying("Bob"));
+    EXPECT_TRUE(anim->isPlaying("Sink"));
+    EXPECT_NEAR(bodyY(o), -2.0f, 1e-3f);
+}
+
+TEST_F(AnimationTest, FollowsScaledTimeAndHoldsStillWithoutTouchingTransforms) {
+    GameObject* o = bus();
+    auto* anim = o->getComponent<Animation>();
+    frames(15);
+    Time::setTimeScale(0.0f);
+    const uint64_t version = o->transform().find("Body")->worldVersion();
+    const float y = bodyY(o);
+    frames(30);
+    EXPECT_EQ(bodyY(o), y);
+    // An unchanged pose is not written: collision caches keyed on the version stay valid.
+    EXPECT_EQ(o->transform().find("Body")->worldVersion(), version);
+    Time::setTimeScale(1.0f);
+    anim->state("Bob")->setSpeed(2.0f);
+    frames(5);  // a twelfth of a second at double speed: a sixth of the clip, on the way up
+    EXPECT_NEAR(bodyY(o), (0.25f + 1.0f / 6.0f) * 2.0f, 1e-3f);
+}
+
+TEST_F(AnimationTest, InactiveObjectsWaitAndReplayTheirDefaultClip) {
+    GameObject* o = bus();
+    auto* anim = o->getComponent<Animation>();
+    anim->play("Open");
+    frames(10, 0.02f);
+    o->setActive(false);
+    EXPECT_EQ(AnimationSystem::get().count(), 0u);
+    const float yaw = doorYaw(o);
+    frames(30, 0.02f);
+    EXPECT_EQ(doorYaw(o), yaw);
+    o->setActive(true);  // a pooled bus comes back bobbing
+    EXPECT_TRUE(anim->isPlaying("Bob"));
+}
+
+TEST_F(AnimationTest, MissingNodesAndClipsAreReportedAndHarmless) {
+    CaptureSink sink;
+    Log::addSink(&sink);
+    GameObject* o = bus();
+    auto* anim = o->getComponent<Animation>();
+    GameObject::destroy(&o->transform().find("Body/Door")->gameObject());
+    frames(1);
+    anim->play("Open");  // its node is gone: nothing to move, nothing breaks
+    frames(40, 0.02f);
+    EXPECT_TRUE(sink.contains("'Bus' has no node 'Body/Door'"));
+    EXPECT_FALSE(anim->play("Fly"));
+    EXPECT_FALSE(anim->play("Fly"));
+    EXPECT_EQ(sink.count(LogLevel::Warning), 2u);
+    Log::removeSink(&sink);
+}
+
+TEST_F(AnimationTest, SampleAndCopiesOwnTheirClips) {
+    GameObject* first = bus();
+    GameObject* copy = GameObject::instantiate(*first);
+    GameObject::destroyImmediate(first);  // the copy keeps the clips alive
+    auto* anim = copy->getComponent<Animation>();
+    anim->stop();
+    ASSERT_TRUE(anim->sample("Open", 0.25f));
+    EXPECT_NEAR(doorYaw(copy), 45.0f, 0.01f);
+    EXPECT_FLOAT_EQ(anim->state("Open")->length(), 0.5f);
+}
+
+TEST_F(AnimationTest, TemplateErrorsNameTheField) {
+    struct Case {
+        const char* component;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"({"type": "Animation", "clip": "Run"})", "field 'clip': no clip named 'Run'"},
+        {R"({"type": "Animation", "clips": [{"name": "Run", "wrapMode": "Sometimes"}]})", "field 'wrapMode' must be"},
+        {R"({"type": "Animation", "clips": [{"wrapMode": "Loop"}]})", "a clip needs a 'name'"},
+        {R"({"type": "Animation", "clips": [{"name": "Run", "curves": [{"path": "Body", "position": [[0, 1, 2]]}]}]})",
+         "clip 'Run': curves[0]: field 'position' key 0 must be [time, x, y, z]"},
+        {R"({"type": "Animation", "clips": [{"name": "Run", "curves": [{"rotation": [[-1, 0, 0, 0]]}]}]})",
+         "time 0 or more"},
+        {R"({"type": "Animation", "playAutomatically": "yes"})", "field 'playAutomatically' must be true or false"},
+    };
+    for (const Case& c : cases) {
+        auto json = nlohmann::json::parse(std::string(R"({"name": "Rider", "components": [)") + c.component + "]}");
+        auto made = TemplateRegistry::build(json, "Riders/Rider");
+        ASSERT_FALSE(made.ok()) << c.component;
+        EXPECT_NE(made.error().find("Riders/Rider"), std::string::npos) << made.error();
+        EXPECT_NE(made.error().find(c.error), std::string::npos) << made.error();
+    }
+}
