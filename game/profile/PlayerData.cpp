@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 #include <utility>
 
 #include "BuildInfo.h"
@@ -47,7 +48,18 @@ ProfileState& state() {
     return s;
 }
 
-std::string scrambled(std::string_view key) { return KTUtility::ScrambleStringFlip(key); }
+struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+};
+
+// Tamper-checked values are read every frame (the rank multiplier, the mute flags): scramble
+// each key once, so a read in play allocates nothing.
+const std::string& scrambled(std::string_view key) {
+    static std::unordered_map<std::string, std::string, KeyHash, std::equal_to<>> cache;
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    return cache.emplace(std::string(key), KTUtility::ScrambleStringFlip(key)).first->second;
+}
 
 }  // namespace
 
@@ -68,7 +80,7 @@ void PlayerData::SetIntSecure(std::string_view key, int num) {
 }
 
 bool PlayerData::GetBoolSecure(std::string_view key, bool defaultVal) {
-    const std::string k = scrambled(key);
+    const std::string& k = scrambled(key);
     if (!PlayerPrefs::hasKey(k)) return defaultVal;
     return PlayerPrefs::getInt(k, 0) == 1;
 }
