@@ -58,6 +58,7 @@ engine::Result<float> RequiredFloat(const JsonValue& owner, std::string_view key
 Status ReadSegment(const JsonValue& json, const KTTileLoader::TileDictionary& tiles, Segment& segment,
                    SegmentSpawnLoc& location, bool& shouldTest) {
     const JsonValue names = json["Tiles"];
+    if (!names.isNull() && !names.isArray()) return Status::failure("\"Tiles\" is not an array of tile names");
     segment.Definitions.reserve(names.count());
     for (size_t i = 0; i < names.count(); ++i) {
         const JsonValue element = names[i];
@@ -128,6 +129,7 @@ engine::Status KTSegmentLoader::LoadDocument(std::string_view text, std::string_
     std::array<SegmentList, kListCount> normal;
     std::array<SegmentList, kListCount> twins;
     const JsonValue segments = document->root()["Segments"];
+    if (!segments.isNull() && !segments.isArray()) return fail("\"Segments\" is not an array");
     for (size_t i = 0; i < segments.count(); ++i) {
         const JsonValue json = segments[i];
         auto segment = std::make_shared<Segment>();

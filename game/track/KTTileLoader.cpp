@@ -51,6 +51,7 @@ Result<E> RequiredEnum(const JsonValue& owner, std::string_view key, Parse parse
 // Reads an array of "x,y,z" strings into `out`.
 Status ReadVectors(const JsonValue& owner, std::string_view key, std::vector<glm::vec3>& out) {
     const JsonValue list = owner[key];
+    if (!list.isNull() && !list.isArray()) return Status::failure(Key(key) + " is not an array");
     out.reserve(list.count());
     for (size_t i = 0; i < list.count(); ++i) {
         const JsonValue element = list[i];
@@ -197,6 +198,7 @@ template <typename Definition, typename Reader>
 Status ReadObjects(const JsonValue& tile, std::string_view key, std::string_view what, std::vector<Definition>& out,
                    Reader read) {
     const JsonValue list = tile[key];
+    if (!list.isNull() && !list.isArray()) return Status::failure(Key(key) + " is not an array");
     out.reserve(list.count());
     for (size_t i = 0; i < list.count(); ++i) {
         const JsonValue element = list[i];
@@ -265,6 +267,7 @@ engine::Status KTTileLoader::LoadDocument(std::string_view text, std::string_vie
     if (!document) return fail(document.error());
 
     const JsonValue tiles = document->root()["Tiles"];
+    if (!tiles.isNull() && !tiles.isArray()) return fail("\"Tiles\" is not an array");
     TileDictionary fresh;
     fresh.reserve(tiles.count());
     std::unordered_map<std::string_view, size_t> firstIndex;

@@ -97,6 +97,7 @@ TEST_F(KTSegmentLoaderTest, BadSegmentsAreRejectedAndTheListsKept) {
         {"location by name", Segment("Bad", "Nowhere", "\"Road\""), {"\"location\"", "\"Nowhere\""}},
         {"location out of range", Segment("Bad", "12", "\"Road\""), {"\"location\"", "\"12\""}},
         {"location case", Segment("Bad", "city", "\"Road\""), {"\"location\"", "\"city\""}},
+        {"tiles not a list", R"({"Name":"Bad","Tiles":"Road","MinSpawnDistance":"0","MaxSpawnDistance":"0","TimeUntilNextAllowed":"0"})", {"\"Tiles\" is not an array"}},
         {"min absent", R"({"Name":"Bad","Tiles":["Road"],"MaxSpawnDistance":"0","TimeUntilNextAllowed":"0"})", {"\"MinSpawnDistance\" is missing"}},
         {"max not a number", R"({"Name":"Bad","Tiles":["Road"],"MinSpawnDistance":"0","MaxSpawnDistance":"far","TimeUntilNextAllowed":"0"})", {"\"MaxSpawnDistance\"", "\"far\""}},
         {"lock-out absent", R"({"Name":"Bad","Tiles":["Road"],"MinSpawnDistance":"0","MaxSpawnDistance":"0"})", {"\"TimeUntilNextAllowed\" is missing"}},

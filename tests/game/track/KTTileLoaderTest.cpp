@@ -131,6 +131,8 @@ TEST_F(KTTileLoaderTest, BadTilesAreRejectedNamingFileTileAndField) {
         {"no position node", R"({"Name":"T","Type":"Run","Obstacles":[{"type":"BUS",)" + mover + "}]}", {"obstacle 0", "\"locationNodes\"", "at least one"}},
         {"wrap mode that can't move", R"({"Name":"T","Type":"Run","Obstacles":[{"type":"TAXI","wrapMode":"ClampForever","locationNodes":["0,0,0","0,0,10"],)" + mover + "}]}", {"\"wrapMode\"", "ClampForever", "cannot move"}},
         {"wrap mode that can't turn", R"({"Name":"T","Type":"Run","Obstacles":[{"type":"TAXI","wrapMode":"Loop","locationNodes":["0,0,0","0,0,10"],"rotationNodes":["0,0,0","0,90,0"],"activationDistance":50,"rotationActivationDistance":30,"speed":2}]})", {"\"wrapMode\"", "Loop", "cannot turn"}},
+        {"coin spots not a list", R"({"Name":"T","Type":"Run","CoinLocations":"0,0,0"})", {"\"CoinLocations\" is not an array"}},
+        {"obstacles not a list", R"({"Name":"T","Type":"Run","Obstacles":{"type":"BUS"}})", {"\"Obstacles\" is not an array"}},
         {"element not an object", R"({"Name":"T","Type":"Run","Obstacles":["BUS"]})", {"\"Obstacles\"", "obstacle 0 is not an object"}},
     };
     for (const Case& c : cases) {
@@ -179,6 +181,8 @@ TEST_F(KTTileLoaderTest, AFailedLoadKeepsTheOldListAndAReloadReplacesIt) {
     EXPECT_FALSE(tiles->LoadDocument("{\"Tiles\":[{\"Name\":\"Unclosed}]}", "broken.json").ok());
     EXPECT_EQ(tiles->dict.size(), 2u);
     EXPECT_TRUE(log.contains("broken.json")) << "parse errors name the file";
+    EXPECT_FALSE(tiles->LoadDocument("{\"Tiles\":{\"Name\":\"A\"}}", "t").ok());
+    EXPECT_EQ(tiles->dict.size(), 2u);
 
     // Loading again is a fresh catalogue, not "name already present".
     ASSERT_TRUE(tiles->LoadDocument(TilesDoc(R"({"Name":"A","Type":"Hill_Down"})"), "t").ok());
