@@ -163,6 +163,9 @@ engine::Status KTSegmentLoader::LoadDocument(std::string_view text, std::string_
     HXSegmentManager::MegaRampSegments = std::move(chosen[kMegaRamp]);
     HXSegmentManager::TutorialSegments = std::move(chosen[kTutorial]);
     HXSegmentManager::HasSortedLists = false;
+    const std::string& version = document->root()["Version"].text();
+    engine::Log::info("KTSegmentLoader: read " + source + " (version " + (version.empty() ? std::string("none") : version) +
+                      ", " + std::to_string(segments.count()) + " segments" + (useTwins ? ", only those marked ShouldTest" : "") + ")");
     return engine::success();
 }
 

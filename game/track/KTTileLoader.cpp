@@ -284,6 +284,9 @@ engine::Status KTTileLoader::LoadDocument(std::string_view text, std::string_vie
         firstIndex[it->first] = i;
     }
     dict = std::move(fresh);
+    const std::string& version = document->root()["Version"].text();
+    engine::Log::info("KTTileLoader: read " + source + " (version " + (version.empty() ? std::string("none") : version) +
+                      ", " + std::to_string(dict.size()) + " tiles)");
     return engine::success();
 }
 

@@ -45,6 +45,8 @@ TEST_F(TestPlaySourceTest, BuiltInDataOutsideATestPlay) {
     EXPECT_EQ(KTTileLoader::tileList()->count("Fixture straight"), 1u);
     EXPECT_EQ(HXSegmentManager::CitySegments.size(), 1u);
     EXPECT_FALSE(tiles->LoadedEditorFile);
+    EXPECT_TRUE(log.contains("KTTileLoader: read JSON/LevelData/ServerData_tiles (version 1, 2 tiles)"));
+    EXPECT_TRUE(log.contains("KTSegmentLoader: read JSON/LevelData/ServerData_segments (version 1, 2 segments)"));
 }
 
 TEST_F(TestPlaySourceTest, ATestPlayReadsTheEditorFilesWithTheirOwnSpelling) {
