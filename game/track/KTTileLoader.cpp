@@ -233,6 +233,8 @@ engine::Status KTTileLoader::Load(std::string_view name) {
 }
 
 engine::Status KTTileLoader::LoadNonStatic(std::string_view name) {
+    // The tiles open every load of the level data: a problem of an earlier one is history.
+    LevelDataSource::TestPlayProblem.clear();
     if (SGMain::isInTestingMode) {
         auto file = LevelDataSource::EditorFile(LevelDataSource::kEditorTilesFile);
         Status status = file ? LoadDocument(file->text, file->origin) : Status::failure(file.error());

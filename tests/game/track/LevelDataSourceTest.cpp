@@ -87,7 +87,6 @@ TEST_F(TestPlaySourceTest, ABadEditorFileFallsBackToTheBuiltInData) {
         if (!c.segments.empty()) Write("ServerData_Segments.json", c.segments);
         shown.clear();
         log.clear();
-        LevelDataSource::TestPlayProblem.clear();
 
         ASSERT_TRUE(LoadBoth()) << c.label;
         EXPECT_EQ(KTTileLoader::tileList()->count("Fixture straight"), 1u) << c.label;
@@ -99,6 +98,11 @@ TEST_F(TestPlaySourceTest, ABadEditorFileFallsBackToTheBuiltInData) {
         EXPECT_NE(LevelDataSource::TestPlayProblem.find(c.expect), std::string::npos) << c.label;
         EXPECT_TRUE(log.contains(c.expect)) << c.label;
     }
+    // A later good test play forgets the old problem.
+    Write("ServerData_Tiles.json", goodTiles);
+    Write("ServerData_Segments.json", SegmentsDoc(Segment("S", "City", "\"Editor road\"")));
+    ASSERT_TRUE(LoadBoth());
+    EXPECT_TRUE(LevelDataSource::TestPlayProblem.empty());
 }
 
 }  // namespace
