@@ -34,15 +34,15 @@ size_t Mesh::triangleCount() const {
 
 const Bounds& Mesh::bounds() const {
     if (boundsVersion_ == version_) return bounds_;
-    Bounds b;
+    glm::vec3 lo(0), hi(0);
     if (!vertices_.empty()) {
-        b.min = b.max = vertices_.front().position;
+        lo = hi = vertices_.front().position;
         for (const auto& v : vertices_) {
-            b.min = glm::min(b.min, v.position);
-            b.max = glm::max(b.max, v.position);
+            lo = glm::min(lo, v.position);
+            hi = glm::max(hi, v.position);
         }
     }
-    bounds_ = b;
+    bounds_ = Bounds::fromMinMax(lo, hi);
     boundsVersion_ = version_;
     return bounds_;
 }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/Bounds.h"
+
 namespace engine {
 
 struct Vertex {
@@ -19,13 +21,6 @@ struct Vertex {
 };
 
 enum class Topology { Triangles, Lines };
-
-struct Bounds {
-    glm::vec3 min{0};
-    glm::vec3 max{0};
-    glm::vec3 center() const { return (min + max) * 0.5f; }
-    glm::vec3 size() const { return max - min; }
-};
 
 class Mesh {
 public:

@@ -1,0 +1,13 @@
+#pragma once
+// Template component type of the audio layer:
+//   { "type": "AudioSource", "clip": "Sounds/coin", "loop": false, "volume": 1, "pitch": 1,
+//     "mute": false, "playOnAwake": false }
+// The clip is a resource path (.wav or .ogg); a missing clip is an error naming it.
+namespace engine {
+
+class AudioTemplates {
+public:
+    static void registerTypes();
+};
+
+}  // namespace engine
