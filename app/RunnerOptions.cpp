@@ -13,7 +13,7 @@ bool parseNumber(const std::string& text, T& out) {
 }  // namespace
 
 const char* RunnerOptions::usage() {
-    return "usage: runner [--headless] [--frames N] [--fixed-dt S] [--seed N] [--data-dir DIR] [--scene NAME]";
+    return "usage: runner [--headless] [--frames N] [--fixed-dt S] [--seed N] [--data-dir DIR] [--scene NAME] [--screenshot FILE]";
 }
 
 std::optional<RunnerOptions> RunnerOptions::parse(const std::vector<std::string>& args, std::string& error) {
@@ -60,10 +60,24 @@ std::optional<RunnerOptions> RunnerOptions::parse(const std::vector<std::string>
             }
         } else if (a == "--scene") {
             if (!value(o.scene)) return std::nullopt;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return std::nullopt;
+            if (o.screenshot.empty()) {
+                error = "--screenshot needs a file name";
+                return std::nullopt;
+            }
         } else {
             error = "unknown option '" + a + "'";
             return std::nullopt;
         }
+    }
+    if (!o.screenshot.empty() && o.frames == 0) {
+        error = "--screenshot needs --frames N: it is taken after the last frame";
+        return std::nullopt;
+    }
+    if (!o.screenshot.empty() && o.headless) {
+        error = "--screenshot needs a window: drop --headless";
+        return std::nullopt;
     }
     return o;
 }

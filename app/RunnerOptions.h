@@ -13,6 +13,7 @@ struct RunnerOptions {
     bool seedGiven = false;
     std::string dataDir;
     std::string scene = "boot";
+    std::string screenshot;  // PNG of the last frame (needs --frames and a window)
     bool help = false;
 
     // nullopt and `error` filled when the command line is bad.

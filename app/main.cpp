@@ -1,16 +1,21 @@
 // The runner: parses the command line, picks the first scene and owns the main loop.
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <thread>
 
+#include "EngineHost.h"
+#include "EngineTestScene.h"
 #include "RunnerOptions.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/RenderSystem.h"
 
 namespace {
 std::atomic<bool> gInterrupted{false};
@@ -51,18 +56,50 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
 
+    // Before any scene: objects read the screen size and register with the systems as they wake.
+    auto host = EngineHost::open(opt.headless);
+    if (!host) {
+        std::fprintf(stderr, "runner: %s\n", host.error().c_str());
+        return 1;
+    }
+
     engine::Random::initState(opt.seedGiven ? opt.seed : std::random_device{}());
-    if (!engine::SceneManager::hasScene("boot")) engine::SceneManager::registerScene("boot", [] {});
+    engine::SceneManager::registerScene(EngineTestScene::kName, EngineTestScene::build);
+    if (!engine::SceneManager::hasScene("boot")) engine::SceneManager::registerScene("boot", EngineTestScene::build);
     if (!engine::SceneManager::loadScene(opt.scene)) {
         std::fprintf(stderr, "runner: --scene: no scene named '%s'\n", opt.scene.c_str());
         return 2;
     }
 
     engine::Engine& engine = engine::Engine::get();
-    const float dt = static_cast<float>(opt.fixedDt > 0 ? opt.fixedDt : 1.0 / 60.0);
-    for (long frame = 0; (opt.frames == 0 || frame < opt.frames) && !engine.quitRequested() && !gInterrupted; ++frame)
+    const float fixedDt = static_cast<float>(opt.fixedDt > 0 ? opt.fixedDt : 1.0 / 60.0);
+    // A window without --fixed-dt runs on the wall clock, paced to the target frame rate when
+    // vsync does not hold it back; headless runs and --fixed-dt are the same run every time.
+    const bool realTime = !(*host)->headless() && opt.fixedDt <= 0;
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    for (long frame = 0; (opt.frames == 0 || frame < opt.frames) && !engine.quitRequested() && !gInterrupted; ++frame) {
+        if (!opt.screenshot.empty() && frame == opt.frames - 1) (*host)->renderSystem().requestScreenshot(opt.screenshot);
+        float dt = fixedDt;
+        if (realTime) {
+            const int fps = engine::Time::targetFrameRate() > 0 ? engine::Time::targetFrameRate() : 60;
+            const auto budget = std::chrono::duration<double>(1.0 / fps);
+            auto now = Clock::now();
+            if (now - last < budget) std::this_thread::sleep_for(budget - (now - last));
+            now = Clock::now();
+            dt = std::chrono::duration<float>(now - last).count();
+            last = now;
+        }
         engine.step(dt);
+    }
     engine.quit();
+    if (!opt.screenshot.empty()) {
+        const engine::Status& shot = (*host)->renderSystem().screenshotStatus();
+        if (!shot) {
+            std::fprintf(stderr, "runner: --screenshot: %s\n", shot.error().c_str());
+            return 1;
+        }
+    }
     engine::Log::info("runner: stopped after " + std::to_string(engine::Time::frameCount()) + " frames");
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "engine/audio/AudioClip.h"
 
@@ -15,6 +16,11 @@ VoiceHandle makeHandle(size_t slot, uint32_t generation) { return (VoiceHandle(g
 
 Result<std::unique_ptr<MixerAudioDevice>> MixerAudioDevice::open() {
     using R = Result<std::unique_ptr<MixerAudioDevice>>;
+    // Without /dev/snd ALSA cannot work and only fills stderr with its complaints; a sound
+    // server may still be there. An explicit SDL_AUDIODRIVER always wins.
+    std::error_code ec;
+    if (!SDL_getenv("SDL_AUDIODRIVER") && !std::filesystem::exists("/dev/snd", ec))
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "pipewire,pulseaudio,jack");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return R::failure(std::string("no audio: ") + SDL_GetError());
     // No changes allowed: SDL converts to the hardware, our hook always writes S16 stereo.
     if (Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, AudioClip::kChannels, 1024, nullptr, 0) != 0) {

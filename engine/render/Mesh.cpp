@@ -32,7 +32,7 @@ size_t Mesh::triangleCount() const {
     return topology_ == Topology::Triangles ? indices_.size() / 3 : 0;
 }
 
-const Bounds& Mesh::bounds() const {
+const Aabb& Mesh::bounds() const {
     if (boundsVersion_ == version_) return bounds_;
     glm::vec3 lo(0), hi(0);
     if (!vertices_.empty()) {
@@ -42,7 +42,7 @@ const Bounds& Mesh::bounds() const {
             hi = glm::max(hi, v.position);
         }
     }
-    bounds_ = Bounds::fromMinMax(lo, hi);
+    bounds_ = Aabb::fromMinMax(lo, hi);
     boundsVersion_ = version_;
     return bounds_;
 }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/physics/Bounds.h"
+#include "engine/physics/Aabb.h"
 
 namespace engine {
 
@@ -45,7 +45,7 @@ public:
     // Triangles for a triangle mesh, 0 for lines (the editor shows this figure).
     size_t triangleCount() const;
     // Cached until the mesh changes.
-    const Bounds& bounds() const;
+    const Aabb& bounds() const;
 
 private:
     std::string name_;
@@ -54,7 +54,7 @@ private:
     uint64_t version_ = 1;
     std::vector<Vertex> vertices_;
     std::vector<uint32_t> indices_;
-    mutable Bounds bounds_;
+    mutable Aabb bounds_;
     mutable uint64_t boundsVersion_ = 0;
 };
 

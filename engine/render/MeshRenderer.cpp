@@ -32,14 +32,14 @@ void MeshRenderer::onDisable() {
     }
 }
 
-Bounds MeshRenderer::worldBounds() const {
+Aabb MeshRenderer::worldBounds() const {
     const glm::mat4& m = transform().localToWorldMatrix();
-    if (!mesh_) return Bounds(glm::vec3(m[3]), glm::vec3(0));
-    const Bounds& local = mesh_->bounds();
+    if (!mesh_) return Aabb(glm::vec3(m[3]), glm::vec3(0));
+    const Aabb& local = mesh_->bounds();
     glm::vec3 centre = glm::vec3(m * glm::vec4(local.center(), 1));
     glm::vec3 e = local.extents();
     glm::vec3 extents = glm::abs(glm::vec3(m[0])) * e.x + glm::abs(glm::vec3(m[1])) * e.y + glm::abs(glm::vec3(m[2])) * e.z;
-    return Bounds(centre, extents * 2.0f);
+    return Aabb(centre, extents * 2.0f);
 }
 
 }  // namespace engine

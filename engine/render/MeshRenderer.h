@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/physics/Bounds.h"
+#include "engine/physics/Aabb.h"
 
 namespace engine {
 
@@ -24,7 +24,7 @@ public:
     void setMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
 
     // World-space box around the mesh as placed now (empty box at the object without a mesh).
-    Bounds worldBounds() const;
+    Aabb worldBounds() const;
 
     // Enabled renderers on active objects.
     static const std::vector<MeshRenderer*>& active();

@@ -27,7 +27,7 @@ Planes frustumPlanes(const glm::mat4& m) {
     return {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
 }
 
-bool outside(const Planes& planes, const Bounds& box) {
+bool outside(const Planes& planes, const Aabb& box) {
     glm::vec3 c = box.center(), e = box.extents();
     for (const glm::vec4& p : planes) {
         glm::vec3 n(p);

@@ -1,0 +1,52 @@
+#include "EngineHost.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/AudioTemplates.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/SdlInputSource.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTemplates.h"
+#include "engine/render/Window.h"
+
+using namespace engine;
+
+Result<std::unique_ptr<EngineHost>> EngineHost::open(bool headless) {
+    using R = Result<std::unique_ptr<EngineHost>>;
+    std::unique_ptr<EngineHost> host(new EngineHost());
+    if (headless) {
+        host->renderer_ = std::make_unique<NullRenderer>();
+    } else {
+        auto window = Window::create();
+        if (!window) return R::failure(window.error() + ": try --headless or xvfb-run");
+        host->window_ = std::move(*window);
+        auto gl = GlRenderer::create();
+        if (!gl) return R::failure(gl.error());
+        host->renderer_ = std::move(*gl);
+        host->inputSource_ = std::make_unique<SdlInputSource>(host->window_->handle());
+    }
+    Audio::open(headless);
+    RenderTemplates::registerTypes();
+    AudioTemplates::registerTypes();
+
+    host->inputSystem_ = std::make_unique<InputSystem>(host->inputSource_.get());
+    host->audioSystem_ = std::make_unique<AudioSystem>();
+    host->renderSystem_ = std::make_unique<RenderSystem>(*host->renderer_, host->window_.get());
+    Engine& e = Engine::get();
+    e.addSystem(host->inputSystem_.get(), InputSystem::kOrder);
+    e.addSystem(host->audioSystem_.get(), AudioSystem::kOrder);
+    e.addSystem(host->renderSystem_.get(), RenderSystem::kOrder);
+    return host;
+}
+
+EngineHost::~EngineHost() {
+    Engine& e = Engine::get();
+    if (inputSystem_) e.removeSystem(inputSystem_.get());
+    if (audioSystem_) e.removeSystem(audioSystem_.get());
+    if (renderSystem_) e.removeSystem(renderSystem_.get());
+    Audio::close();
+}

@@ -1,0 +1,37 @@
+#pragma once
+// Everything between the engine and the machine for one run: the window and GL renderer (or
+// the null renderer headless), the input source, the audio device, and their systems in the
+// engine's frame. Destroying the host takes them out of the frame and closes them in order.
+#include <memory>
+
+#include "engine/core/Result.h"
+
+namespace engine {
+class AudioSystem;
+class InputSource;
+class InputSystem;
+class Renderer;
+class RenderSystem;
+class Window;
+}  // namespace engine
+
+class EngineHost {
+public:
+    // Fails with one line of text when a window was wanted and none can be opened.
+    static engine::Result<std::unique_ptr<EngineHost>> open(bool headless);
+    ~EngineHost();
+
+    engine::RenderSystem& renderSystem() { return *renderSystem_; }
+    engine::Window* window() { return window_.get(); }
+    bool headless() const { return !window_; }
+
+private:
+    EngineHost() = default;
+    // Declaration order is the closing order, reversed: systems go before what they use.
+    std::unique_ptr<engine::Window> window_;
+    std::unique_ptr<engine::Renderer> renderer_;
+    std::unique_ptr<engine::InputSource> inputSource_;
+    std::unique_ptr<engine::InputSystem> inputSystem_;
+    std::unique_ptr<engine::AudioSystem> audioSystem_;
+    std::unique_ptr<engine::RenderSystem> renderSystem_;
+};
