@@ -1,0 +1,134 @@
+#include "platform/consent/ConsentService.h"
+
+#include <fstream>
+#include <mutex>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/DataFolder.h"
+#include "engine/core/Log.h"
+#include "platform/core/PlatformSettings.h"
+#include "platform/core/ServiceOverlay.h"
+#include "platform/core/ServiceThread.h"
+
+namespace platform {
+
+struct ConsentService::State {
+    std::mutex mutex;
+    std::shared_ptr<ConsentCallbacks> callbacks;
+    bool verbose = false;
+    int geography = 0;
+    bool infoUpdated = false;
+    bool required = false;
+    bool formLoaded = false;
+    bool answered = false;
+    bool formOpen = false;
+};
+
+namespace {
+std::filesystem::path answerFile() { return engine::DataFolder::path() / "consent.json"; }
+
+bool readStoredAnswer() {
+    std::ifstream in(answerFile());
+    if (!in) return false;
+    std::stringstream text;
+    text << in.rdbuf();
+    auto doc = nlohmann::json::parse(text.str(), nullptr, false);
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("answered")) {
+        engine::Log::warning("ConsentService: " + answerFile().string() + " is unreadable; the form will be asked again");
+        return false;
+    }
+    return doc["answered"].is_boolean() && doc["answered"].get<bool>();
+}
+
+void storeAnswer(bool accepted) {
+    const auto file = answerFile();
+    const auto temp = file.string() + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::trunc);
+        out << nlohmann::json{{"version", 1}, {"answered", true}, {"personalised", accepted}}.dump(2) << "\n";
+        if (!out) {
+            engine::Log::error("ConsentService: can't write " + temp);
+            return;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, file, ec);
+    if (ec) engine::Log::error("ConsentService: can't write " + file.string() + ": " + ec.message());
+}
+}  // namespace
+
+ConsentService::ConsentService(std::shared_ptr<ConsentCallbacks> callbacks, bool verbose)
+    : state_(std::make_shared<State>()) {
+    state_->callbacks = callbacks ? std::move(callbacks) : std::make_shared<ConsentCallbacks>();
+    state_->verbose = verbose;
+    state_->answered = readStoredAnswer();
+}
+
+ConsentService::~ConsentService() = default;
+
+void ConsentService::setDebugSettings(int geography, const std::string&) {
+    std::lock_guard lock(state_->mutex);
+    state_->geography = geography;
+}
+
+void ConsentService::create(bool, const std::string&) {
+    std::weak_ptr<State> weak = state_;
+    ServiceThread::post(PlatformSettings::get().callbackDelaySeconds, [weak] {
+        auto s = weak.lock();
+        if (!s) return;
+        bool required, formDue;
+        {
+            std::lock_guard lock(s->mutex);
+            required = s->geography == 1 || (s->geography != 2 && PlatformSettings::get().consent.required);
+            s->required = required;
+            s->infoUpdated = true;
+            formDue = required && !s->answered;
+            s->formLoaded = formDue;
+        }
+        s->callbacks->onConsentInfoUpdated(required);
+        if (formDue) s->callbacks->onConsentFormLoaded(Required);
+    });
+}
+
+bool ConsentService::canRequestAds() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->answered || (state_->infoUpdated && !state_->required);
+}
+
+bool ConsentService::shouldShowConsentForm() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->formLoaded && !state_->answered && !state_->formOpen;
+}
+
+bool ConsentService::canUpdateConsentStatus() const {
+    std::lock_guard lock(state_->mutex);
+    // Until the service has answered, the status may still change; after, only where
+    // consent is required can the player revisit it.
+    return !state_->infoUpdated || state_->required;
+}
+
+void ConsentService::showConsentForm() {
+    {
+        std::lock_guard lock(state_->mutex);
+        if (state_->formOpen) return;
+        state_->formOpen = true;
+    }
+    if (state_->verbose) engine::Log::info("ConsentService: showing the consent form");
+    std::weak_ptr<State> weak = state_;
+    ServiceOverlay::current().presentConsentForm([weak](bool accepted) {
+        auto s = weak.lock();
+        if (!s) return;
+        storeAnswer(accepted);
+        {
+            std::lock_guard lock(s->mutex);
+            s->answered = true;
+            s->formOpen = false;
+            s->formLoaded = false;
+        }
+        s->callbacks->onConsentFormClosed();
+    });
+}
+
+}  // namespace platform
