@@ -18,6 +18,7 @@ using Clock = std::chrono::steady_clock;
 struct Task {
     Clock::time_point due;
     unsigned long long order;
+    bool immediate;  // posted with no delay: a flush waits for it too
     std::function<void()> work;
 };
 
@@ -34,8 +35,8 @@ struct Worker {
     void loop() {
         std::unique_lock lock(mutex);
         while (!stopping) {
+            idle.notify_all();
             if (tasks.empty()) {
-                idle.notify_all();
                 wake.wait(lock);
                 continue;
             }
@@ -78,7 +79,7 @@ void ServiceThread::post(double delaySeconds, std::function<void()> work) {
     }
     const auto delay = std::chrono::duration_cast<Clock::duration>(
         std::chrono::duration<double>(delaySeconds > 0 ? delaySeconds : 0));
-    w.tasks.push_back({Clock::now() + delay, w.nextOrder++, std::move(work)});
+    w.tasks.push_back({Clock::now() + delay, w.nextOrder++, delaySeconds <= 0, std::move(work)});
     w.wake.notify_all();
 }
 
@@ -86,7 +87,13 @@ void ServiceThread::flush() {
     Worker& w = worker();
     std::unique_lock lock(w.mutex);
     if (!w.thread.joinable()) return;
-    w.idle.wait(lock, [&] { return w.tasks.empty() && !w.running; });
+    const auto now = Clock::now();
+    w.idle.wait(lock, [&] {
+        if (w.running) return false;
+        for (const Task& t : w.tasks)
+            if (t.due <= now || t.immediate) return false;
+        return true;
+    });
 }
 
 void ServiceThread::reset() {

@@ -10,7 +10,8 @@ class ServiceThread {
 public:
     // Runs `work` on the service thread once `delaySeconds` of wall-clock time have passed.
     static void post(double delaySeconds, std::function<void()> work);
-    // Blocks until every task posted so far (and what those post with no delay) has run.
+    // Blocks until every task already due, and every task posted with no delay (also those
+    // posted meanwhile), has run; tasks due later stay pending.
     static void flush();
     // Drops pending work and stops the thread (tests; the next post starts it again).
     static void reset();
