@@ -20,6 +20,10 @@ void ProgressionHooks::NotifyLetter() {
     engine::Log::info("Notification: letter collected");
 }
 
+void ProgressionHooks::PlayUnlockSound() {
+    if (PlayUIUnlock) PlayUIUnlock();
+}
+
 void ProgressionHooks::ConnectProfile() {
     ProgressLinks::CurrentRankMultiplier = [] { return MissionRank::CurrentRankMultiplier(); };
 }
@@ -27,4 +31,5 @@ void ProgressionHooks::ConnectProfile() {
 void ProgressionHooks::Reset() {
     SendNotification = nullptr;
     SendLetterNotification = nullptr;
+    PlayUIUnlock = nullptr;
 }

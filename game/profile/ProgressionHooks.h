@@ -15,9 +15,11 @@ public:
 
     static inline NotificationHandler SendNotification;
     static inline LetterNotificationHandler SendLetterNotification;
+    static inline std::function<void()> PlayUIUnlock;  // the sound events' unlock chime
 
     static void Notify(std::string_view title, std::string_view message);
     static void NotifyLetter();
+    static void PlayUnlockSound();
 
     // Points the run state's rank link (ProgressLinks) at the rank. The game calls it once at
     // start-up, tests in their set-up.
