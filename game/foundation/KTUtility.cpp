@@ -6,10 +6,14 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshPrimitives.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/foundation/DeviceProfiles.h"
 #include "game/foundation/GameCulture.h"
 #include "game/foundation/KTTween.h"
 #include "game/foundation/TextEncoding.h"
+#include "game/foundation/TextureResource.h"
 
 // --- rotations and DPI ---
 
@@ -372,4 +376,24 @@ std::shared_ptr<engine::Mesh> KTUtility::CreatePlaneMesh(float size) {
     auto mesh = std::make_shared<engine::Mesh>("Scripted_Plane_New_Mesh");
     mesh->set(std::move(v), {0, 1, 2, 0, 2, 3});
     return mesh;
+}
+
+engine::GameObject* KTUtility::CreatePlane(float size) {
+    engine::GameObject* go = engine::GameObject::create("New_Plane_Fom_Script");
+    go->addComponent<engine::MeshRenderer>(CreatePlaneMesh(size), std::make_shared<engine::Material>());
+    return go;
+}
+
+engine::GameObject* KTUtility::CreatePlaneWithTexture(std::string_view textureName) {
+    auto material = std::make_shared<engine::Material>();
+    auto tex = TextureResource::Load(textureName);
+    if (tex) {
+        material->texture = *tex;
+    } else {
+        engine::Log::warning("KTUtility: CreatePlaneWithTexture(" + std::string(textureName) +
+                             ") - no texture: " + tex.error());
+    }
+    engine::GameObject* go = engine::GameObject::create("Plane");
+    go->addComponent<engine::MeshRenderer>(engine::MeshPrimitives::plane(), std::move(material));
+    return go;
 }

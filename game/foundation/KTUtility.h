@@ -89,6 +89,11 @@ public:
     // The square "Scripted_Plane_New_Mesh" of half-width size at z = 0.01, with +z normals and
     // uvs (0,0) (0,1) (1,1) (1,0) in corner order.
     static std::shared_ptr<engine::Mesh> CreatePlaneMesh(float size);
+    // "New_Plane_Fom_Script": that mesh with a renderer and a plain material.
+    static engine::GameObject* CreatePlane(float size);
+    // The engine's plane primitive with the texture at textureName (none when the path
+    // holds no texture, which is logged).
+    static engine::GameObject* CreatePlaneWithTexture(std::string_view textureName);
 
     // --- device tests ---
     static bool IsIOSDeviceGash() { return false; }
