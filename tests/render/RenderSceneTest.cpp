@@ -226,3 +226,33 @@ TEST_F(RenderScene, WindowSetsScreenSize) {
     EXPECT_EQ(Screen::height(), size.y);
     EXPECT_EQ(Screen::orientation(), ScreenOrientation::Portrait);
 }
+
+TEST_F(RenderScene, DebugLinesDrawInTheirColourWithoutLightOrFog) {
+    SceneLighting lighting;
+    lighting.fog = true;
+    lighting.fogStart = 0;
+    lighting.fogEnd = 1;  // everything would be fog colour if lines were fogged
+    renderer->setLighting(lighting);
+    Mesh lines("debug", Topology::Lines);
+    Vertex a, b;
+    a.position = {-3, 0, 0};
+    b.position = {3, 0, 0};
+    lines.set({a, b}, {0, 1});
+    Material green = Material::line({0, 1, 0, 1});
+
+    RenderView view = camera({0, 0, 0, 1});
+    view.eye = {0, 0, -6};
+    view.view = RenderView::viewFrom(view.eye, glm::quat(1, 0, 0, 0));
+    renderer->beginFrame(size.x, size.y);
+    renderer->beginView(view);
+    renderer->draw(lines, green, glm::mat4(1));
+    renderer->endView();
+    Image image = frame();
+
+    glm::ivec2 mid = project(view, {0, 0, 0});
+    bool found = false;
+    for (int dy = -1; dy <= 1; ++dy) found |= image.at(mid.x, mid.y + dy) == glm::u8vec4(0, 255, 0, 255);
+    EXPECT_TRUE(found) << "no green line pixel around the screen centre";
+    EXPECT_EQ(image.at(mid.x, mid.y - 20), glm::u8vec4(0, 0, 0, 255));
+    EXPECT_EQ(renderer->stats().triangles, 0u);
+}
