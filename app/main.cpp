@@ -10,6 +10,8 @@
 #include "EngineHost.h"
 #include "EngineTestScene.h"
 #include "RunnerOptions.h"
+#include "game/foundation/BootScene.h"
+#include "game/foundation/GameScenes.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -64,8 +66,9 @@ int main(int argc, char** argv) {
     }
 
     engine::Random::initState(opt.seedGiven ? opt.seed : std::random_device{}());
+    BootScene::InitialiseProcess();
+    GameScenes::RegisterAll();
     engine::SceneManager::registerScene(EngineTestScene::kName, EngineTestScene::build);
-    if (!engine::SceneManager::hasScene("boot")) engine::SceneManager::registerScene("boot", EngineTestScene::build);
     if (!engine::SceneManager::loadScene(opt.scene)) {
         std::fprintf(stderr, "runner: --scene: no scene named '%s'\n", opt.scene.c_str());
         return 2;

@@ -13,6 +13,7 @@ public:
 private:
     friend class SceneManager;
     float progress_ = 0.0f;
+    int framesLoaded_ = 0;
     bool done_ = false;
     bool allowActivation_ = true;
 };

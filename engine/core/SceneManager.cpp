@@ -56,7 +56,9 @@ std::shared_ptr<AsyncOperation> SceneManager::loadSceneAsync(std::string_view na
 void SceneManager::advanceLoading() {
     State& s = state();
     if (!s.operation || s.operation->done_) return;
-    s.operation->progress_ = std::min(0.9f, s.operation->progress_ + 0.9f / kBackgroundLoadFrames);
+    // Counted in frames, so the hold at 0.9 is reached exactly, not a float sum's frame late.
+    s.operation->framesLoaded_ = std::min(kBackgroundLoadFrames, s.operation->framesLoaded_ + 1);
+    s.operation->progress_ = 0.9f * static_cast<float>(s.operation->framesLoaded_) / kBackgroundLoadFrames;
 }
 
 void SceneManager::activatePending() {
@@ -66,7 +68,7 @@ void SceneManager::activatePending() {
         name.swap(s.pendingSync);
         activate(name);
     }
-    if (s.operation && !s.operation->done_ && s.operation->progress_ >= 0.9f && s.operation->allowActivation_) {
+    if (s.operation && !s.operation->done_ && s.operation->framesLoaded_ >= kBackgroundLoadFrames && s.operation->allowActivation_) {
         auto op = s.operation;
         std::string name;
         name.swap(s.pendingAsync);
@@ -82,6 +84,7 @@ void SceneManager::activate(const std::string& name) {
     if (it == s.scenes.end()) return;
     Engine::get().unloadSceneObjects();
     s.active = name;
+    Log::info("SceneManager: scene '" + name + "' is active");
     // Copy: the builder may register scenes.
     auto build = it->second;
     build();

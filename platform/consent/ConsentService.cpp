@@ -24,30 +24,45 @@ struct ConsentService::State {
     bool formLoaded = false;
     bool answered = false;
     bool formOpen = false;
+    bool knownNotRequired = false;  // a previous launch heard that no consent is needed
 };
 
 namespace {
 std::filesystem::path answerFile() { return engine::DataFolder::path() / "consent.json"; }
 
-bool readStoredAnswer() {
+// What the service remembers between launches, as the phone's consent library does.
+struct Stored {
+    bool answered = false;
+    bool personalised = false;
+    bool notRequired = false;
+};
+
+Stored readStored() {
+    Stored s;
     std::ifstream in(answerFile());
-    if (!in) return false;
+    if (!in) return s;
     std::stringstream text;
     text << in.rdbuf();
     auto doc = nlohmann::json::parse(text.str(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("answered")) {
+    if (doc.is_discarded() || !doc.is_object()) {
         engine::Log::warning("ConsentService: " + answerFile().string() + " is unreadable; the form will be asked again");
-        return false;
+        return s;
     }
-    return doc["answered"].is_boolean() && doc["answered"].get<bool>();
+    s.answered = doc.value("answered", false);
+    s.personalised = doc.value("personalised", false);
+    s.notRequired = doc.value("notRequired", false);
+    return s;
 }
 
-void storeAnswer(bool accepted) {
+void writeStored(const Stored& s) {
     const auto file = answerFile();
     const auto temp = file.string() + ".tmp";
     {
         std::ofstream out(temp, std::ios::trunc);
-        out << nlohmann::json{{"version", 1}, {"answered", true}, {"personalised", accepted}}.dump(2) << "\n";
+        out << nlohmann::json{{"version", 1}, {"answered", s.answered}, {"personalised", s.personalised},
+                              {"notRequired", s.notRequired}}
+                   .dump(2)
+            << "\n";
         if (!out) {
             engine::Log::error("ConsentService: can't write " + temp);
             return;
@@ -63,7 +78,9 @@ ConsentService::ConsentService(std::shared_ptr<ConsentCallbacks> callbacks, bool
     : state_(std::make_shared<State>()) {
     state_->callbacks = callbacks ? std::move(callbacks) : std::make_shared<ConsentCallbacks>();
     state_->verbose = verbose;
-    state_->answered = readStoredAnswer();
+    const Stored stored = readStored();
+    state_->answered = stored.answered;
+    state_->knownNotRequired = stored.notRequired;
 }
 
 ConsentService::~ConsentService() = default;
@@ -86,7 +103,11 @@ void ConsentService::create(bool, const std::string&) {
             s->infoUpdated = true;
             formDue = required && !s->answered;
             s->formLoaded = formDue;
+            s->knownNotRequired = !required;
         }
+        Stored stored = readStored();
+        stored.notRequired = !required;
+        writeStored(stored);
         s->callbacks->onConsentInfoUpdated(required);
         if (formDue) s->callbacks->onConsentFormLoaded(Required);
     });
@@ -94,7 +115,7 @@ void ConsentService::create(bool, const std::string&) {
 
 bool ConsentService::canRequestAds() const {
     std::lock_guard lock(state_->mutex);
-    return state_->answered || (state_->infoUpdated && !state_->required);
+    return state_->answered || (state_->infoUpdated ? !state_->required : state_->knownNotRequired);
 }
 
 bool ConsentService::shouldShowConsentForm() const {
@@ -120,7 +141,10 @@ void ConsentService::showConsentForm() {
     ServiceOverlay::current().presentConsentForm([weak](bool accepted) {
         auto s = weak.lock();
         if (!s) return;
-        storeAnswer(accepted);
+        Stored stored = readStored();
+        stored.answered = true;
+        stored.personalised = accepted;
+        writeStored(stored);
         {
             std::lock_guard lock(s->mutex);
             s->answered = true;

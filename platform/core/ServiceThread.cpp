@@ -1,6 +1,5 @@
 #include "platform/core/ServiceThread.h"
 
-#include <chrono>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
@@ -13,12 +12,9 @@
 namespace platform {
 
 namespace {
-using Clock = std::chrono::steady_clock;
-
 struct Task {
-    Clock::time_point due;
+    double due;
     unsigned long long order;
-    bool immediate;  // posted with no delay: a flush waits for it too
     std::function<void()> work;
 };
 
@@ -28,24 +24,28 @@ struct Worker {
     std::condition_variable idle;
     std::vector<Task> tasks;
     std::thread thread;
+    double clock = 0;
     bool stopping = false;
     bool running = false;  // a task is being run
     unsigned long long nextOrder = 0;
 
+    // The earliest due task, equal times in posting order; end() when none is due.
+    std::vector<Task>::iterator nextDue() {
+        auto next = tasks.end();
+        for (auto it = tasks.begin(); it != tasks.end(); ++it)
+            if (it->due <= clock && (next == tasks.end() || it->due < next->due ||
+                                     (it->due == next->due && it->order < next->order)))
+                next = it;
+        return next;
+    }
+
     void loop() {
         std::unique_lock lock(mutex);
         while (!stopping) {
-            idle.notify_all();
-            if (tasks.empty()) {
+            auto next = nextDue();
+            if (next == tasks.end()) {
+                idle.notify_all();
                 wake.wait(lock);
-                continue;
-            }
-            // Earliest due first; equal times in posting order.
-            auto next = tasks.begin();
-            for (auto it = tasks.begin(); it != tasks.end(); ++it)
-                if (it->due < next->due || (it->due == next->due && it->order < next->order)) next = it;
-            if (next->due > Clock::now()) {
-                wake.wait_until(lock, next->due);
                 continue;
             }
             std::function<void()> work = std::move(next->work);
@@ -60,11 +60,18 @@ struct Worker {
             lock.lock();
             running = false;
         }
+        idle.notify_all();
+    }
+
+    void startLocked() {
+        if (thread.joinable()) return;
+        stopping = false;
+        thread = std::thread([this] { loop(); });
     }
 };
 
 Worker& worker() {
-    // Never destroyed: a detached service thread may still be finishing at exit.
+    // Never destroyed: the service thread may still be finishing at exit.
     static Worker* w = new Worker();
     return *w;
 }
@@ -73,27 +80,27 @@ Worker& worker() {
 void ServiceThread::post(double delaySeconds, std::function<void()> work) {
     Worker& w = worker();
     std::lock_guard lock(w.mutex);
-    if (!w.thread.joinable()) {
-        w.stopping = false;
-        w.thread = std::thread([&w] { w.loop(); });
-    }
-    const auto delay = std::chrono::duration_cast<Clock::duration>(
-        std::chrono::duration<double>(delaySeconds > 0 ? delaySeconds : 0));
-    w.tasks.push_back({Clock::now() + delay, w.nextOrder++, delaySeconds <= 0, std::move(work)});
+    w.startLocked();
+    w.tasks.push_back({w.clock + (delaySeconds > 0 ? delaySeconds : 0), w.nextOrder++, std::move(work)});
     w.wake.notify_all();
 }
 
-void ServiceThread::flush() {
+void ServiceThread::advanceTo(double seconds) {
     Worker& w = worker();
     std::unique_lock lock(w.mutex);
-    if (!w.thread.joinable()) return;
-    const auto now = Clock::now();
-    w.idle.wait(lock, [&] {
-        if (w.running) return false;
-        for (const Task& t : w.tasks)
-            if (t.due <= now || t.immediate) return false;
-        return true;
-    });
+    if (seconds > w.clock) w.clock = seconds;
+    if (w.tasks.empty() && !w.running) return;
+    w.startLocked();
+    w.wake.notify_all();
+    w.idle.wait(lock, [&] { return !w.running && w.nextDue() == w.tasks.end(); });
+}
+
+void ServiceThread::flush() { advanceTo(now()); }
+
+double ServiceThread::now() {
+    Worker& w = worker();
+    std::lock_guard lock(w.mutex);
+    return w.clock;
 }
 
 void ServiceThread::reset() {
@@ -109,6 +116,7 @@ void ServiceThread::reset() {
     if (t.joinable()) t.join();
     std::lock_guard lock(w.mutex);
     w.stopping = false;
+    w.clock = 0;
 }
 
 }  // namespace platform

@@ -2,18 +2,24 @@
 // The thread the simulated phone services answer on. A real service calls back on a thread of
 // its own some time after it was asked; so does this one, so the game's hand-over to the main
 // thread is exercised for real.
+//
+// Delays are counted on the service clock, which the engine moves on with its unscaled time
+// at the start of every frame (ServiceClock): a headless run at a fixed frame time hears every
+// answer in the same frame each time, however fast the machine runs it.
 #include <functional>
 
 namespace platform {
 
 class ServiceThread {
 public:
-    // Runs `work` on the service thread once `delaySeconds` of wall-clock time have passed.
+    // Runs `work` on the service thread once the service clock has moved `delaySeconds` on.
     static void post(double delaySeconds, std::function<void()> work);
-    // Blocks until every task already due, and every task posted with no delay (also those
-    // posted meanwhile), has run; tasks due later stay pending.
+    // Moves the clock to `seconds` (never back) and blocks until every task due by then, and
+    // every task posted with no delay meanwhile, has run.
+    static void advanceTo(double seconds);
     static void flush();
-    // Drops pending work and stops the thread (tests; the next post starts it again).
+    static double now();
+    // Drops pending work, stops the thread and sets the clock to 0 (tests).
     static void reset();
 };
 

@@ -14,6 +14,7 @@
 #include "game/PluginInterface/RuntimeUtility.h"
 #include "platform/ads/AdService.h"
 #include "platform/analytics/AnalyticsClient.h"
+#include "platform/core/ServiceClock.h"
 #include "platform/core/ServiceOverlay.h"
 #include "platform/core/ServiceThread.h"
 #include "platform/notifications/NotificationService.h"
@@ -60,6 +61,7 @@ void ServicesTest::SetUp() {
     EngineTest::SetUp();
     resetServices();
     platform::PlatformSettings::set(instantSettings());
+    platform::ServiceClock::install();
     PluginInterface::RuntimeUtility::Create();
 }
 
@@ -69,8 +71,6 @@ void ServicesTest::TearDown() {
 }
 
 void ServicesTest::pump(int n, float dt) {
-    for (int i = 0; i < n; ++i) {
-        platform::ServiceThread::flush();
-        frames(1, dt);
-    }
+    // The service clock lets due answers arrive at the start of each frame.
+    frames(n, dt);
 }

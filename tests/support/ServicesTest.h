@@ -9,7 +9,7 @@ class ServicesTest : public EngineTest {
 protected:
     void SetUp() override;
     void TearDown() override;
-    // Lets every service answer, then runs a frame, n times: what a phone does over n frames.
+    // n frames; each begins with every service answer that is due.
     void pump(int n = 1, float dt = 1.0f / 60.0f);
     static platform::PlatformSettings instantSettings();
 };
