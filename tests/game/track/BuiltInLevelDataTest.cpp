@@ -222,6 +222,31 @@ TEST_F(BuiltInLevelDataTest, TheTutorialIsOneWholeSegment) {
     for (size_t i = 0; i + 1 < tiles.size(); ++i) EXPECT_NE(tiles[i]->Type, enCellType::TutorialEnd);
 }
 
+// Rides the tutorial lane by lane: the rider starts in the middle and may only do what the
+// tile's name teaches, so each lesson must leave exactly that way through.
+TEST_F(BuiltInLevelDataTest, TheTutorialCanBeRiddenWithTheTaughtGesturesOnly) {
+    ASSERT_EQ(M::TutorialSegments.size(), 1u);
+    int lane = 1;
+    for (const auto& tile : M::TutorialSegments[0]->Definitions) {
+        const std::string& name = tile->Name;
+        if (EndsWith(name, "FreeMove") || tile->Type == enCellType::TutorialEnd) continue;  // every gesture allowed
+        if (EndsWith(name, "Swipe Left") || EndsWith(name, "Swipe Left 2")) --lane;
+        if (EndsWith(name, "Swipe Right")) ++lane;
+        ASSERT_GE(lane, 0) << name;
+        ASSERT_LE(lane, 2) << name;
+        const Pass allowed = EndsWith(name, "Jumping") || EndsWith(name, "Jumping 2")   ? Pass::Jump
+                             : EndsWith(name, "Sliding") || EndsWith(name, "Sliding 2") ? Pass::Slide
+                                                                                        : Pass::Block;
+        for (const auto& o : tile->Obstacles) {
+            bool inLane = false;
+            for (const glm::vec3& p : o.PositionNodes) inLane = inLane || Lane(p.x) == lane;
+            if (!inLane) continue;
+            EXPECT_EQ(HowToPass(o.Type), allowed) << name << ": the rider in lane " << lane << " meets a "
+                                                  << kHXObstacleTypeNames[static_cast<size_t>(o.Type)].name;
+        }
+    }
+}
+
 TEST_F(BuiltInLevelDataTest, EveryTileIsUsed) {
     std::set<const KTTile*> used;
     for (const auto& [list, segment] : AllSegments()) {
