@@ -1,0 +1,113 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine::ui {
+
+namespace {
+std::vector<Canvas*>& registry() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
+struct GatherState {
+    Rect clip;
+    bool clipped = false;
+    float alpha = 1.0f;
+    bool blocksRaycasts = true;
+    bool interactable = true;
+};
+
+void visit(const GameObject& go, const Canvas& owner, GatherState st, std::vector<CanvasEntry>& out) {
+    if (!go.activeInHierarchy()) return;
+    if (auto* c = go.getComponent<Canvas>(); c && c != &owner && c->enabled()) return;  // drawn on its own
+    if (auto* g = go.getComponent<CanvasGroup>(); g && g->enabled()) {
+        st.alpha *= g->alpha();
+        st.interactable = st.interactable && g->interactable();
+        st.blocksRaycasts = st.blocksRaycasts && g->blocksRaycasts();
+    }
+    Mask* mask = go.getComponent<Mask>();
+    if (mask && !mask->enabled()) mask = nullptr;
+    if (auto* gr = go.getComponent<Graphic>(); gr && gr->enabled())
+        out.push_back({gr, st.clip, st.clipped && gr->maskable(), (mask && !mask->showMaskGraphic()) ? 0.0f : st.alpha,
+                       st.blocksRaycasts, st.interactable});
+    if (mask) {
+        if (auto* rt = go.getComponent<RectTransform>()) {
+            Rect r = rt->worldRect();
+            st.clip = st.clipped ? st.clip.intersect(r) : r;
+            st.clipped = true;
+        }
+    }
+    const Transform& t = go.transform();
+    for (size_t i = 0; i < t.childCount(); ++i) visit(t.child(i)->gameObject(), owner, st, out);
+}
+}  // namespace
+
+const std::vector<Canvas*>& Canvas::active() { return registry(); }
+void Canvas::reset() { registry().clear(); }
+
+void Canvas::awake() { rectTransform(); }
+
+void Canvas::onEnable() {
+    auto& r = registry();
+    if (std::find(r.begin(), r.end(), this) == r.end()) r.push_back(this);
+}
+
+void Canvas::onDisable() { std::erase(registry(), this); }
+
+RectTransform& Canvas::rectTransform() const {
+    auto* rt = gameObject().getComponent<RectTransform>();
+    if (!rt) rt = gameObject().addComponent<RectTransform>();
+    return *rt;
+}
+
+float Canvas::scaleFactorFor(glm::vec2 screen, glm::vec2 reference, float match) {
+    if (reference.x <= 0 || reference.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1.0f;
+    // Blending in log space: a screen twice as wide and half as high as the reference scales
+    // by 1 at match 0.5, where a linear blend would say 1.25.
+    float logW = std::log2(screen.x / reference.x), logH = std::log2(screen.y / reference.y);
+    float m = std::clamp(match, 0.0f, 1.0f);
+    return std::exp2(logW + (logH - logW) * m);
+}
+
+float Canvas::scaleFactor() const {
+    Transform* p = transform().parent();
+    if (p)
+        if (Canvas* outer = p->gameObject().getComponentInParent<Canvas>()) return outer->scaleFactor();
+    if (scaleMode_ == ScaleMode::ConstantPixelSize) return constantScale_ > 0 ? constantScale_ : 1.0f;
+    return scaleFactorFor({float(Screen::width()), float(Screen::height())}, referenceResolution_, match_);
+}
+
+glm::vec2 Canvas::size() const { return rectTransform().rect().size; }
+
+void Canvas::refresh() {
+    RectTransform& rt = rectTransform();
+    bool root = !transform().parent() || !transform().parent()->gameObject().getComponentInParent<Canvas>();
+    if (root) {
+        glm::vec2 screen{float(Screen::width()), float(Screen::height())};
+        float s = scaleFactor();
+        rt.setAnchors({0, 0}, {0, 0});
+        rt.setPivot({0.5f, 0.5f});
+        rt.setSizeDelta(screen / s);
+        rt.setAnchoredPosition(screen * 0.5f);
+        if (transform().localScale() != glm::vec3(s, s, 1)) transform().setLocalScale({s, s, 1});
+    }
+    rt.refresh();
+    LayoutRebuilder::rebuild(rt);
+}
+
+void Canvas::gather(std::vector<CanvasEntry>& out) const {
+    out.clear();
+    visit(gameObject(), *this, {}, out);
+}
+
+}  // namespace engine::ui

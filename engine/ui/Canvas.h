@@ -1,0 +1,79 @@
+#pragma once
+// The root of a screen-space UI. Its rect is the screen measured in canvas units, and its
+// transform maps canvas units to screen pixels (origin bottom-left, y up), so a widget's
+// world position is its position on screen in pixels.
+//
+// Scale: with ScaleWithScreenSize a screen of the reference size (640 x 960, portrait) is
+// drawn 1:1; other screens scale by width, by height or a blend (matchWidthOrHeight 0 = width,
+// 1 = height, logarithmic in between). ConstantPixelSize keeps canvas units = pixels x scale.
+#include <glm/vec2.hpp>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/ui/Rect.h"
+
+namespace engine::ui {
+
+class Graphic;
+class RectTransform;
+
+// One drawable of a canvas, in drawing order, with what its ancestors impose on it.
+struct CanvasEntry {
+    Graphic* graphic = nullptr;
+    Rect clip;            // screen pixels; meaningful when clipped
+    bool clipped = false;
+    float alpha = 1.0f;   // product of the canvas groups above
+    bool blocksRaycasts = true;
+    bool interactable = true;
+};
+
+class Canvas : public ComponentT<Canvas> {
+public:
+    enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+    // Layer the UI objects are put on (cameras and ray casts of the 3D world skip it).
+    static constexpr int kUiLayer = 5;
+
+    ScaleMode scaleMode() const { return scaleMode_; }
+    void setScaleMode(ScaleMode m) { scaleMode_ = m; }
+    glm::vec2 referenceResolution() const { return referenceResolution_; }
+    void setReferenceResolution(glm::vec2 r) { referenceResolution_ = r; }
+    float matchWidthOrHeight() const { return match_; }
+    void setMatchWidthOrHeight(float m) { match_ = m; }
+    // ConstantPixelSize only.
+    void setConstantScale(float s) { constantScale_ = s; }
+    // Higher orders draw over lower ones and take pointer hits first.
+    int sortingOrder() const { return sortingOrder_; }
+    void setSortingOrder(int order) { sortingOrder_ = order; }
+
+    // Screen pixels per canvas unit for the current screen size.
+    float scaleFactor() const;
+    static float scaleFactorFor(glm::vec2 screen, glm::vec2 reference, float match);
+    // The canvas rect's size in canvas units.
+    glm::vec2 size() const;
+
+    // Sizes the root to the screen, places every rect again and runs the layout pass. The UI
+    // system calls it before input and before drawing.
+    void refresh();
+    // The graphics to draw, back to front, with their clips and group alphas.
+    void gather(std::vector<CanvasEntry>& out) const;
+
+    RectTransform& rectTransform() const;
+
+    // Enabled canvases, in the order they were enabled.
+    static const std::vector<Canvas*>& active();
+    static void reset();
+
+protected:
+    void awake() override;
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    ScaleMode scaleMode_ = ScaleMode::ScaleWithScreenSize;
+    glm::vec2 referenceResolution_{640.0f, 960.0f};
+    float match_ = 0.0f;
+    float constantScale_ = 1.0f;
+    int sortingOrder_ = 0;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,64 @@
+#pragma once
+// Base of the layout groups: padding, child alignment, the list of children it lays out and
+// the sizes it reports to its own parent. Subclasses compute the sizes and place children.
+#include <glm/vec2.hpp>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/ui/LayoutController.h"
+#include "engine/ui/LayoutSource.h"
+#include "engine/ui/TextAnchor.h"
+
+namespace engine::ui {
+
+class RectTransform;
+
+struct RectOffset {
+    float left = 0, right = 0, top = 0, bottom = 0;
+    float horizontal() const { return left + right; }
+    float vertical() const { return top + bottom; }
+};
+
+class LayoutGroup : public Component, public LayoutSource, public LayoutController {
+public:
+    const RectOffset& padding() const { return padding_; }
+    void setPadding(RectOffset p) { padding_ = p; }
+    TextAnchor childAlignment() const { return childAlignment_; }
+    void setChildAlignment(TextAnchor a) { childAlignment_ = a; }
+
+    // Collects the children to lay out: active, with a rect, not ignoring layout.
+    void calculateLayoutInputHorizontal() override;
+
+    float minWidth() const override { return totalMin_[0]; }
+    float preferredWidth() const override { return totalPreferred_[0]; }
+    float flexibleWidth() const override { return totalFlexible_[0]; }
+    float minHeight() const override { return totalMin_[1]; }
+    float preferredHeight() const override { return totalPreferred_[1]; }
+    float flexibleHeight() const override { return totalFlexible_[1]; }
+
+    RectTransform& rectTransform() const;
+    const std::vector<RectTransform*>& rectChildren() const { return rectChildren_; }
+
+protected:
+    LayoutGroup() = default;
+    LayoutGroup(const LayoutGroup& other);
+
+    void setLayoutInputForAxis(float totalMin, float totalPreferred, float totalFlexible, int axis);
+    // Offset from the start edge (left or top) that aligns content of this size.
+    float startOffset(int axis, float requiredSpaceWithoutPadding) const;
+    float alignmentOnAxis(int axis) const;
+    void setChildAlongAxis(RectTransform& child, int axis, float pos, float size) const;
+    void setChildAlongAxis(RectTransform& child, int axis, float pos) const;
+    float totalMinSize(int axis) const { return totalMin_[axis]; }
+    float totalPreferredSize(int axis) const { return totalPreferred_[axis]; }
+    float totalFlexibleSize(int axis) const { return totalFlexible_[axis]; }
+
+    RectOffset padding_;
+    TextAnchor childAlignment_ = TextAnchor::UpperLeft;
+    std::vector<RectTransform*> rectChildren_;
+
+private:
+    glm::vec2 totalMin_{0}, totalPreferred_{0}, totalFlexible_{0};
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,19 @@
+#pragma once
+// Clips the maskable graphics below it to its rect (scroll lists, meters). Clipping is by
+// rectangle, on the CPU, so it needs no stencil and nests by intersection; pointer hits
+// outside the rect don't reach the clipped children either.
+#include "engine/core/Component.h"
+
+namespace engine::ui {
+
+class Mask : public ComponentT<Mask> {
+public:
+    // Whether the mask object's own graphic (its backdrop) is drawn.
+    bool showMaskGraphic() const { return showMaskGraphic_; }
+    void setShowMaskGraphic(bool on) { showMaskGraphic_ = on; }
+
+private:
+    bool showMaskGraphic_ = true;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,207 @@
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+#include <glm/mat4x4.hpp>
+
+#include "engine/core/GameObject.h"
+
+namespace engine::ui {
+
+RectTransform::RectTransform(const RectTransform& other)
+    : ComponentT<RectTransform>(other),
+      anchorMin_(other.anchorMin_),
+      anchorMax_(other.anchorMax_),
+      pivot_(other.pivot_),
+      sizeDelta_(other.sizeDelta_),
+      anchored_(other.anchoredPosition()),
+      written_(other.written_),
+      placed_(other.placed_) {}
+
+void RectTransform::awake() { refresh(); }
+
+RectTransform* RectTransform::parentRectTransform() const {
+    Transform* p = transform().parent();
+    return p ? p->gameObject().getComponent<RectTransform>() : nullptr;
+}
+
+glm::vec2 RectTransform::parentSize() const {
+    RectTransform* p = parentRectTransform();
+    return p ? p->rect().size : glm::vec2(0.0f);
+}
+
+Rect RectTransform::parentRect() const {
+    RectTransform* p = parentRectTransform();
+    return p ? p->rect() : Rect{};
+}
+
+Rect RectTransform::rectFor(glm::vec2 parent) const {
+    glm::vec2 size = parent * (anchorMax_ - anchorMin_) + sizeDelta_;
+    return {-pivot_ * size, size};
+}
+
+glm::vec2 RectTransform::localPivotPositionFor(const Rect& p) const {
+    glm::vec2 lo = p.min + p.size * anchorMin_;
+    glm::vec2 hi = p.min + p.size * anchorMax_;
+    return lo + (hi - lo) * pivot_;
+}
+
+void RectTransform::adoptTransformChange() const {
+    glm::vec3 lp = transform().localPosition();
+    // A rect added to an object that already sits somewhere keeps that place.
+    if (!placed_) {
+        placed_ = true;
+        written_ = lp + glm::vec3(1.0f);
+    }
+    if (lp == written_) return;
+    anchored_ = glm::vec2(lp) - localPivotPositionFor(parentRect());
+    written_ = lp;
+}
+
+void RectTransform::place() {
+    glm::vec3 lp = transform().localPosition();
+    glm::vec2 xy = localPivotPositionFor(parentRect()) + anchored_;
+    glm::vec3 want{xy, lp.z};
+    written_ = want;
+    placed_ = true;
+    if (lp != want) transform().setLocalPosition(want);
+}
+
+void RectTransform::placeChildren() {
+    Transform& t = transform();
+    for (size_t i = 0; i < t.childCount(); ++i)
+        if (auto* child = t.child(i)->gameObject().getComponent<RectTransform>()) {
+            child->adoptTransformChange();
+            child->place();
+            child->placeChildren();
+        }
+}
+
+void RectTransform::refresh() {
+    adoptTransformChange();
+    place();
+    placeChildren();
+}
+
+glm::vec2 RectTransform::anchoredPosition() const {
+    adoptTransformChange();
+    return anchored_;
+}
+
+glm::vec3 RectTransform::anchoredPosition3D() const {
+    adoptTransformChange();
+    return {anchored_, transform().localPosition().z};
+}
+
+void RectTransform::setAnchoredPosition(glm::vec2 p) {
+    adoptTransformChange();
+    anchored_ = p;
+    ++version_;
+    place();
+}
+
+void RectTransform::setAnchoredPosition3D(glm::vec3 p) {
+    setAnchoredPosition(glm::vec2(p));
+    glm::vec3 lp = transform().localPosition();
+    lp.z = p.z;
+    written_ = lp;
+    transform().setLocalPosition(lp);
+}
+
+void RectTransform::setAnchorMin(glm::vec2 v) { setAnchors(v, anchorMax_); }
+void RectTransform::setAnchorMax(glm::vec2 v) { setAnchors(anchorMin_, v); }
+
+void RectTransform::setAnchors(glm::vec2 min, glm::vec2 max) {
+    adoptTransformChange();
+    anchorMin_ = min;
+    anchorMax_ = max;
+    ++version_;
+    place();
+    placeChildren();
+}
+
+void RectTransform::setPivot(glm::vec2 v) {
+    adoptTransformChange();
+    pivot_ = v;
+    ++version_;
+    place();
+    placeChildren();
+}
+
+void RectTransform::setSizeDelta(glm::vec2 s) {
+    adoptTransformChange();
+    if (s == sizeDelta_) return;
+    sizeDelta_ = s;
+    ++version_;
+    placeChildren();
+}
+
+glm::vec2 RectTransform::offsetMin() const { return anchoredPosition() - sizeDelta_ * pivot_; }
+glm::vec2 RectTransform::offsetMax() const { return anchoredPosition() + sizeDelta_ * (glm::vec2(1.0f) - pivot_); }
+
+void RectTransform::setOffsetMin(glm::vec2 v) {
+    glm::vec2 offset = v - offsetMin();
+    glm::vec2 anchored = anchoredPosition();
+    sizeDelta_ -= offset;
+    setAnchoredPosition(anchored + offset * (glm::vec2(1.0f) - pivot_));
+    placeChildren();
+}
+
+void RectTransform::setOffsetMax(glm::vec2 v) {
+    glm::vec2 offset = v - offsetMax();
+    glm::vec2 anchored = anchoredPosition();
+    sizeDelta_ += offset;
+    setAnchoredPosition(anchored + offset * pivot_);
+    placeChildren();
+}
+
+void RectTransform::setSizeWithCurrentAnchors(Axis axis, float size) {
+    int a = int(axis);
+    glm::vec2 s = sizeDelta_;
+    s[a] = size - parentSize()[a] * (anchorMax_[a] - anchorMin_[a]);
+    setSizeDelta(s);
+}
+
+void RectTransform::setInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
+    int a = (edge == Edge::Top || edge == Edge::Bottom) ? 1 : 0;
+    bool far = edge == Edge::Top || edge == Edge::Right;
+    float anchor = far ? 1.0f : 0.0f;
+    adoptTransformChange();
+    anchorMin_[a] = anchor;
+    anchorMax_[a] = anchor;
+    sizeDelta_[a] = size;
+    anchored_[a] = far ? -inset - size * (1.0f - pivot_[a]) : inset + size * pivot_[a];
+    ++version_;
+    place();
+    placeChildren();
+}
+
+void RectTransform::worldCorners(glm::vec3 out[4]) const {
+    Rect r = rect();
+    const glm::mat4& m = transform().localToWorldMatrix();
+    glm::vec2 lo = r.min, hi = r.max();
+    out[0] = glm::vec3(m * glm::vec4(lo.x, lo.y, 0, 1));
+    out[1] = glm::vec3(m * glm::vec4(lo.x, hi.y, 0, 1));
+    out[2] = glm::vec3(m * glm::vec4(hi.x, hi.y, 0, 1));
+    out[3] = glm::vec3(m * glm::vec4(hi.x, lo.y, 0, 1));
+}
+
+Rect RectTransform::worldRect() const {
+    glm::vec3 c[4];
+    worldCorners(c);
+    glm::vec2 lo{c[0]}, hi{c[0]};
+    for (const auto& p : c) {
+        lo = glm::min(lo, glm::vec2(p));
+        hi = glm::max(hi, glm::vec2(p));
+    }
+    return Rect::fromMinMax(lo, hi);
+}
+
+glm::vec2 RectTransform::screenPointToLocal(glm::vec2 screenPoint) const {
+    return glm::vec2(transform().inverseTransformPoint(glm::vec3(screenPoint, transform().position().z)));
+}
+
+bool RectTransform::containsScreenPoint(glm::vec2 screenPoint) const {
+    return rect().contains(screenPointToLocal(screenPoint));
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,98 @@
+#pragma once
+// Where a UI element sits inside its parent's rectangle: anchors (fractions of the parent
+// rect), a pivot (fraction of its own rect), an anchored position (pivot offset from the
+// anchor reference point) and a size delta (own size minus the anchors' span).
+//
+// The GameObject's Transform stays the one source of the world pose: this component writes
+// the local position it implies, and adopts any change made to the Transform from elsewhere
+// (a world-position tween, a particle effect), so both views always agree.
+// Units are canvas units; the canvas root scales them to screen pixels.
+#include <cstdint>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/ui/Rect.h"
+
+namespace engine::ui {
+
+class RectTransform : public ComponentT<RectTransform> {
+public:
+    enum class Axis { Horizontal = 0, Vertical = 1 };
+    enum class Edge { Left, Right, Top, Bottom };
+
+    RectTransform() = default;
+    RectTransform(const RectTransform& other);
+
+    glm::vec2 anchorMin() const { return anchorMin_; }
+    glm::vec2 anchorMax() const { return anchorMax_; }
+    glm::vec2 pivot() const { return pivot_; }
+    void setAnchorMin(glm::vec2 v);
+    void setAnchorMax(glm::vec2 v);
+    void setAnchors(glm::vec2 min, glm::vec2 max);
+    // Keeps the anchored position, so the rect moves around its new pivot (as in the editor).
+    void setPivot(glm::vec2 v);
+
+    glm::vec2 anchoredPosition() const;
+    void setAnchoredPosition(glm::vec2 p);
+    glm::vec3 anchoredPosition3D() const;
+    void setAnchoredPosition3D(glm::vec3 p);
+    glm::vec2 sizeDelta() const { return sizeDelta_; }
+    void setSizeDelta(glm::vec2 s);
+    // Lower-left and upper-right corners relative to the anchor corners.
+    glm::vec2 offsetMin() const;
+    glm::vec2 offsetMax() const;
+    void setOffsetMin(glm::vec2 v);
+    void setOffsetMax(glm::vec2 v);
+
+    // Own rectangle in local space (pivot at the origin).
+    Rect rect() const { return rectFor(parentSize()); }
+    // The rectangle this transform would have inside a parent of the given size.
+    Rect rectFor(glm::vec2 parentSize) const;
+    glm::vec2 size() const { return rect().size; }
+    // Where the pivot sits in the parent's space for a parent rect.
+    glm::vec2 localPivotPositionFor(const Rect& parentRect) const;
+
+    void setSizeWithCurrentAnchors(Axis axis, float size);
+    // Anchors the axis to one parent edge and places the rect inset from it (layout groups).
+    void setInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
+
+    // The parent's rect transform, or nullptr at a canvas root.
+    RectTransform* parentRectTransform() const;
+    // Corners in world space (screen pixels under a canvas): bottom-left, top-left,
+    // top-right, bottom-right.
+    void worldCorners(glm::vec3 out[4]) const;
+    // Axis-aligned bounds of the world corners.
+    Rect worldRect() const;
+    // A screen point in this rect's local space (the plane z = 0 of the element).
+    glm::vec2 screenPointToLocal(glm::vec2 screenPoint) const;
+    bool containsScreenPoint(glm::vec2 screenPoint) const;
+
+    // Places the Transform again from the anchored values and does the same for every rect
+    // below; the canvas runs it each frame so a resized parent carries its children along.
+    void refresh();
+
+    // Bumped whenever anchors, pivot, size or position change through this component.
+    uint64_t version() const { return version_; }
+
+protected:
+    void awake() override;
+
+private:
+    glm::vec2 parentSize() const;
+    Rect parentRect() const;
+    void adoptTransformChange() const;
+    void place();
+    void placeChildren();
+
+    glm::vec2 anchorMin_{0.5f};
+    glm::vec2 anchorMax_{0.5f};
+    glm::vec2 pivot_{0.5f};
+    glm::vec2 sizeDelta_{100.0f, 100.0f};
+    mutable glm::vec2 anchored_{0.0f};
+    mutable glm::vec3 written_{0.0f};  // the local position this component last wrote
+    mutable bool placed_ = false;
+    uint64_t version_ = 1;
+};
+
+}  // namespace engine::ui

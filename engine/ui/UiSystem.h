@@ -1,0 +1,35 @@
+#pragma once
+// The UI's place in the frame. Before the scripts run (after input) it sizes every canvas
+// to the screen, runs the layout pass and routes the pointers of the frame; after the late
+// updates it refreshes the canvases again so drawing sees this frame's tweens and layouts.
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/ui/PointerEvent.h"
+
+namespace engine::ui {
+
+class UiSystem : public EngineSystem {
+public:
+    // After input polling (order 0), before anything that reads taken touches.
+    static constexpr int kOrder = 10;
+
+    static UiSystem& get();
+    // Adds the system to the engine; again after Engine::reset, which drops all systems.
+    static void install();
+    // Forgets queued pointers and every UI cache (event system, sprites, fonts, inline sprites).
+    static void reset();
+
+    // Delivered at the start of the next frame, in order (scripted input, tests).
+    void queuePointer(const PointerEvent& e) { queued_.push_back(e); }
+    void refreshCanvases();
+
+    void beginFrame() override;
+    void afterLateUpdate() override;
+
+private:
+    UiSystem() { queued_.reserve(32); }
+    std::vector<PointerEvent> queued_;
+};
+
+}  // namespace engine::ui
