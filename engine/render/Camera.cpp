@@ -45,7 +45,9 @@ const std::vector<Camera*>& Camera::allCameras() {
         s = registry();
         sortedDirty() = false;
     }
-    std::stable_sort(s.begin(), s.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    // Insertion sort: stable, allocation-free, and there are only a handful of cameras.
+    for (size_t i = 1; i < s.size(); ++i)
+        for (size_t j = i; j > 0 && s[j]->depth < s[j - 1]->depth; --j) std::swap(s[j], s[j - 1]);
     return s;
 }
 

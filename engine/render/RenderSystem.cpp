@@ -1,5 +1,6 @@
 #include "engine/render/RenderSystem.h"
 
+#include <algorithm>
 #include <array>
 #include <glm/geometric.hpp>
 
@@ -9,6 +10,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderPass.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -45,6 +47,17 @@ const Material& defaultMaterial() {
 }  // namespace
 
 RenderSystem::RenderSystem(Renderer& renderer, Window* window) : renderer_(renderer), window_(window) {}
+
+void RenderSystem::addPass(RenderPass* pass, int order) {
+    removePass(pass);
+    auto at = std::find_if(passes_.begin(), passes_.end(), [&](const PassEntry& e) { return e.order > order; });
+    passes_.insert(at, {pass, order});
+}
+
+void RenderSystem::removePass(RenderPass* pass) {
+    passes_.erase(std::remove_if(passes_.begin(), passes_.end(), [&](const PassEntry& e) { return e.pass == pass; }),
+                  passes_.end());
+}
 
 void RenderSystem::requestScreenshot(std::filesystem::path file) { screenshot_ = std::move(file); }
 
@@ -87,6 +100,7 @@ void RenderSystem::render() {
             renderer_.draw(*r->mesh(), r->material() ? *r->material() : defaultMaterial(),
                            r->transform().localToWorldMatrix());
         }
+        for (const PassEntry& p : passes_) p.pass->drawInView(renderer_, view, *camera);
         renderer_.endView();
     }
     if (!drewWindow) {
@@ -95,6 +109,7 @@ void RenderSystem::render() {
         renderer_.beginView(empty);
         renderer_.endView();
     }
+    for (const PassEntry& p : passes_) p.pass->drawOverlay(renderer_, width, height);
     renderer_.endFrame();
 
     if (!screenshot_.empty()) {

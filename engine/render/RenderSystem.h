@@ -3,12 +3,14 @@
 // mesh renderers its culling mask and frustum let through, then presents the window. Also
 // writes a requested screenshot from the frame just drawn, before it is presented.
 #include <filesystem>
+#include <vector>
 
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Result.h"
 
 namespace engine {
 
+class RenderPass;
 class Renderer;
 class Window;
 
@@ -26,13 +28,22 @@ public:
     bool screenshotPending() const { return !screenshot_.empty(); }
     const Status& screenshotStatus() const { return screenshotStatus_; }
 
+    // Not owned; lower orders draw first. Adding a pass twice moves it.
+    void addPass(RenderPass* pass, int order = 0);
+    void removePass(RenderPass* pass);
+
     Renderer& renderer() { return renderer_; }
     // Renderers skipped by the frustum test in the last frame (all cameras).
     int culledLastFrame() const { return culled_; }
 
 private:
+    struct PassEntry {
+        RenderPass* pass;
+        int order;
+    };
     Renderer& renderer_;
     Window* window_;
+    std::vector<PassEntry> passes_;
     std::filesystem::path screenshot_;
     Status screenshotStatus_ = Status::failure("no screenshot taken");
     int culled_ = 0;

@@ -8,6 +8,7 @@
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/render/RenderPass.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 
@@ -118,4 +119,39 @@ TEST_F(Cameras, RenderSystemCullsByFrustumLayerAndInactiveObjects) {
     EXPECT_FALSE(system.screenshotStatus()) << "headless has no pixels: the screenshot must fail";
     EXPECT_FALSE(system.screenshotPending());
     Engine::get().removeSystem(&system);
+}
+
+TEST_F(Cameras, PassesDrawInEveryViewAndOverlayOnceInOrder) {
+    struct Pass : RenderPass {
+        std::vector<std::string>* log;
+        std::string name;
+        std::shared_ptr<Mesh> mesh = MeshPrimitives::quad();
+        Material material;
+        void drawInView(Renderer& r, const RenderView&, const Camera& c) override {
+            log->push_back(name + " in " + c.gameObject().name());
+            r.draw(*mesh, material, glm::mat4(1));
+        }
+        void drawOverlay(Renderer&, int width, int height) override {
+            log->push_back(name + " overlay " + std::to_string(width) + "x" + std::to_string(height));
+        }
+    };
+    std::vector<std::string> log;
+    Pass ui, particles;
+    ui.log = particles.log = &log;
+    ui.name = "ui";
+    particles.name = "particles";
+    NullRenderer renderer;
+    RenderSystem system(renderer);
+    system.addPass(&ui, 10);
+    system.addPass(&particles, 0);
+    camera("far", {0, 0, 0}, 1);
+    camera("near", {0, 0, 0}, 0);
+    system.render();
+    EXPECT_EQ(log, (std::vector<std::string>{"particles in near", "ui in near", "particles in far", "ui in far",
+                                             "particles overlay 540x960", "ui overlay 540x960"}));
+    EXPECT_EQ(renderer.stats().drawCalls, 4);
+    system.removePass(&ui);
+    log.clear();
+    system.render();
+    EXPECT_EQ(log.size(), 3u);
 }
