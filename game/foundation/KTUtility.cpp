@@ -9,9 +9,11 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/TweenAnchoredPosition.h"
+#include "engine/ui/TweenPosition.h"
+#include "engine/ui/TweenScale.h"
 #include "game/foundation/DeviceProfiles.h"
 #include "game/foundation/GameCulture.h"
-#include "game/foundation/KTTween.h"
 #include "game/foundation/TextEncoding.h"
 #include "game/foundation/TextureResource.h"
 
@@ -349,7 +351,16 @@ void KTUtility::TweenPositionEaseInOut(engine::GameObject* _obj, float _duration
         engine::Log::error("KTUtility: TweenPositionEaseInOut on no object");
         return;
     }
-    KTTween::Begin(*_obj, KTTween::Kind::Position, _duration, _position);
+    engine::ui::TweenPosition::begin(*_obj, _duration, _position)->setMethod(engine::ui::Tweener::Method::EaseInOut);
+}
+
+void KTUtility::TweenAnchoredPositionEaseInOut(engine::GameObject* _obj, float _duration, const glm::vec2& _position) {
+    if (_obj == nullptr) {
+        engine::Log::error("KTUtility: TweenAnchoredPositionEaseInOut on no object");
+        return;
+    }
+    engine::ui::TweenAnchoredPosition::begin(*_obj, _duration, _position)
+        ->setMethod(engine::ui::Tweener::Method::EaseInOut);
 }
 
 void KTUtility::TweenScaleEaseInOut(engine::GameObject* obj, float duration, const glm::vec3& position) {
@@ -357,7 +368,7 @@ void KTUtility::TweenScaleEaseInOut(engine::GameObject* obj, float duration, con
         engine::Log::error("KTUtility: TweenScaleEaseInOut on no object");
         return;
     }
-    KTTween::Begin(*obj, KTTween::Kind::Scale, duration, position);
+    engine::ui::TweenScale::begin(*obj, duration, position)->setMethod(engine::ui::Tweener::Method::EaseInOut);
 }
 
 engine::GameObject* KTUtility::Instantiate(const engine::GameObject& original) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/core/GameObject.h"
@@ -82,8 +83,10 @@ public:
     static DateTime GetNextOccurringDay(const DateTime& src, DayOfWeek dow, TimeSpan ts);
 
     // --- scene objects ---
-    // Eased (in and out) tweens of the object's local position / local scale.
+    // The UI toolkit's tweens (local position, anchored position, local scale) with
+    // ease-in-out; a tween of the same kind already on the object restarts from where it is.
     static void TweenPositionEaseInOut(engine::GameObject* _obj, float _duration, const glm::vec3& _position);
+    static void TweenAnchoredPositionEaseInOut(engine::GameObject* _obj, float _duration, const glm::vec2& _position);
     static void TweenScaleEaseInOut(engine::GameObject* obj, float duration, const glm::vec3& position);
     static engine::GameObject* Instantiate(const engine::GameObject& original);
     // The square "Scripted_Plane_New_Mesh" of half-width size at z = 0.01, with +z normals and

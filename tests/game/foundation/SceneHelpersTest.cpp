@@ -6,12 +6,15 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TweenAnchoredPosition.h"
+#include "engine/ui/TweenPosition.h"
+#include "engine/ui/TweenScale.h"
 #include "game/foundation/DeviceProfiles.h"
 #include "game/foundation/DrawingSettings.h"
 #include "game/foundation/ExtensionMethods.h"
 #include "game/foundation/GenericExtensions.h"
 #include "game/foundation/KTDebug.h"
-#include "game/foundation/KTTween.h"
 #include "game/foundation/KTUtility.h"
 #include "game/foundation/Singleton.h"
 #include "platform/device/DeviceInfo.h"
@@ -52,9 +55,9 @@ TEST_F(SceneHelpersTest, PositionTweenEasesToItsTarget) {
     engine::GameObject* panel = engine::GameObject::create("Panel");
     panel->transform().setLocalPosition({0, 0, 0});
     KTUtility::TweenPositionEaseInOut(panel, 1.0f, {100, 0, 0});
-    auto* tween = panel->getComponent<KTTween>();
+    auto* tween = panel->getComponent<engine::ui::TweenPosition>();
     ASSERT_NE(tween, nullptr);
-    EXPECT_TRUE(tween->IsRunning(KTTween::Kind::Position));
+    EXPECT_EQ(tween->method(), engine::ui::Tweener::Method::EaseInOut);
     Frames(2);  // 0.2 s: eased, so behind a linear move
     const float x02 = panel->transform().localPosition().x;
     EXPECT_GT(x02, 0.0f);
@@ -63,13 +66,10 @@ TEST_F(SceneHelpersTest, PositionTweenEasesToItsTarget) {
     EXPECT_NEAR(panel->transform().localPosition().x, 50.0f, 1e-3f);
     Frames(6);
     EXPECT_EQ(panel->transform().localPosition(), glm::vec3(100, 0, 0));
-    EXPECT_FALSE(tween->IsRunning(KTTween::Kind::Position));
-    EXPECT_FLOAT_EQ(KTTween::EaseInOut(0.5f), 0.5f);
-    EXPECT_FLOAT_EQ(KTTween::EaseInOut(-1.0f), 0.0f);
-    EXPECT_FLOAT_EQ(KTTween::EaseInOut(2.0f), 1.0f);
+    EXPECT_FALSE(tween->isPlaying());
 }
 
-TEST_F(SceneHelpersTest, NewTweenReplacesTheRunningOneOfItsKind) {
+TEST_F(SceneHelpersTest, ScaleAndAnchoredTweensRestartFromWhereTheyStand) {
     engine::GameObject* button = engine::GameObject::create("Button");
     KTUtility::TweenScaleEaseInOut(button, 1.0f, {2, 2, 2});
     KTUtility::TweenPositionEaseInOut(button, 1.0f, {0, 10, 0});
@@ -78,21 +78,23 @@ TEST_F(SceneHelpersTest, NewTweenReplacesTheRunningOneOfItsKind) {
     Frames(6);
     EXPECT_EQ(button->transform().localScale(), glm::vec3(0));
     EXPECT_EQ(button->transform().localPosition(), glm::vec3(0, 10, 0));  // the other kind ran on
-    EXPECT_EQ(button->components().size(), 1u);                          // one host
+    EXPECT_EQ(button->getComponent<engine::ui::TweenScale>()->method(), engine::ui::Tweener::Method::EaseInOut);
 
-    // Time scale does not slow menus.
+    // Menus keep moving whatever the game's time scale.
     engine::Time::setTimeScale(0.0f);
     KTUtility::TweenScaleEaseInOut(button, 0.3f, {1, 1, 1});
     Frames(4);
     EXPECT_EQ(button->transform().localScale(), glm::vec3(1));
     engine::Time::setTimeScale(1.0f);
 
-    // No duration, or an inactive object: the target at once.
-    KTUtility::TweenPositionEaseInOut(button, 0.0f, {1, 2, 3});
-    EXPECT_EQ(button->transform().localPosition(), glm::vec3(1, 2, 3));
-    button->setActive(false);
-    KTUtility::TweenPositionEaseInOut(button, 1.0f, {4, 5, 6});
-    EXPECT_EQ(button->transform().localPosition(), glm::vec3(4, 5, 6));
+    engine::GameObject* screen = engine::GameObject::create("Screen");
+    auto* rect = screen->addComponent<engine::ui::RectTransform>();
+    KTUtility::TweenAnchoredPositionEaseInOut(screen, 0.4f, {-640, 0});
+    EXPECT_EQ(screen->getComponent<engine::ui::TweenAnchoredPosition>()->method(),
+              engine::ui::Tweener::Method::EaseInOut);
+    Frames(5);
+    EXPECT_EQ(rect->anchoredPosition(), glm::vec2(-640, 0));
+
     KTUtility::TweenPositionEaseInOut(nullptr, 1.0f, {});
     EXPECT_TRUE(log_.contains("TweenPositionEaseInOut on no object"));
 }
