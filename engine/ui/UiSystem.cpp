@@ -1,6 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Font.h"
@@ -34,8 +35,21 @@ void UiSystem::refreshCanvases() {
 
 void UiSystem::beginFrame() {
     refreshCanvases();
-    for (size_t i = 0; i < queued_.size(); ++i) EventSystem::get().process(queued_[i]);
+    EventSystem& events = EventSystem::get();
+    for (size_t i = 0; i < queued_.size(); ++i) events.process(queued_[i]);
     queued_.clear();
+    // This frame's fingers (the mouse among them), oldest first, as the input system built them.
+    for (const Touch& t : Input::touches()) {
+        PointerPhase phase = PointerPhase::Move;
+        switch (t.phase) {
+            case TouchPhase::Began: phase = PointerPhase::Down; break;
+            case TouchPhase::Moved: phase = PointerPhase::Move; break;
+            case TouchPhase::Stationary: continue;
+            case TouchPhase::Ended: phase = PointerPhase::Up; break;
+            case TouchPhase::Cancelled: phase = PointerPhase::Cancel; break;
+        }
+        events.process({t.fingerId, t.position, phase, 0});
+    }
 }
 
 void UiSystem::afterLateUpdate() { refreshCanvases(); }

@@ -1,7 +1,9 @@
 #pragma once
 // The UI's place in the frame. Before the scripts run (after input) it sizes every canvas
-// to the screen, runs the layout pass and routes the pointers of the frame; after the late
-// updates it refreshes the canvases again so drawing sees this frame's tweens and layouts.
+// to the screen, runs the layout pass and routes the frame's touch records (and queued
+// pointers) through the event system, so by the time the game's scripts read the touches,
+// EventSystem::isPointerTaken tells which ones the UI took. After the late updates it
+// refreshes the canvases again so drawing sees this frame's tweens and layouts.
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
@@ -11,8 +13,8 @@ namespace engine::ui {
 
 class UiSystem : public EngineSystem {
 public:
-    // After input polling (order 0), before anything that reads taken touches.
-    static constexpr int kOrder = 10;
+    // After the input system (-1000), before the scripts that read taken touches.
+    static constexpr int kOrder = -900;
 
     static UiSystem& get();
     // Adds the system to the engine; again after Engine::reset, which drops all systems.

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "UiTest.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -160,6 +163,37 @@ TEST_F(Routing, DraggingAListStartsOnAButtonWithoutClickingIt) {
     EXPECT_EQ(clicks, 0);
     EXPECT_NEAR(content->anchoredPosition().y, 120, 0.01f);
     EXPECT_TRUE(events().isPointerTaken(0));
+}
+
+TEST_F(Routing, FingersFromTheInputSystemReachButtonsAndAreMarkedTaken) {
+    Input::reset();
+    ScriptedInput script;
+    InputSystem input(&script);
+    Engine::get().addSystem(&input, InputSystem::kOrder);
+    int clicks = 0;
+    button(canvasObject, "play", {0, 0}, {200, 100}, &clicks);
+    frames(1);
+
+    script.fingerDown(1, screen({0, 0}));
+    script.fingerUp(1, screen({0, 0}), 2);
+    bool takenWhileDown = false;
+    for (int i = 0; i < 4; ++i) {
+        frames(1);
+        for (const Touch& t : Input::touches()) takenWhileDown |= events().isPointerTaken(t.fingerId);
+    }
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(takenWhileDown);
+
+    // A swipe on the street is the game's.
+    script.drag(1, {20, 100}, {20, 300}, 3);
+    bool takenSwipe = false;
+    for (int i = 0; i < 6; ++i) {
+        frames(1);
+        for (const Touch& t : Input::touches()) takenSwipe |= events().isPointerTaken(t.fingerId);
+    }
+    EXPECT_FALSE(takenSwipe);
+    Engine::get().removeSystem(&input);
+    Input::reset();
 }
 
 }  // namespace

@@ -1,0 +1,163 @@
+// Draws a canvas into a real window (Xvfb in CI) and reads the pixels back: a panel with an
+// image filled to one half, a rich-text label and a button must land where their rects say,
+// in the palette's colours, blended over the frame below.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Color.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Window.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRenderer.h"
+#include "engine/ui/UiSystem.h"
+
+using namespace engine;
+
+namespace {
+
+class UiCanvasRender : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
+        Engine::reset();
+        ui::UiSystem::reset();
+        auto w = Window::create({.title = "ui render test", .width = 640, .height = 960, .resizable = false, .vsync = false});
+        ASSERT_TRUE(w) << w.error();
+        window = std::move(*w);
+        auto r = GlRenderer::create();
+        ASSERT_TRUE(r) << r.error();
+        renderer = std::move(*r);
+        ui::UiSystem::install();
+    }
+    void TearDown() override {
+        Engine::reset();
+        ui::UiSystem::reset();
+        renderer.reset();
+        window.reset();
+        Screen::reset();
+    }
+
+    ui::RectTransform* rect(GameObject* parent, const char* name, glm::vec2 pos, glm::vec2 size) {
+        auto* go = GameObject::create(name, &parent->transform());
+        auto* rt = go->addComponent<ui::RectTransform>();
+        rt->setSizeDelta(size);
+        rt->setAnchoredPosition(pos);
+        return rt;
+    }
+
+    Image draw() {
+        Engine::get().step(1.0f / 60.0f);
+        glm::ivec2 size = window->drawableSize();
+        renderer->beginFrame(size.x, size.y);
+        RenderView clear;
+        clear.background = {0, 0, 0, 1};
+        renderer->beginView(clear);
+        renderer->endView();
+        ui.draw(*renderer);
+        renderer->endFrame();
+        auto image = renderer->readPixels();
+        EXPECT_TRUE(image) << image.error();
+        return image ? std::move(*image) : Image();
+    }
+    // Pixel of a canvas point (canvas centre at the window's centre, y up), as Image::at reads.
+    glm::u8vec4 at(const Image& image, glm::vec2 canvas) const {
+        float s = float(window->drawableSize().y) / 960.0f;
+        glm::vec2 px = glm::vec2(image.width(), image.height()) * 0.5f + canvas * s;
+        return image.at(int(px.x), image.height() - 1 - int(px.y));
+    }
+
+    std::unique_ptr<Window> window;
+    std::unique_ptr<GlRenderer> renderer;
+    ui::UiRenderer ui;
+};
+
+::testing::AssertionResult near(glm::u8vec4 actual, glm::vec3 expected, int tolerance = 4) {
+    glm::ivec3 want = glm::ivec3(glm::round(glm::clamp(expected, 0.0f, 1.0f) * 255.0f));
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(int(actual[i]) - want[i]) > tolerance)
+            return ::testing::AssertionFailure() << "pixel (" << int(actual.r) << ", " << int(actual.g) << ", "
+                                                 << int(actual.b) << ") expected (" << want.r << ", " << want.g << ", "
+                                                 << want.b << ")";
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(UiCanvasRender, PanelFilledMeterRichLabelAndButtonDrawTheExpectedPixels) {
+    GameObject* root = GameObject::create("Canvas");
+    root->addComponent<ui::Canvas>();
+    const glm::vec4 panelColor = Color::hex("#1D2D44E6");  // panels at 90 %
+    const glm::vec4 accent = Color::hex("#FFBE0B");
+    const glm::vec4 negative = Color::hex("#EF476F");
+
+    ui::RectTransform* panel = rect(root, "panel", {0, 0}, {560, 700});
+    panel->gameObject().addComponent<ui::Image>()->setColor(panelColor);
+
+    ui::RectTransform* meter = rect(&panel->gameObject(), "meter", {0, 250}, {400, 40});
+    auto* fill = meter->gameObject().addComponent<ui::Image>();
+    fill->setColor(accent);
+    fill->setType(ui::Image::Type::Filled);
+    fill->setFillMethod(ui::Image::FillMethod::Horizontal);
+    fill->setFillAmount(0.5f);
+
+    ui::RectTransform* label = rect(&panel->gameObject(), "label", {0, 100}, {500, 80});
+    auto* text = label->gameObject().addComponent<ui::Text>();
+    text->setFontSize(64);
+    text->setAlignment(ui::TextAnchor::MiddleLeft);
+    text->setText("<color=#06D6A0>GO</color> ON");
+
+    ui::RectTransform* buttonRect = rect(&panel->gameObject(), "button", {0, -200}, {300, 100});
+    buttonRect->gameObject().addComponent<ui::Image>()->setColor(negative);
+    auto* button = buttonRect->gameObject().addComponent<ui::Button>();
+    int clicks = 0;
+    button->onClick.addListener([&] { ++clicks; });
+
+    Image image = draw();
+    ASSERT_FALSE(image.empty());
+    if (const char* dump = std::getenv("UI_RENDER_DUMP")) (void)image.writePng(dump);
+    glm::vec3 panelOverBlack = glm::vec3(panelColor) * panelColor.a;
+    EXPECT_TRUE(near(at(image, {0, 0}), panelOverBlack)) << "panel centre";
+    EXPECT_TRUE(near(at(image, {300, 0}), {0, 0, 0})) << "outside the panel";
+    EXPECT_TRUE(near(at(image, {-100, 250}), glm::vec3(accent))) << "filled half of the meter";
+    EXPECT_TRUE(near(at(image, {-199, 250}), glm::vec3(accent))) << "meter's left end";
+    EXPECT_TRUE(near(at(image, {100, 250}), panelOverBlack)) << "empty half of the meter";
+    EXPECT_TRUE(near(at(image, {0, -200}), glm::vec3(negative))) << "button";
+
+    // The label: green letters left of the space, white ones right of it, as laid out.
+    float split = text->layout().glyphs()[2].pen.x;  // the space between the two words
+    int green = 0, white = 0, stray = 0;
+    for (int x = -250; x < 250; x += 2)
+        for (int y = 60; y < 140; y += 2) {
+            glm::u8vec4 p = at(image, {x, y});
+            bool isGreen = p.g > 150 && p.r < 80;
+            bool isWhite = p.r > 220 && p.g > 220 && p.b > 220;
+            if (isGreen) {
+                ++green;
+                if (float(x) > split) ++stray;
+            }
+            if (isWhite) {
+                ++white;
+                if (float(x) < split) ++stray;
+            }
+        }
+    EXPECT_GT(green, 40);
+    EXPECT_GT(white, 40);
+    EXPECT_EQ(stray, 0);
+
+    // Pressing the button darkens it by the pressed tint; releasing over it clicks.
+    glm::vec2 screenPoint = glm::vec2(window->drawableSize()) * 0.5f + glm::vec2(0, -200) * (float(window->drawableSize().y) / 960.0f);
+    ui::EventSystem::get().pointerDown(0, screenPoint);
+    image = draw();
+    EXPECT_TRUE(near(at(image, {0, -200}), glm::vec3(negative) * 0.78f, 5)) << "pressed button";
+    ui::EventSystem::get().pointerUp(0, screenPoint);
+    EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
