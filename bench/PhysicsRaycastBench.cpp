@@ -5,6 +5,12 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 
 using namespace engine;
@@ -54,10 +60,62 @@ void BM_StreetRaycasts(benchmark::State& state) {
         benchmark::DoNotOptimize(hits);
     }
     // Seconds per ray (the report prints it with an SI prefix: 150n is 150 ns).
+    state.counters["hit_share"] = static_cast<double>(hits) / (static_cast<double>(state.iterations()) * kRays);
     state.counters["per_ray"] = benchmark::Counter(static_cast<double>(state.iterations()) * kRays,
                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_StreetRaycasts)->Unit(benchmark::kMicrosecond);
+
+// The same street as scene objects: the figure the game sees, with the collider sync in front
+// of every query (free here, as nothing moves between the casts).
+void BM_StreetRaycastsThroughColliders(benchmark::State& state) {
+    Engine::reset();
+    Physics::reset();
+    auto ramp = rampMesh();
+    const float lanes[3] = {-1.5f, 0.0f, 1.5f};
+    auto object = [](const char* name, float x, float y, float z, int layer) {
+        GameObject* o = GameObject::create(name);
+        o->transform().setPosition({x, y, z});
+        o->setLayer(layer);
+        return o;
+    };
+    for (int cell = 0; Physics::colliderCount() < kColliders; ++cell) {
+        const float z = cell * kCell;
+        auto* ground = object("Ground", 0, 0, z, 14)->addComponent<BoxCollider>();
+        ground->setCenter({0, -0.5f, 0});
+        ground->setSize({6, 1, kCell});
+        auto* bus = object("Bus", lanes[cell % 3], 0, z - 10, 0)->addComponent<BoxCollider>();
+        bus->setCenter({0, 1.2f, 0});
+        bus->setSize({1.2f, 2.4f, 8});
+        auto* fence = object("Fence", lanes[(cell + 1) % 3], 0, z + 5, 0)->addComponent<BoxCollider>();
+        fence->setCenter({0, 0.5f, 0});
+        fence->setSize({1.2f, 1, 0.2f});
+        auto* post = object("Post", 3.5f, 0, z, 18)->addComponent<CapsuleCollider>();
+        post->setCenter({0, 2, 0});
+        post->setRadius(0.15f);
+        post->setHeight(4);
+        object("Ramp", lanes[(cell + 2) % 3], 0, z + 14, 17)->addComponent<MeshCollider>()->setSharedMesh(ramp);
+    }
+    const float length = kColliders / 5 * kCell;
+    const uint32_t walkable = Physics::kAllLayers & ~(1u << 13);
+    RaycastHit hit;
+    int hits = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kRays; ++i) {
+            float z = length * (i + 0.5f) / kRays;
+            float x = -1.5f + 1.5f * (i % 3);
+            bool found = (i % 2 == 0) ? Physics::raycast({x, 0.55f + (i % 5), z}, {0, -1, 0}, hit, 300.0f, walkable)
+                                      : Physics::raycast({x, 1.0f, z}, {0, 0, 1}, hit, 4.0f, walkable);
+            hits += found;
+        }
+        benchmark::DoNotOptimize(hits);
+    }
+    state.counters["hit_share"] = static_cast<double>(hits) / (static_cast<double>(state.iterations()) * kRays);
+    state.counters["per_ray"] = benchmark::Counter(static_cast<double>(state.iterations()) * kRays,
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    Engine::reset();
+}
+BENCHMARK(BM_StreetRaycastsThroughColliders)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
