@@ -18,7 +18,12 @@ namespace engine {
 
 namespace {
 
-int layerOf(const void* owner) { return static_cast<const Collider*>(owner)->gameObject().layer(); }
+// An object destroyed during a frame is gone for the rest of it, though it is freed only at
+// the frame's end: a layer outside 0..31 keeps its colliders out of every query meanwhile.
+int layerOf(const void* owner) {
+    const GameObject& o = static_cast<const Collider*>(owner)->gameObject();
+    return o.isDestroyed() ? -1 : o.layer();
+}
 
 struct State {
     State() {

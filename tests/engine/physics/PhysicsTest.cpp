@@ -100,6 +100,28 @@ TEST_F(PhysicsTest, InactiveObjectsAndDisabledCollidersAreNeverHit) {
     EXPECT_EQ(Physics::colliderCount(), 1u);
 }
 
+namespace {
+// Destroys its target in its update, then casts at it in the same frame.
+struct Demolisher : ComponentT<Demolisher> {
+    GameObject* target = nullptr;
+    GameObject* seen = reinterpret_cast<GameObject*>(1);
+    void update() override {
+        GameObject::destroy(target);
+        RaycastHit hit;
+        seen = Physics::raycast({0, 5, 0}, {0, -1, 0}, hit) ? hit.gameObject : nullptr;
+    }
+};
+}  // namespace
+
+TEST_F(PhysicsTest, AnObjectDestroyedDuringAFrameIsGoneForTheRestOfIt) {
+    BoxCollider* ground = box("Ground", {0, -0.5f, 0}, {10, 1, 100});
+    BoxCollider* crate = box("Crate", {0, 0.5f, 0}, {1, 1, 1});
+    auto* d = GameObject::create("Demolisher")->addComponent<Demolisher>();
+    d->target = &crate->gameObject();
+    frames(1);
+    EXPECT_EQ(d->seen, &ground->gameObject());
+}
+
 TEST_F(PhysicsTest, LayerAndTagComeFromTheObject) {
     BoxCollider* ground = box("Ground", {0, -0.5f, 0}, {10, 1, 100}, 14);
     BoxCollider* fence = box("Fence", {0, 0.5f, 0}, {2, 1, 0.2f}, 13);
