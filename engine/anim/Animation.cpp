@@ -19,6 +19,7 @@ Animation::Animation(const Animation& other)
 void Animation::addClip(std::shared_ptr<const AnimationClip> clip) {
     player_.addClip(std::move(clip));
     bound_ = false;
+    pathsStale_ = true;
 }
 
 void Animation::awake() { player_.setOwner(gameObject().name()); }
@@ -32,16 +33,24 @@ void Animation::onEnable() {
 void Animation::onDisable() { AnimationSystem::get().remove(*this); }
 
 void Animation::bindNodes() {
-    paths_.clear();
-    for (size_t i = 0; i < player_.clipCount(); ++i)
-        for (const auto& n : player_.stateAt(i).clip().nodes())
-            if (std::find(paths_.begin(), paths_.end(), n.path) == paths_.end()) paths_.push_back(n.path);
+    // Paths change only with the clips; the nodes are looked up again on every enable, which a
+    // pooled object does often, so that part allocates nothing.
+    if (pathsStale_) {
+        paths_.clear();
+        for (size_t i = 0; i < player_.clipCount(); ++i)
+            for (const auto& n : player_.stateAt(i).clip().nodes())
+                if (std::find(paths_.begin(), paths_.end(), n.path) == paths_.end()) paths_.push_back(n.path);
+        missingWarned_.assign(paths_.size(), false);
+        pathsStale_ = false;
+    }
     nodes_.assign(paths_.size(), nullptr);
     for (size_t i = 0; i < paths_.size(); ++i) {
         nodes_[i] = paths_[i].empty() ? &transform() : transform().find(paths_[i]);
-        if (!nodes_[i])
+        if (!nodes_[i] && !missingWarned_[i]) {
+            missingWarned_[i] = true;  // once: a pooled object rebinds each time it comes back
             Log::warning("Animation: '" + gameObject().name() + "' has no node '" + paths_[i] +
                          "' for its clips to move");
+        }
     }
     poses_.assign(paths_.size(), AnimationClip::Pose{});
     player_.bind(paths_.size(), [&](std::string_view path) {

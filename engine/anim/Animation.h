@@ -73,8 +73,10 @@ private:
     std::string defaultClip_;
     bool playAutomatically_ = true;
     bool bound_ = false;
+    bool pathsStale_ = true;
     std::vector<std::string> paths_;
     std::vector<Transform*> nodes_;
+    std::vector<bool> missingWarned_;
     std::vector<AnimationClip::Pose> poses_;
     size_t listIndex_ = static_cast<size_t>(-1);
 };

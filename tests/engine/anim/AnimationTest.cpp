@@ -122,6 +122,9 @@ TEST_F(AnimationTest, MissingNodesAndClipsAreReportedAndHarmless) {
     anim->play("Open");  // its node is gone: nothing to move, nothing breaks
     frames(40, 0.02f);
     EXPECT_TRUE(sink.contains("'Bus' has no node 'Body/Door'"));
+    o->setActive(false);  // coming back from the pool says it no more
+    o->setActive(true);
+    frames(2);
     EXPECT_FALSE(anim->play("Fly"));
     EXPECT_FALSE(anim->play("Fly"));
     EXPECT_EQ(sink.count(LogLevel::Warning), 2u);
