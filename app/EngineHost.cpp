@@ -12,6 +12,8 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTemplates.h"
 #include "engine/render/Window.h"
+#include "engine/ui/UiRenderer.h"
+#include "engine/ui/UiSystem.h"
 
 using namespace engine;
 
@@ -40,6 +42,9 @@ Result<std::unique_ptr<EngineHost>> EngineHost::open(bool headless) {
     e.addSystem(host->inputSystem_.get(), InputSystem::kOrder);
     e.addSystem(host->audioSystem_.get(), AudioSystem::kOrder);
     e.addSystem(host->renderSystem_.get(), RenderSystem::kOrder);
+    ui::UiSystem::install();
+    host->uiRenderer_ = std::make_unique<ui::UiRenderer>();
+    host->renderSystem_->addPass(host->uiRenderer_.get());
     return host;
 }
 
@@ -48,5 +53,7 @@ EngineHost::~EngineHost() {
     if (inputSystem_) e.removeSystem(inputSystem_.get());
     if (audioSystem_) e.removeSystem(audioSystem_.get());
     if (renderSystem_) e.removeSystem(renderSystem_.get());
+    e.removeSystem(&ui::UiSystem::get());
+    if (renderSystem_ && uiRenderer_) renderSystem_->removePass(uiRenderer_.get());
     Audio::close();
 }

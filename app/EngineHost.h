@@ -13,6 +13,9 @@ class InputSystem;
 class Renderer;
 class RenderSystem;
 class Window;
+namespace ui {
+class UiRenderer;
+}
 }  // namespace engine
 
 class EngineHost {
@@ -34,4 +37,5 @@ private:
     std::unique_ptr<engine::InputSystem> inputSystem_;
     std::unique_ptr<engine::AudioSystem> audioSystem_;
     std::unique_ptr<engine::RenderSystem> renderSystem_;
+    std::unique_ptr<engine::ui::UiRenderer> uiRenderer_;
 };

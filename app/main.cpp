@@ -9,6 +9,7 @@
 
 #include "EngineHost.h"
 #include "EngineTestScene.h"
+#include "UiSampleScene.h"
 #include "RunnerOptions.h"
 #include "game/foundation/BootScene.h"
 #include "game/foundation/GameScenes.h"
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
     BootScene::InitialiseProcess();
     GameScenes::RegisterAll();
     engine::SceneManager::registerScene(EngineTestScene::kName, EngineTestScene::build);
+    engine::SceneManager::registerScene(UiSampleScene::kName, UiSampleScene::build);
     if (!engine::SceneManager::loadScene(opt.scene)) {
         std::fprintf(stderr, "runner: --scene: no scene named '%s'\n", opt.scene.c_str());
         return 2;

@@ -12,12 +12,14 @@ namespace engine::ui {
 UiRenderer::UiRenderer() = default;
 UiRenderer::~UiRenderer() = default;
 
-void UiRenderer::draw(Renderer& renderer) {
+void UiRenderer::draw(Renderer& renderer) { draw(renderer, float(Screen::width()), float(Screen::height())); }
+
+void UiRenderer::drawOverlay(Renderer& renderer, int width, int height) { draw(renderer, float(width), float(height)); }
+
+void UiRenderer::draw(Renderer& renderer, float w, float h) {
     batcher_.build();
     const auto& batches = batcher_.batches();
-    if (batches.empty()) return;
-    float w = float(Screen::width()), h = float(Screen::height());
-    if (w <= 0 || h <= 0) return;
+    if (batches.empty() || w <= 0 || h <= 0) return;
 
     RenderView view;
     view.eye = {w * 0.5f, h * 0.5f, -100.0f};
