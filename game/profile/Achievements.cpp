@@ -33,7 +33,7 @@ std::array<Achievements, Achievements::RowCount> Achievements::BuildTable() {
         {"Exactly 316", "ach_exact_316", T::CollectExactCoins, 316, true, false, 0},
         {"Exactly 434", "ach_exact_434", T::CollectExactCoins, 434, true, false, 0},
         {"Exactly 619", "ach_exact_619", T::CollectExactCoins, 619, true, false, 0},
-        {"Over Nine Thousand", "ach_have_9001", T::HaveCoins, 9001, true, false, 0},
+        {"Coin Hoarder", "ach_have_9001", T::HaveCoins, 9001, true, false, 0},
         {"Hard Knocks", "ach_crash_100", T::Crash, 100, false, true, 100},
         {"Full Kit", "ach_all_powerups", T::UseAllPowerups, 1, true, false, 0},
         {"Fully Stocked", "ach_all_consumables", T::UseAllConsumables, 1, true, false, 0},

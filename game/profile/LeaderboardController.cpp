@@ -1,5 +1,7 @@
 #include "game/profile/LeaderboardController.h"
 
+#include <cstdint>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -152,7 +154,9 @@ void LeaderboardController::SetVeryFirstStartDate(const DateTime& date) {
 
 int LeaderboardController::CurrentWeek() {
     const TimeSpan span = StartDate().Date() - VeryFirstStartDate().Date();
-    return int(span.Ticks() / TimeSpan::TicksPerDay / 7);
+    // A first week after the current one only comes from an edited save or a clock set
+    // back; the screens index by week, so it counts as week 0.
+    return span.Ticks() < 0 ? 0 : int(span.Ticks() / TimeSpan::TicksPerDay / 7);
 }
 
 int LeaderboardController::WeekBestScore() { return engine::PlayerPrefs::getInt(kBestScoreKey, 0); }

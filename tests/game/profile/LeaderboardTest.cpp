@@ -62,6 +62,9 @@ TEST_F(LeaderboardTest, WeeksAwayAreSkippedAndCounted) {
     LeaderboardController::TryResetLeaderboard();
     EXPECT_EQ(LeaderboardController::StartDate(), DateTime(2027, 1, 18));
     EXPECT_EQ(LeaderboardController::CurrentWeek(), 3);
+
+    LeaderboardController::SetVeryFirstStartDate(DateTime(2027, 3, 1));  // after the current week
+    EXPECT_EQ(LeaderboardController::CurrentWeek(), 0);
 }
 
 TEST_F(LeaderboardTest, RivalScoresCoverTheirRangeInclusiveAndRepeatWithTheSeed) {
