@@ -46,9 +46,10 @@ void ParticleBillboards::draw(ParticleSystem& system, Renderer& renderer, const 
     renderer.draw(system.mesh(), system.material(), glm::mat4(1.0f));
 }
 
-void ParticleBillboards::drawAll(Renderer& renderer, const RenderView& view) {
+void ParticleBillboards::drawAll(Renderer& renderer, const RenderView& view, uint32_t layerMask) {
     if (renderer.isNull()) return;
-    for (ParticleSystem* s : ParticleSimulation::get().systems()) draw(*s, renderer, view);
+    for (ParticleSystem* s : ParticleSimulation::get().systems())
+        if (layerMask & (1u << s->gameObject().layer())) draw(*s, renderer, view);
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/particles/ParticleSimulation.h"
+#include "engine/render/RenderTemplates.h"
 
 namespace engine {
 
@@ -124,7 +125,7 @@ Status loadParticleSystem(GameObject& o, const Json& j) {
                                           "playOnAwake",   "startLifetime",   "startSpeed",     "startSize",
                                           "startColor",    "gravityModifier", "rateOverTime",   "bursts",
                                           "shape",         "angle",           "radius",         "colorOverLifetime",
-                                          "sizeOverLifetime", "simulationSpace", "seed",        "blend"};
+                                          "sizeOverLifetime", "simulationSpace", "seed",        "material"};
     for (const auto& [key, value] : j.items()) {
         bool known = false;
         for (const char* f : kFields) known = known || key == f;
@@ -194,17 +195,21 @@ Status loadParticleSystem(GameObject& o, const Json& j) {
         if (!it->is_number_unsigned()) return fail("seed", "must be a whole number 0 or more");
         s.seed = it->get<uint32_t>();
     }
-    BlendMode blend = BlendMode::Alpha;
-    if (auto it = j.find("blend"); it != j.end()) {
-        const std::string v = it->is_string() ? it->get<std::string>() : "";
-        if (v == "Alpha") blend = BlendMode::Alpha;
-        else if (v == "Additive") blend = BlendMode::Additive;
-        else return fail("blend", "must be Alpha or Additive");
+    // A material as a MeshRenderer takes; what it leaves out keeps the particle look
+    // (unlit, alpha-blended, seen from both sides) rather than the opaque lit default.
+    std::shared_ptr<Material> material;
+    if (auto it = j.find("material"); it != j.end()) {
+        auto m = RenderTemplates::readMaterial(*it);
+        if (!m) return fail("material", "is wrong: " + m.error());
+        material = *m;
+        if (!it->contains("shading")) material->shading = Shading::Unlit;
+        if (!it->contains("blend")) material->blend = BlendMode::Alpha;
+        if (!it->contains("doubleSided")) material->doubleSided = true;
     }
     auto* ps = o.addComponent<ParticleSystem>();
     ps->setSettings(std::move(s));
     ps->setPlayOnAwake(playOnAwake);
-    ps->material().blend = blend;
+    if (material) ps->material() = *material;
     return success();
 }
 

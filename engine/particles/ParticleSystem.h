@@ -9,9 +9,11 @@
 //     "startColor": [1, 1, 1, 1], "gravityModifier": 1, "rateOverTime": 0,
 //     "bursts": [[0, 30]], "shape": "Sphere", "angle": 25, "radius": 0.1,
 //     "colorOverLifetime": [[0, 1,1,1,1], [1, 1,1,1,0]], "sizeOverLifetime": [[0, 1], [1, 0]],
-//     "simulationSpace": "World", "seed": 7, "blend": "Additive" }
+//     "simulationSpace": "World", "seed": 7,
+//     "material": { "texture": "Effects/Spark", "blend": "additive" } }
 // Ranges are a number or [min, max]; "seed" 0 or absent takes one from the game's random
-// source when the object first wakes, so a seeded run replays the same sparks.
+// source when the object first wakes, so a seeded run replays the same sparks. "material" is
+// read as a MeshRenderer's, but unlit, alpha-blended and double-sided unless it says otherwise.
 #include <memory>
 
 #include "engine/core/Component.h"

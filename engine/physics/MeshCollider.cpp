@@ -1,29 +1,21 @@
 #include "engine/physics/MeshCollider.h"
 
 #include <map>
-#include <string>
+#include <compare>
+#include <cstdint>
 
-#include "engine/core/Resources.h"
-#include "engine/render/MeshPrimitives.h"
-#include "engine/render/ObjLoader.h"
+#include "engine/render/Mesh.h"
 
 namespace engine {
 
 namespace {
-std::map<std::string, std::shared_ptr<const TriangleMesh>, std::less<>>& cache() {
-    static auto* m = new std::map<std::string, std::shared_ptr<const TriangleMesh>, std::less<>>();
+struct Key {
+    uint64_t id, version;
+    auto operator<=>(const Key&) const = default;
+};
+std::map<Key, std::shared_ptr<const TriangleMesh>>& cache() {
+    static auto* m = new std::map<Key, std::shared_ptr<const TriangleMesh>>();
     return *m;
-}
-
-std::shared_ptr<Mesh> primitive(std::string_view name) {
-    if (name == "box") return MeshPrimitives::box();
-    if (name == "wedge") return MeshPrimitives::wedge();
-    if (name == "cylinder") return MeshPrimitives::cylinder();
-    if (name == "halfPipe") return MeshPrimitives::halfPipe();
-    if (name == "quad") return MeshPrimitives::quad();
-    if (name == "plane") return MeshPrimitives::plane();
-    if (name == "sphere") return MeshPrimitives::sphere();
-    return nullptr;
 }
 }  // namespace
 
@@ -39,22 +31,10 @@ Result<std::shared_ptr<const TriangleMesh>> MeshCollider::fromMesh(const Mesh& m
     return TriangleMesh::create(mesh.name(), std::move(positions), std::move(indices));
 }
 
-Result<std::shared_ptr<const TriangleMesh>> MeshCollider::load(std::string_view nameOrPath, const glm::vec3& scale) {
-    using R = Result<std::shared_ptr<const TriangleMesh>>;
-    const std::string key = std::string(nameOrPath) + "|" + std::to_string(scale.x) + "," +
-                            std::to_string(scale.y) + "," + std::to_string(scale.z);
+Result<std::shared_ptr<const TriangleMesh>> MeshCollider::shared(const Mesh& mesh) {
+    const Key key{mesh.id(), mesh.version()};
     if (auto it = cache().find(key); it != cache().end()) return it->second;
-    std::shared_ptr<Mesh> mesh = primitive(nameOrPath);
-    if (!mesh) {
-        auto file = Resources::resolve(nameOrPath, {".obj"});
-        if (!file)
-            return R::failure("MeshCollider: no primitive or model named '" + std::string(nameOrPath) + "': " +
-                              file.error());
-        auto loaded = ObjLoader::load(*file);
-        if (!loaded) return R::failure("MeshCollider: " + loaded.error());
-        mesh = *loaded;
-    }
-    auto made = fromMesh(*mesh, scale);
+    auto made = fromMesh(mesh);
     if (made) cache().emplace(key, *made);
     return made;
 }

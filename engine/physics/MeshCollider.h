@@ -3,7 +3,6 @@
 // collider made from the same primitive or model file uses one triangle tree. Without a mesh
 // the collider is never hit.
 #include <memory>
-#include <string_view>
 
 #include <glm/vec3.hpp>
 
@@ -32,11 +31,9 @@ public:
     // The triangles of a drawable mesh, each scaled by `scale`. Drawable meshes face the other
     // way round (their winding is the renderer's), so every triangle is turned here.
     static Result<std::shared_ptr<const TriangleMesh>> fromMesh(const Mesh& mesh, const glm::vec3& scale = glm::vec3(1));
-    // A primitive by name ("box", "wedge", "cylinder", "halfPipe", "quad", "plane", "sphere")
-    // at its default size times `scale`, or an OBJ model by resource path ("Env/Ramp");
-    // cached, so repeated loads share one mesh.
-    static Result<std::shared_ptr<const TriangleMesh>> load(std::string_view nameOrPath,
-                                                            const glm::vec3& scale = glm::vec3(1));
+    // The same, made once per drawable mesh (and per edit of it) and shared after that: every
+    // copy of a ramp tile uses one triangle tree.
+    static Result<std::shared_ptr<const TriangleMesh>> shared(const Mesh& mesh);
     static void clearCache();
 
 private:

@@ -11,6 +11,9 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTemplates.h"
 
 namespace engine {
 
@@ -267,14 +270,21 @@ Status loadCapsule(GameObject& o, const Json& j) {
     return common(j, *c);
 }
 
+// "mesh" takes what a MeshRenderer's does (a primitive name, a model path or a shaped
+// primitive); without it the collider takes the mesh of the object's MeshRenderer.
 Status loadMesh(GameObject& o, const Json& j) {
-    RUNNER_TRY(knownFields(j, {"mesh", "size", "isTrigger", "enabled"}));
-    auto it = j.find("mesh");
-    if (it == j.end() || !it->is_string() || it->get<std::string>().empty())
-        return Status::failure("field 'mesh' must name a primitive or a model");
-    glm::vec3 size(1.0f);
-    RUNNER_TRY(readVec(j, "size", size));
-    auto mesh = MeshCollider::load(it->get<std::string>(), size);
+    RUNNER_TRY(knownFields(j, {"mesh", "isTrigger", "enabled"}));
+    std::shared_ptr<Mesh> drawable;
+    if (auto it = j.find("mesh"); it != j.end()) {
+        auto mesh = RenderTemplates::readMesh(*it);
+        if (!mesh) return Status::failure("field 'mesh': " + mesh.error());
+        drawable = *mesh;
+    } else if (auto* renderer = o.getComponent<MeshRenderer>(); renderer && renderer->mesh()) {
+        drawable = renderer->mesh();
+    } else {
+        return Status::failure("field 'mesh' is missing and the object has no MeshRenderer with a mesh before it");
+    }
+    auto mesh = MeshCollider::shared(*drawable);
     if (!mesh) return Status::failure("field 'mesh': " + mesh.error());
     auto* c = o.addComponent<MeshCollider>();
     c->setSharedMesh(*mesh);

@@ -8,7 +8,10 @@
 #include "engine/particles/ParticleBillboards.h"
 #include "engine/particles/ParticleSimulation.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/particles/ParticlePass.h"
+#include "engine/render/Camera.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/render/RenderSystem.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -134,6 +137,36 @@ TEST_F(ParticleSystemTest, BillboardsFaceTheCameraAndHeadlessDrawsNothing) {
     EXPECT_EQ(v[0].color, p.color);
 }
 
+TEST_F(ParticleSystemTest, TheRenderPassDrawsWhatEachCameraSees) {
+    ParticleSystem* ps = sparks();
+    ps->gameObject().setLayer(5);
+    frames(2);
+    GameObject* eye = GameObject::create("Camera");
+    eye->transform().setPosition({0, 1, -10});
+    Camera* camera = eye->addComponent<Camera>();
+    RecordingRenderer renderer;
+    RenderSystem rendering(renderer);
+    rendering.addPass(&ParticlePass::get(), ParticlePass::kOrder);
+    rendering.render();
+    EXPECT_EQ(renderer.triangles, 2 * ps->particleCount());
+    camera->cullingMask = ~(1u << 5);
+    renderer.triangles = 0;
+    rendering.render();
+    EXPECT_EQ(renderer.triangles, 0u);
+}
+
+TEST_F(ParticleSystemTest, AMaterialKeepsTheParticleLookWhereItIsSilent) {
+    auto json = nlohmann::json::parse(R"({"name": "Glow", "components": [
+        {"type": "ParticleSystem", "material": {"blend": "additive", "color": [1, 0, 0, 1]}}]})");
+    auto made = TemplateRegistry::build(json, "Effects/Glow");
+    ASSERT_TRUE(made.ok()) << made.error();
+    const Material& m = (*made)->getComponent<ParticleSystem>()->material();
+    EXPECT_EQ(m.blend, BlendMode::Additive);
+    EXPECT_EQ(m.color, glm::vec4(1, 0, 0, 1));
+    EXPECT_EQ(m.shading, Shading::Unlit);
+    EXPECT_TRUE(m.doubleSided);
+}
+
 TEST_F(ParticleSystemTest, TemplateErrorsNameTheField) {
     struct Case {
         const char* component;
@@ -147,6 +180,7 @@ TEST_F(ParticleSystemTest, TemplateErrorsNameTheField) {
         {R"({"type": "ParticleSystem", "shape": "Donut"})", "field 'shape' must be Cone or Sphere"},
         {R"({"type": "ParticleSystem", "simulationSpace": "Screen"})", "field 'simulationSpace' must be Local or World"},
         {R"({"type": "ParticleSystem", "rate": 3})", "unknown field 'rate'"},
+        {R"({"type": "ParticleSystem", "material": {"blend": "glow"}})", "field 'material' is wrong"},
     };
     for (const Case& c : cases) {
         auto json = nlohmann::json::parse(std::string(R"({"name": "Smoke", "components": [)") + c.component + "]}");

@@ -11,6 +11,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/RenderTemplates.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -23,6 +24,7 @@ protected:
         EngineTest::SetUp();
         Physics::reset();
         Physics::registerTemplateTypes();
+        RenderTemplates::registerTypes();
     }
     static BoxCollider* box(const char* name, const glm::vec3& at, const glm::vec3& size, int layer = 0,
                             Transform* parent = nullptr) {
@@ -181,7 +183,8 @@ TEST_F(PhysicsTest, RaycastAllAndOverlapReportColliders) {
 TEST_F(PhysicsTest, TemplatesBuildCollidersAndCopiesGetTheirOwn) {
     const auto json = nlohmann::json::parse(R"({
         "name": "RampTile", "layer": 17, "tag": "Ramp",
-        "components": [ { "type": "MeshCollider", "mesh": "wedge", "size": [2, 1, 4] } ],
+        "components": [ { "type": "MeshRenderer", "mesh": {"primitive": "wedge", "size": [2, 1, 4]} },
+                        { "type": "MeshCollider" } ],
         "children": [ { "name": "Trigger", "position": [0, 2, 0],
                         "components": [ { "type": "BoxCollider", "size": [2, 1, 1], "isTrigger": true } ] } ]
     })");
@@ -203,6 +206,9 @@ TEST_F(PhysicsTest, TemplatesBuildCollidersAndCopiesGetTheirOwn) {
     EXPECT_EQ(hit.transform->parent(), &b->transform());
     EXPECT_TRUE(hit.collider->isTrigger());
     EXPECT_EQ(Physics::colliderCount(), 4u);
+    // The collider took the renderer's wedge, and both copies share one triangle tree.
+    EXPECT_EQ(a->getComponent<MeshCollider>()->sharedMesh(), b->getComponent<MeshCollider>()->sharedMesh());
+    EXPECT_EQ(a->getComponent<MeshCollider>()->sharedMesh()->triangleCount(), 8u);
 }
 
 TEST_F(PhysicsTest, TemplateErrorsNameTheField) {
@@ -217,8 +223,8 @@ TEST_F(PhysicsTest, TemplateErrorsNameTheField) {
         {R"({"type": "SphereCollider", "radius": "big"})", "field 'radius' must be a number"},
         {R"({"type": "CapsuleCollider", "direction": 3})", "field 'direction' must be 0 (x), 1 (y) or 2 (z)"},
         {R"({"type": "BoxCollider", "isTrigger": 1})", "field 'isTrigger' must be true or false"},
-        {R"({"type": "MeshCollider"})", "field 'mesh' must name a primitive or a model"},
-        {R"({"type": "MeshCollider", "mesh": "Env/NoSuchModel"})", "no primitive or model named 'Env/NoSuchModel'"},
+        {R"({"type": "MeshCollider"})", "field 'mesh' is missing and the object has no MeshRenderer"},
+        {R"({"type": "MeshCollider", "mesh": "Env/NoSuchModel"})", "field 'mesh': no model 'Env/NoSuchModel'"},
     };
     for (const Case& c : cases) {
         auto json = nlohmann::json::parse(std::string(R"({"name": "Bus", "components": [)") + c.component + "]}");
