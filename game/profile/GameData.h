@@ -96,7 +96,8 @@ public:
     static inline int ScoreDoublerLevel = 0;
 
     // --- rider, track and speed ---
-    static inline stCell* PlayerCurrentCell = nullptr;
+    // Shared: a cell released behind the rider stays a valid (empty) object while named here.
+    static inline std::shared_ptr<stCell> PlayerCurrentCell;
     static inline float PlayerTimer = 0.0f;  // 0..1 through PlayerCurrentCell
     static inline glm::vec3 PlayerPosition{0.0f};
     static inline float PlayerRunSpeed = NorvashRemoteConfig::MinSpeed();

@@ -1,0 +1,130 @@
+#include "game/track/CoinCircleGenerator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/GameObject.h"
+#include "game/profile/GameData.h"
+#include "game/track/Coin.h"
+#include "game/track/GameCoinManager.h"
+#include "game/track/RunHooks.h"
+#include "game/track/stCell.h"
+
+// A ring dropped without Release only happens when its scene goes away, and the holder goes
+// with the scene: destroying it here would take pooled coins (its children) with it.
+CoinCircleGenerator::~CoinCircleGenerator() = default;
+
+engine::GameObject* CoinCircleGenerator::Holder() const {
+    if (coinHolder == nullptr) return nullptr;
+    engine::GameObject* live = engine::GameObject::fromId(m_HolderId);
+    return (live == coinHolder && !live->isDestroyed()) ? live : nullptr;
+}
+
+void CoinCircleGenerator::OnStart(const std::shared_ptr<stCell>& cell, GameCoinManager* coinManager, int amount,
+                                  const glm::vec3& startPos) {
+    m_Cell = cell;
+    m_CoinManager = coinManager;
+    coinsInCircle = std::max(amount, 0);
+    coinHolder = engine::GameObject::create("CoinRing");
+    m_HolderId = coinHolder->id();
+    coinHolderTran = &coinHolder->transform();
+    coinHolderTran->setPosition(startPos);
+    coins.clear();
+    if (coinManager) {
+        coins.reserve(static_cast<size_t>(coinsInCircle));
+        for (int i = 0; i < coinsInCircle; ++i) {
+            Coin* c = coinManager->SpawnCoin(startPos);
+            if (!c) break;
+            if (cell) cell->coins.push_back(c);
+            c->transform().setParent(coinHolderTran, true);
+            coins.push_back(c);
+        }
+    }
+    collected = false;
+    active = true;
+    collectTime = 0.0f;
+    ringSpeed = 3.0f;
+    moveTarget = radius;
+    m_Banked = false;
+}
+
+glm::vec3 CoinCircleGenerator::GetRingPos() const {
+    if (Holder() && coinHolderTran) return coinHolderTran->position();
+    return glm::vec3(0.0f, 1000.0f, 0.0f);
+}
+
+void CoinCircleGenerator::CollectAllCoins(GameCoinManager* coinManager) {
+    if (collected) return;
+    m_CoinManager = coinManager;
+    collected = true;
+    moveTarget = 0.0f;
+    ringSpeed = 5.0f;
+}
+
+void CoinCircleGenerator::OnUpdate() {
+    if (!active) return;
+    const float t = std::clamp(GameData::deltaTime * ringSpeed, 0.0f, 1.0f);
+    currentMoveAmount += (moveTarget - currentMoveAmount) * t;
+    if (Holder() && coinHolderTran) {
+        // One degree a frame, not a second: the ring's turn was tuned on a 60 Hz phone.
+        coinHolderTran->setLocalRotation(coinHolderTran->localRotation() *
+                                         glm::angleAxis(glm::radians(1.0f), glm::vec3(0.0f, 0.0f, 1.0f)));
+    }
+    if (collected) {
+        if (collectTime > timeTillCollect) {
+            BankCoins();
+            if (!active) return;
+        } else {
+            collectTime += GameData::deltaTime;
+        }
+    }
+    const size_t n = coins.size();
+    for (size_t k = 0; k < n; ++k) {
+        Coin* c = coins[k];
+        if (!c || !c->IsActive) continue;
+        if (std::fabs(currentMoveAmount - moveTarget) > 0.1f) {
+            const float angle = glm::radians(360.0f * static_cast<float>(k) / static_cast<float>(n));
+            c->transform().setLocalPosition(
+                glm::vec3(currentMoveAmount * std::cos(angle), currentMoveAmount * std::sin(angle), 0.0f));
+        }
+        c->Position = c->transform().position();
+    }
+}
+
+void CoinCircleGenerator::BankCoins() {
+    if (m_Banked) return;
+    m_Banked = true;
+    std::shared_ptr<stCell> cell = m_Cell.lock();
+    size_t banked = 0;
+    for (Coin* c : coins) {
+        if (!c || !c->IsActive) continue;
+        GameData::AddCoinsToRun(c->MonetaryValue);
+        RunHooks::Call(RunHooks::UpdateCoinDisplay);
+        GameData::CoinHUDString = std::to_string(GameData::CoinsCollectedOnRun);
+        GameData::AddScoreToRun(static_cast<float>(GameData::ScoreMultiplier() * 10));
+        if (cell) {
+            if (auto it = std::find(cell->coins.begin(), cell->coins.end(), c); it != cell->coins.end())
+                cell->coins.erase(it);
+        }
+        if (m_CoinManager) m_CoinManager->DestroyCoin(c);
+        ++banked;
+    }
+    if (banked > 0 && RunHooks::PlayCoin) RunHooks::PlayCoin(false);
+    active = false;
+}
+
+void CoinCircleGenerator::Release() {
+    engine::GameObject* holder = Holder();
+    engine::Transform* home = m_CoinManager ? &m_CoinManager->transform()
+                                            : (GameCoinManager::Instance ? &GameCoinManager::Instance->transform() : nullptr);
+    for (Coin* c : coins) {
+        if (c && home) c->transform().setParent(home, true);
+    }
+    if (holder) engine::GameObject::destroy(holder);
+    coinHolder = nullptr;
+    coinHolderTran = nullptr;
+    active = false;
+}

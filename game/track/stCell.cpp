@@ -1,0 +1,153 @@
+#include "game/track/stCell.h"
+
+#include <cmath>
+
+#include "engine/core/Random.h"
+#include "game/foundation/KTManagedGameObject.h"
+#include "game/foundation/PoolingManager.h"
+#include "game/profile/DailyTaskManager.h"
+#include "game/profile/GameConstants.h"
+#include "game/profile/GameData.h"
+#include "game/track/Clouds.h"
+#include "game/track/CoinCircleGenerator.h"
+#include "game/track/GameCoinManager.h"
+#include "game/track/HXObstacle.h"
+#include "game/track/PowerUpObject.h"
+
+stCell::Ref stCell::Create(const glm::vec3& position, enCellType type, const Ref& previous) {
+    Ref cell = std::make_shared<stCell>(position, type, previous);
+    cell->SpawnClouds();
+    return cell;
+}
+
+stCell::stCell(const glm::vec3& position, enCellType type, const Ref& previousCell)
+    : cellPosition(position), cellType(type), previous(previousCell) {}
+
+stCell::~stCell() = default;
+
+void stCell::SpawnClouds() {
+    clouds.reserve(Clouds::kSlots);
+    for (int slot = 0; slot < Clouds::kSlots; ++slot) {
+        // "Not above" the chance: 26 in 100 per slot.
+        if (engine::Random::range(0, 100) > static_cast<int>(GameConstants::CloudChance)) continue;
+        if (KTManagedGameObject* cloud = Clouds::SpawnCloud(cellPosition, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), slot))
+            clouds.push_back(cloud);
+    }
+}
+
+void stCell::OnUpdate() {
+    for (size_t i = obstacleList.size(); i-- > 0;) {
+        if (i < obstacleList.size()) obstacleList[i]->OnUpdate();
+    }
+    for (size_t i = coinCircles.size(); i-- > 0;) {
+        if (i < coinCircles.size()) coinCircles[i]->OnUpdate();
+    }
+}
+
+void stCell::ReleasePickupsObstaclesRingsCoins() {
+    while (!powerUps.empty()) {
+        std::unique_ptr<PowerUpObject> pickup = std::move(powerUps.back());
+        powerUps.pop_back();
+        if (pickup->Type == PowerUpType::DailyTaskLetter && DailyTaskManager::Manager) DailyTaskManager::Manager->KillLetter();
+        pickup->Release();
+    }
+    while (!obstacleList.empty()) {
+        std::unique_ptr<HXObstacle> obstacle = std::move(obstacleList.back());
+        obstacleList.pop_back();
+        obstacle->Release();
+    }
+    while (!coinCircles.empty()) {
+        std::unique_ptr<CoinCircleGenerator> ring = std::move(coinCircles.back());
+        coinCircles.pop_back();
+        ring->Release();
+    }
+    while (!coins.empty()) {
+        Coin* coin = coins.back();
+        coins.pop_back();
+        GameData::CoinsMissed += 1;
+        GameCoinManager::RecycleCoin(coin);
+    }
+}
+
+void stCell::Release() {
+    ReleasePickupsObstaclesRingsCoins();
+    while (!clouds.empty()) {
+        PoolingManager::Recycle(clouds.back());
+        clouds.pop_back();
+    }
+    if (cellModel) PoolingManager::Recycle(cellModel);
+    cellModel = nullptr;
+    hasInitialized = false;
+    hasInitializedObstacles = false;
+
+    // Cut the chain both ways, so nothing walks from a live cell into this one or on from it.
+    if (Ref before = previous.lock()) {
+        if (before->next.lock().get() == this) before->next.reset();
+    }
+    if (Ref after = next.lock()) {
+        if (after->previous.lock().get() == this) after->previous.reset();
+    }
+    previous.reset();
+    next.reset();
+}
+
+void stCell::RemoveObstacles() { ReleasePickupsObstaclesRingsCoins(); }
+
+void stCell::RemoveObstaclesIfNear() {
+    for (size_t i = obstacleList.size(); i-- > 0;) {
+        if (std::fabs(obstacleList[i]->Position().z - GameData::PlayerPosition.z) <
+            GameConstants::ObstacleRemoveAfterDropDistance) {
+            obstacleList[i]->Release();
+            obstacleList.erase(obstacleList.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+}
+
+bool stCell::CheckIfCollideWithAnObstacle(const glm::vec3& position, engine::Transform*& transform) {
+    for (size_t i = obstacleList.size(); i-- > 0;) {
+        if (obstacleList[i]->CheckIfCollides(position, transform)) return true;
+    }
+    transform = nullptr;
+    return false;
+}
+
+void stCell::StopSounds() {
+    for (size_t i = obstacleList.size(); i-- > 0;) obstacleList[i]->StopIdleSounds();
+}
+
+void stCell::StopMovement() {
+    for (size_t i = obstacleList.size(); i-- > 0;) obstacleList[i]->StopMovement();
+}
+
+void stCell::Mute(bool mute) {
+    for (size_t i = obstacleList.size(); i-- > 0;) {
+        if (mute) {
+            obstacleList[i]->Mute();
+        } else {
+            obstacleList[i]->UnMute();
+        }
+    }
+}
+
+void stCell::Pause(bool paused) {
+    for (size_t i = obstacleList.size(); i-- > 0;) {
+        if (paused) {
+            obstacleList[i]->Pause();
+        } else {
+            obstacleList[i]->UnPause();
+        }
+    }
+}
+
+void stCell::Forget() {
+    powerUps.clear();
+    obstacleList.clear();
+    coinCircles.clear();
+    coins.clear();
+    clouds.clear();
+    cellModel = nullptr;
+    hasInitialized = false;
+    hasInitializedObstacles = false;
+    previous.reset();
+    next.reset();
+}
