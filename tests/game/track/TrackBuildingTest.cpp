@@ -181,7 +181,9 @@ TEST_F(TrackBuildingTest, DestroyAndCreateKeepsOnlyTheRidersCell) {
     velmor->DestroyAndCreate();
     EXPECT_EQ(cells()[0], riderCell);
     for (const auto& old : before) {
-        if (old != riderCell) EXPECT_EQ(IndexOf(old), -1);
+        if (old != riderCell) {
+            EXPECT_EQ(IndexOf(old), -1);
+        }
     }
     ASSERT_GE(cells().size(), 2u);
     EXPECT_EQ(cells()[1]->tileDefinition, KTTile::StraightEmpty);
