@@ -9,6 +9,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Color.h"
 #include "engine/render/Image.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshPrimitives.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -21,6 +24,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/TweenAnchoredPosition.h"
+#include "engine/ui/UiModelView.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 using namespace engine;
@@ -99,7 +103,8 @@ void stretch(RectTransform* rt) {
 void UiSampleScene::build() {
     GameObject* cam = GameObject::create("Main Camera");
     cam->setTag(Camera::kMainCameraTag);
-    cam->addComponent<Camera>();
+    // The world's camera leaves out the layer of models shown in the UI.
+    cam->addComponent<Camera>()->cullingMask &= ~(1u << UiModelView::kDefaultLayer);
 
     auto rounded = roundedRect(64, 24);
     Text::setInlineSprite("coin", coin(64));
@@ -194,6 +199,18 @@ void UiSampleScene::build() {
               "<sprite name=\"coin\">" + std::to_string((i + 1) * 250), 24, TextAnchor::MiddleRight, true);
     }
     scroll->setContent(content);
+
+    // A 3D model in the UI: a mystery box far from the street, drawn by its own camera.
+    GameObject* model = GameObject::create("MysteryBox");
+    model->transform().setPosition({0, -200, 0});
+    GameObject* crate = GameObject::create("Crate", &model->transform());
+    crate->transform().setLocalEulerAngles({-25, 40, 0});
+    crate->addComponent<MeshRenderer>(MeshPrimitives::box(), std::make_shared<Material>(Color::hex("#FFBE0B"), Shading::Lit));
+    RectTransform* modelSlot = node(&panel->gameObject(), "BoxView", {0, 1}, {80, -50}, {100, 100});
+    auto* modelView = modelSlot->gameObject().addComponent<UiModelView>();
+    modelView->cameraLocalPosition = {0, 0, -4.2f};
+    modelView->cameraLocalEuler = {0, 0, 0};
+    modelView->setModel(model);
 
     // Buttons: at least 88 units tall.
     RectTransform* play = node(&panel->gameObject(), "Play", {0.5f, 0}, {0, 150}, {420, 96});

@@ -27,6 +27,13 @@ void LayoutGroup::calculateLayoutInputHorizontal() {
     }
 }
 
+void LayoutGroup::noteDimensions() {
+    glm::vec2 size = rectTransform().rect().size;
+    if (size == lastSize_) return;
+    lastSize_ = size;
+    onRectTransformDimensionsChange();
+}
+
 void LayoutGroup::setLayoutInputForAxis(float totalMin, float totalPreferred, float totalFlexible, int axis) {
     totalMin_[axis] = totalMin;
     totalPreferred_[axis] = totalPreferred;

@@ -39,6 +39,13 @@ public:
     RectTransform& rectTransform() const;
     const std::vector<RectTransform*>& rectChildren() const { return rectChildren_; }
 
+    // Called by the layout pass, before the horizontal placement, when the group's rect has
+    // a different size than at the last pass (and at the first). The base does nothing: the
+    // pass that follows lays the children out for the new size anyway.
+    virtual void onRectTransformDimensionsChange() {}
+    // The layout pass's check: calls onRectTransformDimensionsChange on a change of size.
+    void noteDimensions();
+
 protected:
     LayoutGroup() = default;
     LayoutGroup(const LayoutGroup& other);
@@ -59,6 +66,7 @@ protected:
 
 private:
     glm::vec2 totalMin_{0}, totalPreferred_{0}, totalFlexible_{0};
+    glm::vec2 lastSize_{-1.0f};
 };
 
 }  // namespace engine::ui

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutController.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutSource.h"
 #include "engine/ui/RectTransform.h"
 
@@ -41,6 +42,8 @@ void control(RectTransform& rt, bool horizontal) {
             if (c->isDestroyed() || !c->enabled()) continue;
             auto* lc = dynamic_cast<LayoutController*>(c.get());
             if (!lc || lc->isSelfController() != (pass == 0)) continue;
+            if (horizontal)
+                if (auto* group = dynamic_cast<LayoutGroup*>(lc)) group->noteDimensions();
             if (horizontal) lc->setLayoutHorizontal();
             else lc->setLayoutVertical();
         }

@@ -120,4 +120,29 @@ TEST_F(Layouts, HorizontalRowSharesFreeSpaceByFlexibleWidth) {
     EXPECT_FLOAT_EQ(inParent(grow).center().y, 0);
 }
 
+// A grid that derives its cells from the container (as the game's flexible grid does) hears
+// of every change of the container's size before the cells are placed.
+struct SizeWatchingGrid : GridLayoutGroup {
+    int changes = 0;
+    std::unique_ptr<Component> clone() const override { return std::make_unique<SizeWatchingGrid>(*this); }
+    void onRectTransformDimensionsChange() override { ++changes; }
+    void setLayoutHorizontal() override {
+        setCellSize({rectTransform().rect().size.x / 2, 50});
+        GridLayoutGroup::setLayoutHorizontal();
+    }
+};
+
+TEST_F(Layouts, DerivedGridsHearOfSizeChangesAndSetTheirCellsFirst) {
+    RectTransform* box = rect("grid", {0, 0}, {300, 100});
+    auto* grid = box->gameObject().addComponent<SizeWatchingGrid>();
+    RectTransform* cell = rect(&box->gameObject(), "cell", {0, 0}, {1, 1});
+    frames(2);
+    EXPECT_EQ(grid->changes, 1);
+    EXPECT_FLOAT_EQ(cell->rect().size.x, 150);
+    box->setSizeDelta({500, 100});
+    frames(1);
+    EXPECT_EQ(grid->changes, 2);
+    EXPECT_FLOAT_EQ(cell->rect().size.x, 250);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "UiTest.h"
 #include "engine/ui/TweenPosition.h"
+#include "engine/ui/UiRoot.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -129,6 +130,21 @@ TEST_F(RectTransforms, SiblingOrderActiveStateAndLayerAreTheObjectsOwn) {
     canvasObject->setActive(false);
     EXPECT_TRUE(a->gameObject().activeSelf());
     EXPECT_FALSE(a->gameObject().activeInHierarchy());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RectTransforms, UiRootShowsItsManualHeightOnAnyScreen) {
+    auto* root = canvasObject->addComponent<engine::ui::UiRoot>();
+    root->setManualHeight(1133);
+    for (glm::ivec2 screen : {glm::ivec2(640, 960), glm::ivec2(1080, 1920)}) {
+        Screen::setSize(screen.x, screen.y);
+        frames(1);
+        EXPECT_NEAR(canvas->size().y, 1133, 0.01f);
+        EXPECT_NEAR(root->pixelSizeAdjustment() * float(screen.y), 1133, 0.01f);
+    }
 }
 
 }  // namespace
