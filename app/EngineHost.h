@@ -25,6 +25,8 @@ public:
     ~EngineHost();
 
     engine::RenderSystem& renderSystem() { return *renderSystem_; }
+    // The autoplay swaps in a scripted source here (headless runs have none).
+    engine::InputSystem& inputSystem() { return *inputSystem_; }
     engine::Window* window() { return window_.get(); }
     bool headless() const { return !window_; }
 
