@@ -86,7 +86,7 @@ def box(name, pos, size, color, rot=None, layer=None, tag=None, collider=False, 
 def wedge(name, pos, size, color, rot=None, layer=None, tag=None, collider=False):
     comps = [{"type": "MeshRenderer", "mesh": {"primitive": "wedge", "size": r3(size)}, "material": material(color)}]
     if collider:
-        comps.append({"type": "MeshCollider", "mesh": "wedge", "size": r3(size)})
+        comps.append({"type": "MeshCollider"})  # the renderer's own wedge
     return obj(name, pos, components=comps, rot=rot, layer=layer, tag=tag)
 
 

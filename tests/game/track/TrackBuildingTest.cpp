@@ -63,7 +63,7 @@ TEST_F(TrackBuildingTest, TutorialTrackHasNoEmptyStraight) {
     EXPECT_EQ(GameData::CurrentSubTheme, enCellSubTheme::Tutorial);
     ASSERT_GE(cells().size(), 2u);
     EXPECT_NE(cells()[1]->tileDefinition, KTTile::StraightEmpty);
-    EXPECT_EQ(cells()[1]->tileDefinition->Name, "S");
+    EXPECT_EQ(cells()[1]->tileDefinition->Name, "TT");
     EXPECT_EQ(cells().size(), 1u + 7u);  // seven one-tile tutorial segments
 }
 

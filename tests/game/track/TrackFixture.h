@@ -98,10 +98,12 @@ protected:
                "],\"MinSpawnDistance\":\"0\",\"MaxSpawnDistance\":\"0\",\"TimeUntilNextAllowed\":\"" +
                std::to_string(lockSeconds) + "\"}";
     }
-    // A plain city level: one segment of three straights, each with three coins.
+    // A plain city level: one segment of three straights, each with three coins; the tutorial
+    // rides one-tile segments of a straight of its own ("TT").
     void WritePlainLevel() {
-        WriteLevel(R"({"Name":"S","Type":"Run","CoinLocations":["0,0.5,-5","0,0.5,0","0,0.5,5"]})",
-                   Segment("Street", "City", R"("S","S","S")") + "," + Segment("Tut", "Tutorial", R"("S")"));
+        WriteLevel(R"({"Name":"S","Type":"Run","CoinLocations":["0,0.5,-5","0,0.5,0","0,0.5,5"]},)"
+                   R"({"Name":"TT","Type":"Run"})",
+                   Segment("Street", "City", R"("S","S","S")") + "," + Segment("Tut", "Tutorial", R"("TT")"));
     }
 
     // Builds the game scene and runs its first frame (the controller's start-up).
