@@ -3,6 +3,8 @@
 //   build/bench/PhysicsRaycastBench  (per_ray is the time of one ray)
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Engine.h"
@@ -68,7 +70,10 @@ BENCHMARK(BM_StreetRaycasts)->Unit(benchmark::kMicrosecond);
 
 // The same street as scene objects: the figure the game sees, with the collider sync in front
 // of every query (free here, as nothing moves between the casts).
+// state.range(0): 1 moves the rider (a collider of its own) before every cast, as the rider
+// does between its probes: each cast then re-checks every collider's transform first.
 void BM_StreetRaycastsThroughColliders(benchmark::State& state) {
+    const bool moving = state.range(0) != 0;
     Engine::reset();
     Physics::reset();
     auto ramp = rampMesh();
@@ -96,6 +101,8 @@ void BM_StreetRaycastsThroughColliders(benchmark::State& state) {
         post->setHeight(4);
         object("Ramp", lanes[(cell + 2) % 3], 0, z + 14, 17)->addComponent<MeshCollider>()->setSharedMesh(ramp);
     }
+    GameObject* rider = object("Rider", 0, 0, 0, 9);
+    rider->addComponent<CapsuleCollider>()->setCenter({0, 1, 0});
     const float length = kColliders / 5 * kCell;
     const uint32_t walkable = Physics::kAllLayers & ~(1u << 13);
     RaycastHit hit;
@@ -104,6 +111,8 @@ void BM_StreetRaycastsThroughColliders(benchmark::State& state) {
         for (int i = 0; i < kRays; ++i) {
             float z = length * (i + 0.5f) / kRays;
             float x = -1.5f + 1.5f * (i % 3);
+            // A third of a unit a cast: 20 units a second at one cast a 1/60 s step.
+            if (moving) rider->transform().setPosition({0, 0, std::fmod(i * 0.33f, length)});
             bool found = (i % 2 == 0) ? Physics::raycast({x, 0.55f + (i % 5), z}, {0, -1, 0}, hit, 300.0f, walkable)
                                       : Physics::raycast({x, 1.0f, z}, {0, 0, 1}, hit, 4.0f, walkable);
             hits += found;
@@ -115,7 +124,7 @@ void BM_StreetRaycastsThroughColliders(benchmark::State& state) {
                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     Engine::reset();
 }
-BENCHMARK(BM_StreetRaycastsThroughColliders)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StreetRaycastsThroughColliders)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

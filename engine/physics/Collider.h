@@ -36,7 +36,6 @@ private:
     friend class Physics;
     static constexpr size_t kNotListed = static_cast<size_t>(-1);
     PhysicsWorld::Body body_;
-    uint64_t syncedVersion_ = 0;
     size_t listIndex_ = kNotListed;  // place in Physics' list of enabled colliders
     bool trigger_ = false;
 };

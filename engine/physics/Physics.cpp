@@ -32,11 +32,20 @@ struct State {
     State() {
         world.setLayerLookup(&layerOf);
         enabled.reserve(1024);
+        tracked.reserve(1024);
         hits.reserve(64);
         bodies.reserve(64);
     }
     PhysicsWorld world;
     std::vector<Collider*> enabled;
+    // Beside `enabled`, index for index: the scan before a query reads only this packed list,
+    // one transform per collider, instead of walking collider, object and transform.
+    struct Tracked {
+        const Transform* transform;
+        uint64_t seen;
+        PhysicsWorld::Body body;
+    };
+    std::vector<Tracked> tracked;
     uint64_t syncedVersion = static_cast<uint64_t>(-1);
     bool hitTriggers = true;
     std::vector<PhysicsWorld::Hit> hits;
@@ -75,6 +84,7 @@ void Physics::reset() {
     State& s = state();
     for (Collider* c : s.enabled) c->listIndex_ = Collider::kNotListed;
     s.enabled.clear();
+    s.tracked.clear();
     s.world.clear();
     s.syncedVersion = static_cast<uint64_t>(-1);
     s.hitTriggers = true;
@@ -93,10 +103,12 @@ void Physics::enable(Collider& c) {
         s.world.setTransform(c.body_, t.localToWorldMatrix());
         s.world.setEnabled(c.body_, true);
     }
-    c.syncedVersion_ = t.worldVersion();
     if (c.listIndex_ == Collider::kNotListed) {
         c.listIndex_ = s.enabled.size();
         s.enabled.push_back(&c);
+        s.tracked.push_back({&t, t.worldVersion(), c.body_});
+    } else {
+        s.tracked[c.listIndex_] = {&t, t.worldVersion(), c.body_};
     }
 }
 
@@ -108,8 +120,10 @@ void Physics::disable(Collider& c) {
     const size_t i = c.listIndex_;
     if (i < s.enabled.size() && s.enabled[i] == &c) {
         s.enabled[i] = s.enabled.back();
+        s.tracked[i] = s.tracked.back();
         s.enabled[i]->listIndex_ = i;
         s.enabled.pop_back();
+        s.tracked.pop_back();
     }
     c.listIndex_ = Collider::kNotListed;
 }
@@ -130,11 +144,11 @@ void Physics::syncTransforms() {
     const uint64_t latest = Transform::latestWorldVersion();
     if (latest == s.syncedVersion) return;
     s.syncedVersion = latest;
-    for (Collider* c : s.enabled) {
-        const Transform& t = c->transform();
-        if (t.worldVersion() == c->syncedVersion_) continue;
-        c->syncedVersion_ = t.worldVersion();
-        s.world.setTransform(c->body_, t.localToWorldMatrix());
+    for (State::Tracked& k : s.tracked) {
+        const uint64_t v = k.transform->worldVersion();
+        if (v == k.seen) continue;
+        k.seen = v;
+        s.world.setTransform(k.body, k.transform->localToWorldMatrix());
     }
 }
 
