@@ -27,21 +27,26 @@ struct GatherState {
     bool interactable = true;
 };
 
+template <typename T>
+bool live(const T* c) {
+    return c && !c->isDestroyed() && c->enabled();
+}
+
 void visit(const GameObject& go, const Canvas& owner, GatherState st, std::vector<CanvasEntry>& out) {
     if (!go.activeInHierarchy()) return;
-    if (auto* c = go.getComponent<Canvas>(); c && c != &owner && c->enabled()) return;  // drawn on its own
-    if (auto* g = go.getComponent<CanvasGroup>(); g && g->enabled()) {
-        st.alpha *= g->alpha();
-        st.interactable = st.interactable && g->interactable();
-        st.blocksRaycasts = st.blocksRaycasts && g->blocksRaycasts();
-    }
-    Mask* mask = go.getComponent<Mask>();
-    if (mask && !mask->enabled()) mask = nullptr;
-    if (auto* gr = go.getComponent<Graphic>(); gr && gr->enabled())
-        out.push_back({gr, st.clip, st.clipped && gr->maskable(), (mask && !mask->showMaskGraphic()) ? 0.0f : st.alpha,
-                       st.blocksRaycasts, st.interactable});
-    if (mask) {
-        if (auto* rt = go.getComponent<RectTransform>()) {
+    if (const RectTransform* rt = RectTransform::of(go)) {
+        const RectTransform::Parts& parts = rt->parts();
+        if (parts.canvas != &owner && live(parts.canvas)) return;  // drawn on its own
+        if (live(parts.group)) {
+            st.alpha *= parts.group->alpha();
+            st.interactable = st.interactable && parts.group->interactable();
+            st.blocksRaycasts = st.blocksRaycasts && parts.group->blocksRaycasts();
+        }
+        Mask* mask = live(parts.mask) ? parts.mask : nullptr;
+        if (Graphic* gr = parts.graphic; live(gr))
+            out.push_back({gr, st.clip, st.clipped && gr->maskable(), (mask && !mask->showMaskGraphic()) ? 0.0f : st.alpha,
+                           st.blocksRaycasts, st.interactable});
+        if (mask) {
             Rect r = rt->worldRect();
             st.clip = st.clipped ? st.clip.intersect(r) : r;
             st.clipped = true;
@@ -55,6 +60,14 @@ void visit(const GameObject& go, const Canvas& owner, GatherState st, std::vecto
 const std::vector<Canvas*>& Canvas::active() { return registry(); }
 void Canvas::reset() { registry().clear(); }
 
+void Canvas::drawOrder(std::vector<Canvas*>& out) {
+    out.assign(registry().begin(), registry().end());
+    // A handful of canvases: an insertion sort is stable and, unlike std::stable_sort, needs
+    // no scratch buffer from the heap every frame.
+    for (size_t i = 1; i < out.size(); ++i)
+        for (size_t j = i; j > 0 && out[j - 1]->sortingOrder() > out[j]->sortingOrder(); --j) std::swap(out[j - 1], out[j]);
+}
+
 void Canvas::awake() { rectTransform(); }
 
 void Canvas::onEnable() {
@@ -65,7 +78,7 @@ void Canvas::onEnable() {
 void Canvas::onDisable() { std::erase(registry(), this); }
 
 RectTransform& Canvas::rectTransform() const {
-    auto* rt = gameObject().getComponent<RectTransform>();
+    auto* rt = RectTransform::of(gameObject());
     if (!rt) rt = gameObject().addComponent<RectTransform>();
     return *rt;
 }
@@ -79,10 +92,20 @@ float Canvas::scaleFactorFor(glm::vec2 screen, glm::vec2 reference, float match)
     return std::exp2(logW + (logH - logW) * m);
 }
 
+Canvas* Canvas::outer() const {
+    for (RectTransform* rt = rectTransform().parentRectTransform(); rt; rt = rt->parentRectTransform())
+        if (Canvas* c = rt->parts().canvas; c && !c->isDestroyed()) return c;
+    return nullptr;
+}
+
+Canvas* Canvas::nearest(const RectTransform& rect) {
+    for (const RectTransform* rt = &rect; rt; rt = rt->parentRectTransform())
+        if (Canvas* c = rt->parts().canvas; c && !c->isDestroyed()) return c;
+    return nullptr;
+}
+
 float Canvas::scaleFactor() const {
-    Transform* p = transform().parent();
-    if (p)
-        if (Canvas* outer = p->gameObject().getComponentInParent<Canvas>()) return outer->scaleFactor();
+    if (Canvas* o = outer()) return o->scaleFactor();
     if (scaleMode_ == ScaleMode::ConstantPixelSize) return constantScale_ > 0 ? constantScale_ : 1.0f;
     return scaleFactorFor({float(Screen::width()), float(Screen::height())}, referenceResolution_, match_);
 }
@@ -91,8 +114,7 @@ glm::vec2 Canvas::size() const { return rectTransform().rect().size; }
 
 void Canvas::refresh() {
     RectTransform& rt = rectTransform();
-    bool root = !transform().parent() || !transform().parent()->gameObject().getComponentInParent<Canvas>();
-    if (root) {
+    if (!outer()) {
         glm::vec2 screen{float(Screen::width()), float(Screen::height())};
         float s = scaleFactor();
         rt.setAnchors({0, 0}, {0, 0});

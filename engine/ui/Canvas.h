@@ -11,6 +11,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/UiPartsVersion.h"
 
 namespace engine::ui {
 
@@ -58,9 +59,14 @@ public:
     void gather(std::vector<CanvasEntry>& out) const;
 
     RectTransform& rectTransform() const;
+    // The canvas a rect is drawn by (its own or its nearest ancestor's), or nullptr.
+    static Canvas* nearest(const RectTransform& rect);
 
     // Enabled canvases, in the order they were enabled.
     static const std::vector<Canvas*>& active();
+    // The enabled canvases into out, back to front: lower sorting orders first, equal orders
+    // in the order they were enabled. Reuses out's storage (no allocation once warm).
+    static void drawOrder(std::vector<Canvas*>& out);
     static void reset();
 
 protected:
@@ -69,11 +75,15 @@ protected:
     void onDisable() override;
 
 private:
+    // The canvas above this one, when it is nested.
+    Canvas* outer() const;
+
     ScaleMode scaleMode_ = ScaleMode::ScaleWithScreenSize;
     glm::vec2 referenceResolution_{640.0f, 960.0f};
     float match_ = 0.0f;
     float constantScale_ = 1.0f;
     int sortingOrder_ = 0;
+    UiPartsVersion partsVersion_;
 };
 
 }  // namespace engine::ui

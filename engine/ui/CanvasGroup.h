@@ -2,6 +2,7 @@
 // Fades and locks a whole panel: its alpha multiplies every graphic below it, and it can make
 // the panel's controls ignore pointers (a screen sliding out) or let hits pass through it.
 #include "engine/core/Component.h"
+#include "engine/ui/UiPartsVersion.h"
 
 namespace engine::ui {
 
@@ -18,6 +19,7 @@ private:
     float alpha_ = 1.0f;
     bool interactable_ = true;
     bool blocksRaycasts_ = true;
+    UiPartsVersion partsVersion_;
 };
 
 }  // namespace engine::ui

@@ -3,6 +3,7 @@
 // a label to its text), keeping the anchors.
 #include "engine/core/Component.h"
 #include "engine/ui/LayoutController.h"
+#include "engine/ui/UiPartsVersion.h"
 
 namespace engine::ui {
 
@@ -23,6 +24,7 @@ public:
 private:
     void fitAxis(int axis);
     FitMode fit_[2] = {FitMode::Unconstrained, FitMode::Unconstrained};
+    UiPartsVersion partsVersion_;
 };
 
 }  // namespace engine::ui

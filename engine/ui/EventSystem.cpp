@@ -21,26 +21,19 @@ void EventSystem::reset() {
 }
 
 EventSystem::Hit EventSystem::raycastHit(glm::vec2 point) const {
-    canvases_.assign(Canvas::active().begin(), Canvas::active().end());
-    // Top-most first: higher sorting order, then the later of two equal ones (drawn over it).
-    std::stable_sort(canvases_.begin(), canvases_.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder() > b->sortingOrder(); });
-    for (size_t i = 0; i < canvases_.size(); ++i) {
-        // Equal orders: walk the later-enabled one first.
-        size_t j = i;
-        while (j + 1 < canvases_.size() && canvases_[j + 1]->sortingOrder() == canvases_[i]->sortingOrder()) ++j;
-        for (size_t k = j + 1; k-- > i;) {
-            const Canvas* c = canvases_[k];
-            if (!c->isActiveAndEnabled()) continue;
-            c->gather(scratch_);
-            for (size_t n = scratch_.size(); n-- > 0;) {
-                const CanvasEntry& e = scratch_[n];
-                if (!e.graphic->raycastTarget() || !e.blocksRaycasts) continue;
-                if (e.clipped && !e.clip.contains(point)) continue;
-                if (!e.graphic->raycast(point)) continue;
-                return {&e.graphic->gameObject(), e.interactable};
-            }
+    // Top-most first: the reverse of the drawing order.
+    Canvas::drawOrder(canvases_);
+    for (size_t k = canvases_.size(); k-- > 0;) {
+        const Canvas* c = canvases_[k];
+        if (!c->isActiveAndEnabled()) continue;
+        c->gather(scratch_);
+        for (size_t n = scratch_.size(); n-- > 0;) {
+            const CanvasEntry& e = scratch_[n];
+            if (!e.graphic->raycastTarget() || !e.blocksRaycasts) continue;
+            if (e.clipped && !e.clip.contains(point)) continue;
+            if (!e.graphic->raycast(point)) continue;
+            return {&e.graphic->gameObject(), e.interactable};
         }
-        i = j;
     }
     return {};
 }

@@ -25,7 +25,7 @@ RectTransform& Graphic::rectTransform() const {
     return *rect_;
 }
 
-Canvas* Graphic::canvas() const { return gameObject().getComponentInParent<Canvas>(); }
+Canvas* Graphic::canvas() const { return Canvas::nearest(rectTransform()); }
 
 void Graphic::setColor(glm::vec4 color) {
     if (color == color_) return;

@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/UiVertexBuffer.h"
+#include "engine/ui/UiPartsVersion.h"
 
 namespace engine {
 class Material;
@@ -78,6 +79,7 @@ private:
     uint64_t builtVersion_ = 0;
     Rect builtRect_;
     float builtScale_ = 0;
+    UiPartsVersion partsVersion_;
 };
 
 }  // namespace engine::ui

@@ -2,6 +2,7 @@
 // Overrides the sizes a layout group reads for this object, or takes it out of the layout.
 #include "engine/core/Component.h"
 #include "engine/ui/LayoutSource.h"
+#include "engine/ui/UiPartsVersion.h"
 
 namespace engine::ui {
 
@@ -30,6 +31,7 @@ private:
     float minWidth_ = -1, minHeight_ = -1;
     float preferredWidth_ = -1, preferredHeight_ = -1;
     float flexibleWidth_ = -1, flexibleHeight_ = -1;
+    UiPartsVersion partsVersion_;
 };
 
 }  // namespace engine::ui

@@ -10,7 +10,7 @@ LayoutGroup::LayoutGroup(const LayoutGroup& other)
     : Component(other), padding_(other.padding_), childAlignment_(other.childAlignment_) {}
 
 RectTransform& LayoutGroup::rectTransform() const {
-    auto* rt = gameObject().getComponent<RectTransform>();
+    auto* rt = RectTransform::of(gameObject());
     if (!rt) rt = gameObject().addComponent<RectTransform>();
     return *rt;
 }
@@ -21,7 +21,7 @@ void LayoutGroup::calculateLayoutInputHorizontal() {
     for (size_t i = 0; i < t.childCount(); ++i) {
         GameObject& child = t.child(i)->gameObject();
         if (!child.activeInHierarchy()) continue;
-        auto* rt = child.getComponent<RectTransform>();
+        auto* rt = RectTransform::of(child);
         if (!rt || LayoutUtility::ignoresLayout(*rt)) continue;
         rectChildren_.push_back(rt);
     }

@@ -8,6 +8,7 @@
 #include "engine/ui/LayoutController.h"
 #include "engine/ui/LayoutSource.h"
 #include "engine/ui/TextAnchor.h"
+#include "engine/ui/UiPartsVersion.h"
 
 namespace engine::ui {
 
@@ -67,6 +68,7 @@ protected:
 private:
     glm::vec2 totalMin_{0}, totalPreferred_{0}, totalFlexible_{0};
     glm::vec2 lastSize_{-1.0f};
+    UiPartsVersion partsVersion_;
 };
 
 }  // namespace engine::ui

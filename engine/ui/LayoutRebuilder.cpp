@@ -25,23 +25,22 @@ void collect(RectTransform& rt, std::vector<RectTransform*>& out) {
     out.push_back(&rt);
     Transform& t = rt.transform();
     for (size_t i = 0; i < t.childCount(); ++i)
-        if (auto* child = t.child(i)->gameObject().getComponent<RectTransform>()) collect(*child, out);
+        if (auto* child = RectTransform::of(t.child(i)->gameObject())) collect(*child, out);
 }
+
+bool live(const Component* c) { return !c->isDestroyed() && c->enabled(); }
 
 template <typename F>
 void forSources(RectTransform& rt, F f) {
-    for (const auto& c : rt.gameObject().components())
-        if (!c->isDestroyed() && c->enabled())
-            if (auto* s = dynamic_cast<LayoutSource*>(c.get())) f(*s);
+    for (const auto& [s, c] : rt.parts().sources)
+        if (live(c)) f(*s);
 }
 
 void control(RectTransform& rt, bool horizontal) {
     // Self controllers before groups on the same object.
     for (int pass = 0; pass < 2; ++pass)
-        for (const auto& c : rt.gameObject().components()) {
-            if (c->isDestroyed() || !c->enabled()) continue;
-            auto* lc = dynamic_cast<LayoutController*>(c.get());
-            if (!lc || lc->isSelfController() != (pass == 0)) continue;
+        for (const auto& [lc, c] : rt.parts().controllers) {
+            if (!live(c) || lc->isSelfController() != (pass == 0)) continue;
             if (horizontal)
                 if (auto* group = dynamic_cast<LayoutGroup*>(lc)) group->noteDimensions();
             if (horizontal) lc->setLayoutHorizontal();

@@ -14,10 +14,8 @@ template <typename F>
 float combined(const RectTransform& rect, F value, float fallback) {
     float best = fallback;
     int bestPriority = -1000000;
-    for (const auto& c : rect.gameObject().components()) {
+    for (const auto& [src, c] : rect.parts().sources) {
         if (c->isDestroyed() || !c->enabled()) continue;
-        auto* src = dynamic_cast<const LayoutSource*>(c.get());
-        if (!src) continue;
         float v = value(*src);
         if (v < 0) continue;
         int p = src->layoutPriority();
@@ -49,8 +47,8 @@ float LayoutUtility::flexibleSize(const RectTransform& rect, int axis) {
 }
 
 bool LayoutUtility::ignoresLayout(const RectTransform& rect) {
-    auto* e = rect.gameObject().getComponent<LayoutElement>();
-    return e && e->enabled() && e->ignoreLayout();
+    auto* e = rect.parts().element;
+    return e && !e->isDestroyed() && e->enabled() && e->ignoreLayout();
 }
 
 }  // namespace engine::ui

@@ -3,6 +3,7 @@
 // rectangle, on the CPU, so it needs no stencil and nests by intersection; pointer hits
 // outside the rect don't reach the clipped children either.
 #include "engine/core/Component.h"
+#include "engine/ui/UiPartsVersion.h"
 
 namespace engine::ui {
 
@@ -14,6 +15,7 @@ public:
 
 private:
     bool showMaskGraphic_ = true;
+    UiPartsVersion partsVersion_;
 };
 
 }  // namespace engine::ui

@@ -4,6 +4,15 @@
 #include <glm/mat4x4.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutController.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutSource.h"
+#include "engine/ui/Mask.h"
+#include <unordered_map>
 
 namespace engine::ui {
 
@@ -19,9 +28,63 @@ RectTransform::RectTransform(const RectTransform& other)
 
 void RectTransform::awake() { refresh(); }
 
+namespace {
+struct Lookup {
+    RectTransform* rect = nullptr;
+    uint64_t version = 0;
+};
+std::unordered_map<const GameObject*, Lookup>& lookups() {
+    static std::unordered_map<const GameObject*, Lookup> map;
+    return map;
+}
+}  // namespace
+
+RectTransform* RectTransform::of(const GameObject& object) {
+    auto& map = lookups();
+    const uint64_t now = UiPartsVersion::current();
+    auto it = map.find(&object);
+    if (it != map.end() && it->second.version == now) return it->second.rect;
+    // Entries of long-gone objects pile up only while UI parts keep changing; start afresh.
+    if (it == map.end() && map.size() > 8192) map.clear();
+    RectTransform* rt = object.getComponent<RectTransform>();
+    map[&object] = {rt, now};
+    return rt;
+}
+
+const RectTransform::Parts& RectTransform::parts() const {
+    const uint64_t now = UiPartsVersion::current();
+    if (partsSeen_ == now) return parts_;
+    partsSeen_ = now;
+    Parts& p = parts_;
+    p.graphic = nullptr;
+    p.mask = nullptr;
+    p.group = nullptr;
+    p.canvas = nullptr;
+    p.element = nullptr;
+    p.sources.clear();
+    p.controllers.clear();
+    for (const auto& c : gameObject().components()) {
+        if (c->isDestroyed()) continue;
+        Component* raw = c.get();
+        if (!p.graphic) p.graphic = dynamic_cast<Graphic*>(raw);
+        if (!p.mask) p.mask = dynamic_cast<Mask*>(raw);
+        if (!p.group) p.group = dynamic_cast<CanvasGroup*>(raw);
+        if (!p.canvas) p.canvas = dynamic_cast<Canvas*>(raw);
+        if (!p.element) p.element = dynamic_cast<LayoutElement*>(raw);
+        if (auto* src = dynamic_cast<LayoutSource*>(raw)) p.sources.emplace_back(src, raw);
+        if (auto* lc = dynamic_cast<LayoutController*>(raw)) p.controllers.emplace_back(lc, raw);
+    }
+    return parts_;
+}
+
 RectTransform* RectTransform::parentRectTransform() const {
-    Transform* p = transform().parent();
-    return p ? p->gameObject().getComponent<RectTransform>() : nullptr;
+    const Transform* p = transform().parent();
+    const uint64_t now = UiPartsVersion::current();
+    if (p == parentSeen_ && parentSeenVersion_ == now) return parentRect_;
+    parentSeen_ = p;
+    parentSeenVersion_ = now;
+    parentRect_ = p ? of(p->gameObject()) : nullptr;
+    return parentRect_;
 }
 
 glm::vec2 RectTransform::parentSize() const {
@@ -69,7 +132,7 @@ void RectTransform::place() {
 void RectTransform::placeChildren() {
     Transform& t = transform();
     for (size_t i = 0; i < t.childCount(); ++i)
-        if (auto* child = t.child(i)->gameObject().getComponent<RectTransform>()) {
+        if (auto* child = of(t.child(i)->gameObject())) {
             child->adoptTransformChange();
             child->place();
             child->placeChildren();
@@ -94,6 +157,10 @@ glm::vec3 RectTransform::anchoredPosition3D() const {
 
 void RectTransform::setAnchoredPosition(glm::vec2 p) {
     adoptTransformChange();
+    if (p == anchored_ && transform().localPosition() == written_) {
+        glm::vec2 want = localPivotPositionFor(parentRect()) + anchored_;
+        if (glm::vec2(written_) == want) return;
+    }
     anchored_ = p;
     ++version_;
     place();
@@ -112,6 +179,7 @@ void RectTransform::setAnchorMax(glm::vec2 v) { setAnchors(anchorMin_, v); }
 
 void RectTransform::setAnchors(glm::vec2 min, glm::vec2 max) {
     adoptTransformChange();
+    if (min == anchorMin_ && max == anchorMax_) return;
     anchorMin_ = min;
     anchorMax_ = max;
     ++version_;
@@ -121,6 +189,7 @@ void RectTransform::setAnchors(glm::vec2 min, glm::vec2 max) {
 
 void RectTransform::setPivot(glm::vec2 v) {
     adoptTransformChange();
+    if (v == pivot_) return;
     pivot_ = v;
     ++version_;
     place();

@@ -10,19 +10,47 @@
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/UiPartsVersion.h"
 
 namespace engine::ui {
+
+class Canvas;
+class CanvasGroup;
+class Graphic;
+class LayoutController;
+class LayoutElement;
+class LayoutSource;
+class Mask;
 
 class RectTransform : public ComponentT<RectTransform> {
 public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Edge { Left, Right, Top, Bottom };
 
+    // The UI components on one object (first of each kind), as the per-frame passes use them.
+    // Pointers may name a component destroyed this frame: check isDestroyed/enabled.
+    struct Parts {
+        Graphic* graphic = nullptr;
+        Mask* mask = nullptr;
+        CanvasGroup* group = nullptr;
+        Canvas* canvas = nullptr;
+        LayoutElement* element = nullptr;
+        // With the component each one is, to check it is enabled without another cast.
+        std::vector<std::pair<LayoutSource*, Component*>> sources;
+        std::vector<std::pair<LayoutController*, Component*>> controllers;
+    };
+
     RectTransform() = default;
     RectTransform(const RectTransform& other);
+
+    // The object's rect transform, or nullptr; cheap once looked up.
+    static RectTransform* of(const GameObject& object);
+    const Parts& parts() const;
 
     glm::vec2 anchorMin() const { return anchorMin_; }
     glm::vec2 anchorMax() const { return anchorMax_; }
@@ -93,6 +121,12 @@ private:
     mutable glm::vec3 written_{0.0f};  // the local position this component last wrote
     mutable bool placed_ = false;
     uint64_t version_ = 1;
+    UiPartsVersion partsVersion_;
+    mutable Parts parts_;
+    mutable uint64_t partsSeen_ = 0;
+    mutable const Transform* parentSeen_ = nullptr;
+    mutable RectTransform* parentRect_ = nullptr;
+    mutable uint64_t parentSeenVersion_ = 0;
 };
 
 }  // namespace engine::ui

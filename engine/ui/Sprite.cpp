@@ -35,6 +35,26 @@ Result<std::shared_ptr<Sprite>> Sprite::load(std::string_view path) {
     return sprite;
 }
 
+Result<std::shared_ptr<Sprite>> Sprite::loadRegion(std::string_view path, Rect r, glm::vec4 border) {
+    using R = Result<std::shared_ptr<Sprite>>;
+    std::string key = std::string(path) + "#" + std::to_string(r.min.x) + "," + std::to_string(r.min.y) + "," +
+                      std::to_string(r.size.x) + "," + std::to_string(r.size.y) + "/" + std::to_string(border.x) + "," +
+                      std::to_string(border.y) + "," + std::to_string(border.z) + "," + std::to_string(border.w);
+    auto& c = cache();
+    if (auto it = c.find(key); it != c.end()) return it->second;
+    auto whole = load(path);
+    if (!whole) return R::failure(whole.error());
+    glm::vec2 size = (*whole)->size();
+    if (r.min.x < 0 || r.min.y < 0 || r.size.x <= 0 || r.size.y <= 0 || r.max().x > size.x || r.max().y > size.y)
+        return R::failure("sprite " + std::string(path) + ": region " + std::to_string(int(r.min.x)) + "," +
+                          std::to_string(int(r.min.y)) + " " + std::to_string(int(r.size.x)) + "x" +
+                          std::to_string(int(r.size.y)) + " lies outside the " + std::to_string(int(size.x)) + "x" +
+                          std::to_string(int(size.y)) + " texture");
+    auto sprite = std::make_shared<Sprite>((*whole)->texture(), r, border, key);
+    c.emplace(key, sprite);
+    return sprite;
+}
+
 std::shared_ptr<Sprite> Sprite::region(std::shared_ptr<Texture> texture, Rect pixelRect, glm::vec4 border, std::string name) {
     return std::make_shared<Sprite>(std::move(texture), pixelRect, border, std::move(name));
 }

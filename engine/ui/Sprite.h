@@ -23,6 +23,9 @@ public:
     // The whole PNG at a resource path ("UI/panel" or "UI/panel.png"); cached by path. The
     // error names the path.
     static Result<std::shared_ptr<Sprite>> load(std::string_view path);
+    // A region (pixels, origin bottom-left) of the PNG at a resource path: icons of an atlas
+    // share the one texture. Cached by path and region.
+    static Result<std::shared_ptr<Sprite>> loadRegion(std::string_view path, Rect pixelRect, glm::vec4 border = glm::vec4(0.0f));
     // A region of a texture, e.g. one icon of an atlas.
     static std::shared_ptr<Sprite> region(std::shared_ptr<Texture> texture, Rect pixelRect,
                                           glm::vec4 border = glm::vec4(0.0f), std::string name = "Sprite");

@@ -54,14 +54,23 @@ size_t UiBatcher::vertexCount() const {
     return n;
 }
 
-UiBatcher::Batch& UiBatcher::batchFor(const std::shared_ptr<Texture>& texture, const std::shared_ptr<Material>& material) {
-    if (!batches_.empty() && batches_.back().texture == texture && batches_.back().material == material) return batches_.back();
+UiBatcher::Batch& UiBatcher::batchFor(const std::shared_ptr<Texture>& texture, const std::shared_ptr<Material>& material,
+                                      const Rect& bounds) {
+    for (size_t k = batches_.size(); k-- > 0;) {
+        Batch& b = batches_[k];
+        if (b.texture == texture && b.material == material) {
+            b.bounds = Rect::fromMinMax(glm::min(b.bounds.min, bounds.min), glm::max(b.bounds.max(), bounds.max()));
+            return b;
+        }
+        // Something drawn after that batch lies under this graphic: it must come later.
+        if (b.bounds.overlaps(bounds)) break;
+    }
     size_t index = batches_.size();
     if (index >= pool_.size()) pool_.push_back(std::make_unique<Mesh>("UI batch " + std::to_string(index)));
     Mesh* mesh = pool_[index].get();
     mesh->editVertices().clear();
     mesh->editIndices().clear();
-    batches_.push_back({texture, material, mesh});
+    batches_.push_back({texture, material, mesh, bounds});
     return batches_.back();
 }
 
@@ -88,8 +97,7 @@ void UiBatcher::appendClipped(Mesh& mesh, const ClipVertex* tri, const Rect& cli
 
 void UiBatcher::build() {
     batches_.clear();
-    canvases_.assign(Canvas::active().begin(), Canvas::active().end());
-    std::stable_sort(canvases_.begin(), canvases_.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
+    Canvas::drawOrder(canvases_);
     for (Canvas* canvas : canvases_) {
         if (!canvas->isActiveAndEnabled()) continue;
         canvas->gather(entries_);
@@ -102,19 +110,28 @@ void UiBatcher::build() {
             const glm::mat4& m = g.transform().localToWorldMatrix();
             glm::vec4 tint = g.tint();
             tint.a *= e.alpha;
+            const auto& vs = geo.vertices();
+            const auto& is = geo.indices();
+            world_.clear();
+            glm::vec2 lo{1e30f}, hi{-1e30f};
+            for (const UiVertex& v : vs) {
+                glm::vec2 p{m * glm::vec4(v.position, 1.0f)};
+                world_.push_back({p, v.uv, v.color * tint});
+                lo = glm::min(lo, p);
+                hi = glm::max(hi, p);
+            }
+            Rect bounds = Rect::fromMinMax(lo, hi);
+            if (e.clipped) {
+                if (!bounds.overlaps(e.clip)) continue;
+                bounds = bounds.intersect(e.clip);
+            }
             for (const auto& seg : geo.segments()) {
                 if (seg.indexCount == 0) continue;
-                Batch& batch = batchFor(seg.texture ? seg.texture : g.mainTexture(), g.material());
+                Batch& batch = batchFor(seg.texture ? seg.texture : g.mainTexture(), g.material(), bounds);
                 Mesh& mesh = *batch.mesh;
-                const auto& vs = geo.vertices();
-                const auto& is = geo.indices();
                 if (e.clipped) {
                     for (uint32_t k = seg.firstIndex; k + 2 < seg.firstIndex + seg.indexCount; k += 3) {
-                        ClipVertex tri[3];
-                        for (int j = 0; j < 3; ++j) {
-                            const UiVertex& v = vs[is[k + uint32_t(j)]];
-                            tri[j] = {glm::vec2(m * glm::vec4(v.position, 1.0f)), v.uv, v.color * tint};
-                        }
+                        ClipVertex tri[3] = {world_[is[k]], world_[is[k + 1]], world_[is[k + 2]]};
                         appendClipped(mesh, tri, e.clip);
                     }
                     continue;
@@ -123,7 +140,7 @@ void UiBatcher::build() {
                 auto& verts = mesh.editVertices();
                 auto& idx = mesh.editIndices();
                 uint32_t base = uint32_t(verts.size());
-                for (const UiVertex& v : vs) verts.push_back(toVertex({glm::vec2(m * glm::vec4(v.position, 1.0f)), v.uv, v.color * tint}));
+                for (const ClipVertex& v : world_) verts.push_back(toVertex(v));
                 for (uint32_t k = seg.firstIndex; k < seg.firstIndex + seg.indexCount; ++k) idx.push_back(base + is[k]);
             }
         }

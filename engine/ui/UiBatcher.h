@@ -1,7 +1,9 @@
 #pragma once
-// Turns the canvases into as few meshes as the drawing order allows: consecutive graphics
-// with the same texture and material share one mesh, in screen pixels, with their tints,
-// group alphas and mask clips applied. Runs headless; the renderer only submits the result.
+// Turns the canvases into as few meshes as the drawing order allows, in screen pixels, with
+// tints, group alphas and mask clips applied. A graphic joins an earlier batch of its texture
+// and material when nothing drawn since then overlaps it (rows of icons and labels become
+// one batch of icons and one of letters), so the picture is the same as drawing one by one.
+// Runs headless; the renderer only submits the result.
 #include <memory>
 #include <vector>
 
@@ -16,12 +18,15 @@ class Texture;
 
 namespace engine::ui {
 
+struct ClipVertex;
+
 class UiBatcher {
 public:
     struct Batch {
         std::shared_ptr<Texture> texture;    // nullptr: plain white
         std::shared_ptr<Material> material;  // a graphic's own material, else nullptr
         Mesh* mesh = nullptr;
+        Rect bounds;  // screen pixels covered so far
     };
 
     UiBatcher();
@@ -33,12 +38,13 @@ public:
     size_t vertexCount() const;
 
 private:
-    Batch& batchFor(const std::shared_ptr<Texture>& texture, const std::shared_ptr<Material>& material);
-    void appendClipped(Mesh& mesh, const struct ClipVertex* tri, const Rect& clip);
+    Batch& batchFor(const std::shared_ptr<Texture>& texture, const std::shared_ptr<Material>& material, const Rect& bounds);
+    void appendClipped(Mesh& mesh, const ClipVertex* tri, const Rect& clip);
 
     std::vector<std::unique_ptr<Mesh>> pool_;
     std::vector<Batch> batches_;
     std::vector<CanvasEntry> entries_;
+    std::vector<ClipVertex> world_;
     std::vector<Canvas*> canvases_;
 };
 

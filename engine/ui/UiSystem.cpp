@@ -20,6 +20,7 @@ void UiSystem::install() { Engine::get().addSystem(&get(), kOrder); }
 void UiSystem::reset() {
     get().queued_.clear();
     EventSystem::reset();
+    Canvas::reset();
     Text::reset();
     Sprite::reset();
     Font::reset();

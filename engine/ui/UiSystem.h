@@ -19,7 +19,8 @@ public:
     static UiSystem& get();
     // Adds the system to the engine; again after Engine::reset, which drops all systems.
     static void install();
-    // Forgets queued pointers and every UI cache (event system, sprites, fonts, inline sprites).
+    // Forgets queued pointers and every UI cache (event system, canvas list, sprites, fonts,
+    // inline sprites). For tests and the editor, after the engine's objects are gone.
     static void reset();
 
     // Delivered at the start of the next frame, in order (scripted input, tests).

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <unistd.h>
 
 #include "UiTest.h"
+#include "engine/core/Resources.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
@@ -105,15 +108,25 @@ TEST_F(Images, BatchesMergeByTextureAndCarryTintAlphaAndClip) {
     ASSERT_EQ(batcher.batches().size(), 1u);  // both plain white
     EXPECT_EQ(batcher.vertexCount(), 8u);
 
-    // A label between two plain images splits them into three batches, in drawing order.
-    RectTransform* label = rect("label", {0, 0}, {200, 50});
-    label->gameObject().addComponent<Text>()->setText("Hi");
+    // A label drawn between the two images: away from the second one, the second joins the
+    // first's batch; over it, the second must wait for the letters and draw after them.
+    RectTransform* label = rect("label", {-300, 0}, {200, 50});
+    auto* text = label->gameObject().addComponent<Text>();
+    text->setText("Hi");
+    text->setAlignment(TextAnchor::MiddleCenter);
     b->transform().setAsLastSibling();
+    frames(1);
+    batcher.build();
+    ASSERT_EQ(batcher.batches().size(), 2u);
+    EXPECT_EQ(batcher.batches()[0].texture, nullptr);
+    EXPECT_EQ(batcher.batches()[0].mesh->vertices().size(), 8u);
+    label->setAnchoredPosition({100, 0});
     frames(1);
     batcher.build();
     ASSERT_EQ(batcher.batches().size(), 3u);
     EXPECT_EQ(batcher.batches()[0].texture, nullptr);
     EXPECT_NE(batcher.batches()[1].texture, nullptr);
+    EXPECT_EQ(batcher.batches()[2].texture, nullptr);
 
     // Pressed look and group alpha reach the vertices; the image's own colour is kept.
     label->gameObject().setActive(false);
@@ -143,6 +156,35 @@ TEST_F(Images, BatchesMergeByTextureAndCarryTintAlphaAndClip) {
     ASSERT_EQ(batcher.batches().size(), 1u);
     const Mesh& m = *batcher.batches()[0].mesh;
     EXPECT_NEAR(area(m.vertices(), m.indices()), 50.0f * 50.0f, 0.5f);
+}
+
+TEST_F(Images, SpritesLoadByPathAndAtlasRegionsShareOneTexture) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("ui-sprites-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "UI");
+    ASSERT_TRUE(Picture(64, 32).writePng(dir / "UI" / "atlas.png"));
+    fs::path previous = Resources::root();
+    Resources::setRoot(dir);
+
+    auto whole = Sprite::load("UI/atlas");
+    ASSERT_TRUE(whole) << whole.error();
+    EXPECT_EQ((*whole)->size(), glm::vec2(64, 32));
+    auto icon = Sprite::loadRegion("UI/atlas", {{32, 0}, {32, 32}});
+    ASSERT_TRUE(icon) << icon.error();
+    EXPECT_EQ((*icon)->texture(), (*whole)->texture());
+    EXPECT_FLOAT_EQ((*icon)->uvRect().min.x, 0.5f);
+    EXPECT_EQ(*Sprite::loadRegion("UI/atlas", {{32, 0}, {32, 32}}), *icon);
+
+    auto outside = Sprite::loadRegion("UI/atlas", {{40, 0}, {32, 32}});
+    ASSERT_FALSE(outside);
+    EXPECT_NE(outside.error().find("UI/atlas"), std::string::npos);
+    EXPECT_NE(outside.error().find("outside"), std::string::npos);
+    auto missing = Sprite::load("UI/nothing");
+    ASSERT_FALSE(missing);
+    EXPECT_NE(missing.error().find("UI/nothing"), std::string::npos);
+
+    Resources::setRoot(previous);
+    fs::remove_all(dir);
 }
 
 }  // namespace
