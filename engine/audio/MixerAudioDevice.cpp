@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/render/SanitizerSuppressions.h"
 
 namespace engine {
 
@@ -16,6 +17,7 @@ VoiceHandle makeHandle(size_t slot, uint32_t generation) { return (VoiceHandle(g
 
 Result<std::unique_ptr<MixerAudioDevice>> MixerAudioDevice::open() {
     using R = Result<std::unique_ptr<MixerAudioDevice>>;
+    SanitizerSuppressions::link();
     // Without /dev/snd ALSA cannot work and only fills stderr with its complaints; a sound
     // server may still be there. An explicit SDL_AUDIODRIVER always wins.
     std::error_code ec;

@@ -5,11 +5,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SanitizerSuppressions.h"
 
 namespace engine {
 
 Result<std::unique_ptr<Window>> Window::create(const WindowOptions& options) {
     using R = Result<std::unique_ptr<Window>>;
+    SanitizerSuppressions::link();
     // Ask only the servers the environment names, so a missing one fails plainly instead of
     // each driver printing its own complaint on the way to the fallback.
     if (!SDL_getenv("SDL_VIDEODRIVER")) {
