@@ -80,6 +80,8 @@ void SdlInputSource::pump() {
 
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
+        const bool always = ev.type == SDL_QUIT || ev.type == SDL_WINDOWEVENT;
+        if (hook_ && hook_(ev) && !always) continue;
         InputEvent e;
         switch (ev.type) {
             case SDL_QUIT:
