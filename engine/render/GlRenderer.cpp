@@ -294,6 +294,12 @@ GlRenderer::GpuTexture& GlRenderer::upload(const Texture& texture) {
             std::copy_n(&image.pixels()[size_t(y) * row], row, &flipped[size_t(image.height() - 1 - y) * row]);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+        // Road and building textures are seen at a slant far down the street: without mipmaps
+        // they shimmer as the camera moves.
+        if (texture.filter() == TextureFilter::Linear) {
+            glGenerateMipmap(GL_TEXTURE_2D);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        }
     }
     g.version = texture.version();
     return g;
