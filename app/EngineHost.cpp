@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/SdlInputSource.h"
+#include "engine/particles/ParticlePass.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderSystem.h"
@@ -45,6 +46,7 @@ Result<std::unique_ptr<EngineHost>> EngineHost::open(bool headless) {
     ui::UiSystem::install();
     host->uiRenderer_ = std::make_unique<ui::UiRenderer>();
     host->renderSystem_->addPass(host->uiRenderer_.get());
+    host->renderSystem_->addPass(&ParticlePass::get(), ParticlePass::kOrder);
     return host;
 }
 
@@ -55,5 +57,6 @@ EngineHost::~EngineHost() {
     if (renderSystem_) e.removeSystem(renderSystem_.get());
     e.removeSystem(&ui::UiSystem::get());
     if (renderSystem_ && uiRenderer_) renderSystem_->removePass(uiRenderer_.get());
+    if (renderSystem_) renderSystem_->removePass(&ParticlePass::get());
     Audio::close();
 }
