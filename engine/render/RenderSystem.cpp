@@ -72,9 +72,10 @@ void RenderSystem::render() {
     renderer_.beginFrame(width, height);
     culled_ = 0;
 
-    const auto& cameras = Camera::allCameras();
+    // A copy: a pass may ask for the cameras (or add one) while we walk them.
+    cameras_.assign(Camera::allCameras().begin(), Camera::allCameras().end());
     bool drewWindow = false;
-    for (Camera* camera : cameras) {
+    for (Camera* camera : cameras_) {
         if (camera->gameObject().isDestroyed()) continue;
         RenderView view;
         view.view = camera->worldToCameraMatrix();

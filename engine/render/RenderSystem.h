@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class Camera;
 class RenderPass;
 class Renderer;
 class Window;
@@ -44,6 +45,7 @@ private:
     Renderer& renderer_;
     Window* window_;
     std::vector<PassEntry> passes_;
+    std::vector<Camera*> cameras_;
     std::filesystem::path screenshot_;
     Status screenshotStatus_ = Status::failure("no screenshot taken");
     int culled_ = 0;
