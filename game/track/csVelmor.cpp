@@ -21,6 +21,7 @@
 #include "game/profile/NorvashRemoteConfig.h"
 #include "game/profile/PlayerData.h"
 #include "game/track/CameraPoseTween.h"
+#include "game/track/Clouds.h"
 #include "game/track/Coin.h"
 #include "game/track/CoinCurveGenerator.h"
 #include "game/track/GameCoinManager.h"
@@ -39,6 +40,28 @@ namespace {
 constexpr int kTilesWanted = 7;        // the queue is topped up to at least this many tiles
 constexpr int kShortChain = 7;         // and only while the chain is shorter than this
 constexpr int kMaxTopUpRounds = 100;   // scheduler calls per frame at most
+// Copies of each cloud template made at start-up. A chain of 15 cells asks for about 23
+// clouds in all (six slots at 26 in 100), split over the templates; 20 each is far beyond
+// what a run reaches.
+constexpr int kCloudCopies = 20;
+
+// Makes `copies` idle copies of a template in its pool (counting those it has).
+void Prewarm(engine::GameObject* prefab, int copies) {
+    if (!prefab || !PoolingManager::Manager) return;
+    const auto* pool = PoolingManager::Manager->PoolFor(prefab);
+    int have = pool ? static_cast<int>(pool->Objects.size()) : 0;
+    std::vector<KTManagedGameObject*> taken;
+    taken.reserve(static_cast<size_t>(copies));
+    // Taking every idle copy first makes the pool build the missing ones.
+    for (int i = 0; i < copies && have < copies; ++i) {
+        KTManagedGameObject* h = PoolingManager::Create(prefab, glm::vec3(0.0f, -1000.0f, 0.0f));
+        if (!h) break;
+        taken.push_back(h);
+        pool = PoolingManager::Manager->PoolFor(prefab);
+        have = pool ? static_cast<int>(pool->Objects.size()) : have;
+    }
+    for (KTManagedGameObject* h : taken) PoolingManager::Recycle(h);
+}
 }  // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -84,6 +107,7 @@ void csVelmor::start() {
     for (int i = 0; i < 10; ++i) CreateBuses();
     for (int i = 0; i < 3; ++i) CreateInitialObstacles();
     CreatePowerups();
+    PrewarmEnvironment();
     m_StartedUp = true;
 }
 
@@ -526,6 +550,18 @@ void csVelmor::RecycleCell(const stCell::Ref& cell) { cell->Release(); }
 // pickup and obstacle templates exist there is nothing to place or warm.
 
 KTManagedGameObject* csVelmor::CreateMeshForObstacleType(HXObstacleType) { return nullptr; }
+void csVelmor::PrewarmEnvironment() {
+    // The window holds six models at once, in any mix of templates: six of each means a run
+    // never has to copy a street model.
+    for (const auto& asset : TrixelEnvironmentManager::Instance().AssetData) {
+        if (asset->Theme == GameData::CurrentTheme && asset->IsLoaded())
+            Prewarm(asset->ObjectData(), GameConstants::MaxCells);
+    }
+    if (Clouds::m_Instance) {
+        for (engine::GameObject* cloud : Clouds::m_Instance->CloudObjects) Prewarm(cloud, kCloudCopies);
+    }
+}
+
 void csVelmor::CreatePowerups() {}
 void csVelmor::CreatePowerups(const stCell::Ref&) {}
 void csVelmor::CreateBuses() {}

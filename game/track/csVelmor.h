@@ -110,6 +110,8 @@ private:
     void CreatePowerups(const stCell::Ref& cell);
     void CreateBuses();
     void CreateInitialObstacles();
+    // Street models and clouds, so that no cell of a run makes a new copy.
+    void PrewarmEnvironment();
 
     engine::Routine LateCameraMove(CutsceneCameraTransform pose);
     engine::Routine CreateChar(bool fromMenu);

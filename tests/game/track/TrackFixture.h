@@ -90,6 +90,14 @@ protected:
         std::ofstream(root_ / "JSON/LevelData/ServerData_segments.json")
             << "{\"Version\":1,\"Level\":\"default\",\"Segments\":[" << segments << "]}";
     }
+    // The game's own level data instead of the test's.
+    void UseBuiltInLevelData() {
+        const std::filesystem::path real = std::filesystem::path(build_info::kResourceDir) / "JSON/LevelData";
+        for (const char* name : {"ServerData_tiles.json", "ServerData_segments.json"}) {
+            std::filesystem::remove(root_ / "JSON/LevelData" / name);
+            std::filesystem::create_symlink(real / name, root_ / "JSON/LevelData" / name);
+        }
+    }
     // A segment of the given tile names ("\"A\",\"B\"") in a location.
     // lockSeconds > 0 locks the segment that long after it is queued.
     static std::string Segment(const std::string& name, const std::string& location, const std::string& tiles,
