@@ -324,6 +324,13 @@ def bridge_deck(lanes, gap_lanes=(), gap=(-6, 6)):
 def bridge(name, lanes=(-1.5, 0.0, 1.5), gap_lanes=()):
     parts = bridge_deck(lanes, gap_lanes)
     parts += [water()]
+    # A little boat bobbing on the water beside the bridge.
+    parts.append(obj("Boat", (12.0, -3.6, 6.0), children=[
+        obj("Hull", components=[{"type": "MeshFloat"}], children=[
+            box("Deck", (0, 0.3, 0), (1.6, 0.6, 4.0), WHITE),
+            box("Cabin", (0, 0.9, 0.4), (1.0, 0.7, 1.4), "#E63946"),
+        ]),
+    ]))
     span = (min(lanes) - 0.95, max(lanes) + 0.95)
     parts.append(railing("Railing_L", span[0] - 0.1))
     parts.append(railing("Railing_R", span[1] + 0.1))
@@ -346,6 +353,13 @@ def road_bridge(name, seed):
                          layer=WALKABLE, collider=True))
         parts.append(box(f"Wall_{tag}", (s * (ROAD_W / 2 + 0.25), -4.0, 0), (0.5, 8.0, 2 * HALF), CONCRETE))
     parts.append(box("LowerStreet", (0, -8.0, 0), (40, 0.3, 40), ROAD))
+    # Oncoming traffic on the street below: it crosses the cell as the rider does.
+    parts.append(obj("Van", components=[{"type": "GameSceneryObject", "isMoving": True,
+                                         "positionOffset": [3.2, -7.85, 0]}], children=[
+        box("Body", (0, 1.0, 0), (2.0, 1.8, 4.6), "#EDEDED"),
+        box("Windscreen", (0, 1.4, -2.31), (1.8, 0.7, 0.04), WINDOW),
+        box("Stripe", (0, 0.9, 0), (2.02, 0.3, 4.4), "#1B6CA8"),
+    ]))
     rng = random.Random(seed)
     parts += block_row(rng, -1, -HALF, HALF, -8.0, tall=True)
     parts += block_row(rng, 1, -HALF, HALF, -8.0, tall=True)

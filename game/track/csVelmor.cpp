@@ -25,6 +25,7 @@
 #include "game/track/Coin.h"
 #include "game/track/CoinCurveGenerator.h"
 #include "game/track/GameCoinManager.h"
+#include "game/track/GameSceneryObject.h"
 #include "game/track/HXObstacle.h"
 #include "game/track/HXSegmentManager.h"
 #include "game/track/KTSegmentLoader.h"
@@ -70,6 +71,7 @@ void Prewarm(engine::GameObject* prefab, int copies) {
 void csVelmor::awake() {
     Instance = this;
     m_cells.reserve(64);
+    m_Props.reserve(16);
     HXSegmentManager::IsRiderFlying = [] {
         return Instance && Instance->RiderState() == PlayerState::Flying;
     };
@@ -478,6 +480,15 @@ void csVelmor::CreateCellModel(const stCell::Ref& cell) {
     }
 
     if (model) cell->cellModel = PoolingManager::Create(model, c.cellPosition, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    if (cell->cellModel && cell->cellModel->gameObject()) {
+        // Props that cross their cell with the rider are told which cell that is.
+        m_Props.clear();
+        cell->cellModel->gameObject()->getComponentsInChildren<GameSceneryObject>(m_Props);
+        for (GameSceneryObject* prop : m_Props) {
+            prop->CurrentCell = cell;
+            if (prop->IsMoving) prop->PlaceForTime(0.0f);
+        }
+    }
 
     // The model stands before the sub-theme changes.
     const enCellSubTheme before = GameData::CurrentSubTheme;

@@ -30,6 +30,7 @@ class GameObject;
 class Transform;
 }  // namespace engine
 class GameCoinManager;
+class GameSceneryObject;
 class KTManagedGameObject;
 class RunRider;
 
@@ -119,4 +120,5 @@ private:
     // The rider's state; Running while the scene has no rider.
     PlayerState RiderState() const;
     bool m_StartedUp = false;
+    std::vector<GameSceneryObject*> m_Props;  // reused when telling a model's props their cell
 };
