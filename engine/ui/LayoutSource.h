@@ -2,6 +2,8 @@
 // Something that tells a layout how big it wants to be (a group from its children, a text
 // from its letters, an image from its sprite, a LayoutElement from its settings). Negative
 // values mean "no opinion". The rebuild asks children before parents, widths before heights.
+// Rect transforms cache the sources on their object: implement it on a class derived from
+// one of the UI components (or call UiPartsVersion::bump() after adding it) so it is seen.
 namespace engine::ui {
 
 class LayoutSource {

@@ -46,7 +46,16 @@ ScrollRect::ScrollRect(const ScrollRect& o)
       movement_(o.movement_),
       elasticity_(o.elasticity_),
       inertia_(o.inertia_),
-      deceleration_(o.deceleration_) {}
+      deceleration_(o.deceleration_),
+      contentPath_(SubtreePath::captureComponent(o.gameObject(), o.content_)),
+      viewportPath_(SubtreePath::captureComponent(o.gameObject(), o.viewport_)) {}
+
+void ScrollRect::awake() {
+    if (contentPath_) content_ = SubtreePath::resolveComponent(gameObject(), contentPath_, content_);
+    if (viewportPath_) viewport_ = SubtreePath::resolveComponent(gameObject(), viewportPath_, viewport_);
+    contentPath_.reset();
+    viewportPath_.reset();
+}
 
 RectTransform* ScrollRect::viewport() const {
     if (viewport_ && !viewport_->isDestroyed()) return viewport_;

@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/SubtreePath.h"
 #include "engine/ui/UiEvent.h"
 
 namespace engine::ui {
@@ -64,6 +65,7 @@ public:
     void onEndDrag(const PointerEventData& e) override;
 
 protected:
+    void awake() override;
     void lateUpdate() override;
     void onDisable() override;
 
@@ -94,6 +96,7 @@ private:
     glm::vec2 dragStartContent_{0.0f};
     glm::vec2 previousPosition_{0.0f};
     bool hasPrevious_ = false;
+    std::optional<std::vector<int>> contentPath_, viewportPath_;
 };
 
 }  // namespace engine::ui

@@ -6,7 +6,19 @@
 namespace engine::ui {
 
 Selectable::Selectable(const Selectable& other)
-    : Component(other), interactable_(other.interactable_), transition_(other.transition_), colors_(other.colors_) {}
+    : Component(other),
+      interactable_(other.interactable_),
+      target_(other.target_),
+      transition_(other.transition_),
+      colors_(other.colors_),
+      targetPath_(SubtreePath::captureComponent(other.gameObject(), other.target_)) {}
+
+void Selectable::awake() {
+    if (targetPath_) {
+        target_ = SubtreePath::resolveComponent(gameObject(), targetPath_, target_);
+        targetPath_.reset();
+    }
+}
 
 Graphic* Selectable::targetGraphic() const {
     if (target_ && target_->isDestroyed()) target_ = nullptr;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/PointerHandler.h"
+#include "engine/ui/SubtreePath.h"
 
 namespace engine::ui {
 
@@ -41,6 +42,8 @@ public:
     void onPointerUp(const PointerEventData& e) override;
 
 protected:
+    // A copy finds its own parts (see SubtreePath).
+    void awake() override;
     void onEnable() override;
     void onDisable() override;
     void applyLook();
@@ -51,6 +54,7 @@ private:
     Transition transition_ = Transition::ColorTint;
     ColorBlock colors_;
     bool pressed_ = false;
+    std::optional<std::vector<int>> targetPath_;
 };
 
 }  // namespace engine::ui

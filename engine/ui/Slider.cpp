@@ -16,7 +16,17 @@ Slider::Slider(const Slider& other)
       wholeNumbers_(other.wholeNumbers_),
       direction_(other.direction_),
       fill_(other.fill_),
-      handle_(other.handle_) {}
+      handle_(other.handle_),
+      fillPath_(SubtreePath::captureComponent(other.gameObject(), other.fill_)),
+      handlePath_(SubtreePath::captureComponent(other.gameObject(), other.handle_)) {}
+
+void Slider::awake() {
+    Selectable::awake();
+    if (fillPath_) fill_ = SubtreePath::resolveComponent(gameObject(), fillPath_, fill_);
+    if (handlePath_) handle_ = SubtreePath::resolveComponent(gameObject(), handlePath_, handle_);
+    fillPath_.reset();
+    handlePath_.reset();
+}
 
 void Slider::setRange(float min, float max) {
     min_ = min;

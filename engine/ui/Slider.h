@@ -46,6 +46,7 @@ public:
     void onDrag(const PointerEventData& e) override;
 
 protected:
+    void awake() override;
     void onEnable() override;
 
 private:
@@ -60,6 +61,7 @@ private:
     Direction direction_ = Direction::LeftToRight;
     RectTransform* fill_ = nullptr;
     RectTransform* handle_ = nullptr;
+    std::optional<std::vector<int>> fillPath_, handlePath_;
 };
 
 }  // namespace engine::ui

@@ -1,5 +1,6 @@
 #include "engine/ui/Toggle.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine::ui {
@@ -7,6 +8,14 @@ namespace engine::ui {
 void Toggle::setGraphic(Graphic* g) {
     graphic_ = g;
     updateGraphic();
+}
+
+void Toggle::awake() {
+    Selectable::awake();
+    if (graphicPath_) {
+        graphic_ = SubtreePath::resolveComponent(gameObject(), graphicPath_, graphic_);
+        graphicPath_.reset();
+    }
 }
 
 void Toggle::onEnable() {

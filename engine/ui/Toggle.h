@@ -11,7 +11,11 @@ class Graphic;
 class Toggle : public Selectable {
 public:
     Toggle() = default;
-    Toggle(const Toggle& other) : Selectable(other), isOn_(other.isOn_), graphic_(other.graphic_) {}
+    Toggle(const Toggle& other)
+        : Selectable(other),
+          isOn_(other.isOn_),
+          graphic_(other.graphic_),
+          graphicPath_(SubtreePath::captureComponent(other.gameObject(), other.graphic_)) {}
     std::unique_ptr<Component> clone() const override { return std::make_unique<Toggle>(*this); }
 
     bool isOn() const { return isOn_; }
@@ -26,6 +30,7 @@ public:
     void onPointerClick(const PointerEventData& e) override;
 
 protected:
+    void awake() override;
     void onEnable() override;
 
 private:
@@ -34,6 +39,7 @@ private:
 
     bool isOn_ = false;
     Graphic* graphic_ = nullptr;
+    std::optional<std::vector<int>> graphicPath_;
 };
 
 }  // namespace engine::ui

@@ -140,3 +140,36 @@ TEST_F(Scrolling, ClampedStopsAtTheEndElasticSpringsBackInertiaCoasts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Controls, CopiesOfAPrefabDriveTheirOwnParts) {
+    // A prefab: toggle with a check mark child, slider with fill and handle, list with content.
+    GameObject* prefab = GameObject::create("Prefab");
+    prefab->addComponent<RectTransform>()->setSizeDelta({300, 300});
+    RectTransform* toggleRect = rect(prefab, "Toggle", {0, 100}, {100, 50});
+    auto* toggle = toggleRect->gameObject().addComponent<Toggle>();
+    toggle->setGraphic(rect(&toggleRect->gameObject(), "Check", {0, 0}, {20, 20})->gameObject().addComponent<Image>());
+    RectTransform* sliderRect = rect(prefab, "Slider", {0, 0}, {200, 20});
+    auto* slider = sliderRect->gameObject().addComponent<Slider>();
+    slider->setFillRect(rect(&sliderRect->gameObject(), "Fill", {0, 0}, {0, 0}));
+    RectTransform* listRect = rect(prefab, "List", {0, -100}, {200, 100});
+    auto* list = listRect->gameObject().addComponent<ScrollRect>();
+    list->setContent(rect(&listRect->gameObject(), "Content", {0, 0}, {200, 400}));
+
+    GameObject* copy = GameObject::instantiate(*prefab);
+    auto* toggleCopy = copy->transform().find("Toggle")->gameObject().getComponent<Toggle>();
+    auto* sliderCopy = copy->transform().find("Slider")->gameObject().getComponent<Slider>();
+    auto* listCopy = copy->transform().find("List")->gameObject().getComponent<ScrollRect>();
+    EXPECT_EQ(&toggleCopy->graphic()->gameObject(), &copy->transform().find("Toggle/Check")->gameObject());
+    EXPECT_EQ(&sliderCopy->fillRect()->gameObject(), &copy->transform().find("Slider/Fill")->gameObject());
+    EXPECT_EQ(&listCopy->content()->gameObject(), &copy->transform().find("List/Content")->gameObject());
+
+    toggleCopy->setIsOn(true);
+    EXPECT_TRUE(toggleCopy->graphic()->enabled());
+    EXPECT_FALSE(toggle->graphic()->enabled());  // the prefab's check mark is untouched
+    sliderCopy->setValue(0.5f);
+    EXPECT_EQ(slider->fillRect()->anchorMax().x, 0.0f);
+}
+
+}  // namespace
