@@ -4,7 +4,7 @@
 #include "game/track/CutsceneCameraTransform.h"
 
 struct MenuCameraTransforms {
-    CutsceneCameraTransform MainMenu{{1.6f, 2.6f, -12.5f}, {9.0f, -8.0f, 0.0f}, 60.0f};
+    CutsceneCameraTransform MainMenu{{1.2f, 3.6f, -13.0f}, {13.0f, -5.0f, 0.0f}, 60.0f};
     CutsceneCameraTransform Store{{-2.2f, 1.8f, -8.0f}, {6.0f, 24.0f, 0.0f}, 60.0f};
     CutsceneCameraTransform MoreCoins{{2.4f, 1.8f, -8.5f}, {6.0f, -24.0f, 0.0f}, 60.0f};
     CutsceneCameraTransform Options{{0.0f, 4.5f, -14.0f}, {14.0f, 0.0f, 0.0f}, 60.0f};
