@@ -13,6 +13,11 @@ Colliders carry the layers and tags the rider's rays look for:
   tags "Hill" (the hill slope), "MegaRamp" (the mega ramp), "Water" (under bridges).
 Buildings have no colliders: the rider never leaves the road.
 
+Parts that only draw (buildings, windows, lane lines, lamps, trees) are merged per tile
+and colour into one OBJ mesh each under Env/Meshes/, so a street model is a handful of
+objects instead of a hundred: fewer objects to pool, walk and draw. Parts with colliders
+or behaviour (the road, the van, the boat) stay objects of their own.
+
 Sections: palette and helpers | street furniture | buildings | tiles | coin and clouds.
 """
 import json
@@ -409,6 +414,143 @@ def underpass(name, seed, entrance=None):
     return tile(name, parts)
 
 
+# --- merging the parts that only draw -------------------------------------------------
+def mat_mul(a, b):
+    return [[sum(a[i][k] * b[k][j] for k in range(4)) for j in range(4)] for i in range(4)]
+
+
+def euler_matrix(rot):
+    """Euler degrees applied Z, then X, then Y (R = Ry * Rx * Rz), as the engine does."""
+    x, y, z = (math.radians(a) for a in rot)
+    rx = [[1, 0, 0, 0], [0, math.cos(x), -math.sin(x), 0], [0, math.sin(x), math.cos(x), 0], [0, 0, 0, 1]]
+    ry = [[math.cos(y), 0, math.sin(y), 0], [0, 1, 0, 0], [-math.sin(y), 0, math.cos(y), 0], [0, 0, 0, 1]]
+    rz = [[math.cos(z), -math.sin(z), 0, 0], [math.sin(z), math.cos(z), 0, 0], [0, 0, 1, 0], [0, 0, 0, 1]]
+    return mat_mul(ry, mat_mul(rx, rz))
+
+
+def local_matrix(node):
+    px, py, pz = node.get("position", [0, 0, 0])
+    m = euler_matrix(node.get("rotation", [0, 0, 0]))
+    m[0][3], m[1][3], m[2][3] = px, py, pz
+    return m
+
+
+def apply(m, p, w=1.0):
+    return [m[i][0] * p[0] + m[i][1] * p[1] + m[i][2] * p[2] + m[i][3] * w for i in range(3)]
+
+
+def faces_of(mesh):
+    """Faces (corner list, outward normal) of a primitive, centred like the engine's."""
+    kind = mesh["primitive"]
+    out = []
+    if kind in ("box", "wedge"):
+        hx, hy, hz = (a / 2 for a in mesh["size"])
+        if kind == "box":
+            c = lambda sx, sy, sz: [sx * hx, sy * hy, sz * hz]
+            for axis in range(3):
+                for sign in (-1, 1):
+                    n = [0, 0, 0]
+                    n[axis] = sign
+                    corners = []
+                    for a, b in ((-1, -1), (1, -1), (1, 1), (-1, 1)):
+                        v = [0, 0, 0]
+                        v[axis] = sign
+                        others = [i for i in range(3) if i != axis]
+                        v[others[0]], v[others[1]] = a, b
+                        corners.append(c(*v))
+                    out.append((corners, n))
+        else:
+            lowL, lowR = [-hx, -hy, -hz], [hx, -hy, -hz]
+            backBL, backBR = [-hx, -hy, hz], [hx, -hy, hz]
+            topL, topR = [-hx, hy, hz], [hx, hy, hz]
+            slope = [0, 2 * hz, -2 * hy]
+            ln = math.sqrt(slope[1] ** 2 + slope[2] ** 2)
+            out += [([lowL, lowR, backBR, backBL], [0, -1, 0]), ([backBL, backBR, topR, topL], [0, 0, 1]),
+                    ([lowL, lowR, topR, topL], [0, slope[1] / ln, slope[2] / ln]),
+                    ([lowL, backBL, topL], [-1, 0, 0]), ([lowR, backBR, topR], [1, 0, 0])]
+    elif kind == "cylinder":
+        r, h, n = mesh["radius"], mesh["height"] / 2, mesh.get("segments", 16)
+        rim = lambda i, y: [math.cos(2 * math.pi * (i % n) / n) * r, y, math.sin(2 * math.pi * (i % n) / n) * r]
+        for i in range(n):
+            a = 2 * math.pi * (i + 0.5) / n
+            out.append(([rim(i, -h), rim(i + 1, -h), rim(i + 1, h), rim(i, h)], [math.cos(a), 0, math.sin(a)]))
+        out.append(([rim(i, h) for i in range(n)], [0, 1, 0]))
+        out.append(([rim(i, -h) for i in range(n)], [0, -1, 0]))
+    elif kind == "sphere":
+        r, seg, rings = mesh["radius"], mesh.get("segments", 16), mesh.get("rings", 8)
+        pt = lambda i, j: [r * math.sin(math.pi * j / rings) * math.cos(2 * math.pi * i / seg),
+                           r * math.cos(math.pi * j / rings),
+                           r * math.sin(math.pi * j / rings) * math.sin(2 * math.pi * i / seg)]
+        for j in range(rings):
+            for i in range(seg):
+                quad = [pt(i, j), pt(i + 1, j), pt(i + 1, j + 1), pt(i, j + 1)]
+                mid = [sum(v[k] for v in quad) / 4 for k in range(3)]
+                ln = math.sqrt(sum(a * a for a in mid)) or 1
+                corners = [quad[0], quad[2], quad[3]] if j == 0 else ([quad[0], quad[1], quad[2]] if j == rings - 1 else quad)
+                out.append((corners, [a / ln for a in mid]))
+    else:
+        return None
+    return out
+
+
+def drawable_only(node):
+    comps = node.get("components", [])
+    return len(comps) == 1 and comps[0]["type"] == "MeshRenderer" and isinstance(comps[0]["mesh"], dict)
+
+
+BEHAVIOUR = {"GameSceneryObject", "MeshFloat", "BillboardPlane", "AnimateRotation", "ScrollTexture", "Animation"}
+
+
+def merge_drawables(root, mesh_prefix):
+    """Moves every draw-only part of `root` into one mesh per material; returns the OBJ texts."""
+    groups = {}
+
+    def walk(node, parent_m, is_root):
+        m = parent_m if is_root else mat_mul(parent_m, local_matrix(node))
+        if any(c["type"] in BEHAVIOUR for c in node.get("components", [])):
+            return True  # moves on its own: kept whole
+        if not is_root and drawable_only(node):
+            comp = node["components"][0]
+            faces = faces_of(comp["mesh"])
+            if faces is not None:
+                key = json.dumps(comp["material"], sort_keys=True)
+                groups.setdefault(key, []).extend(
+                    ([apply(m, v) for v in corners], apply(m, n, 0.0)) for corners, n in faces)
+                del node["components"]
+        kept = []
+        for child in node.get("children", []):
+            if walk(child, m, False):
+                kept.append(child)
+        if "children" in node:
+            if kept:
+                node["children"] = kept
+            else:
+                del node["children"]
+        return is_root or bool(node.get("components")) or bool(node.get("children"))
+
+    identity = [[1, 0, 0, 0], [0, 1, 0, 0], [0, 0, 1, 0], [0, 0, 0, 1]]
+    walk(root, identity, True)
+    objs = {}
+    merged = []
+    for i, (key, faces) in enumerate(sorted(groups.items())):
+        lines = ["# merged draw-only parts, written by tools/generate_env_models.py"]
+        vi = 0
+        for corners, n in faces:
+            ln = math.sqrt(sum(a * a for a in n)) or 1
+            for v in corners:
+                lines.append("v %.4f %.4f %.4f" % tuple(v))
+            lines.append("vn %.4f %.4f %.4f" % tuple(a / ln for a in n))
+            # Each face names its corners and the normal written just before it (-1).
+            lines.append("f " + " ".join(f"{vi + k + 1}//-1" for k in range(len(corners))))
+            vi += len(corners)
+        path = f"{mesh_prefix}_{i}"
+        objs[path] = "\n".join(lines) + "\n"
+        merged.append(obj(f"Merged_{i}", components=[{"type": "MeshRenderer", "mesh": path,
+                                                      "material": json.loads(key)}]))
+    root.setdefault("children", []).extend(merged)
+    return objs
+
+
 # --- coin and clouds -------------------------------------------------------------------
 def coin():
     return obj("Coin", components=[{"type": "Coin"}], children=[
@@ -465,15 +607,27 @@ def models():
     }
 
 
+def write(root, path, text):
+    out = os.path.join(root, path)
+    os.makedirs(os.path.dirname(out), exist_ok=True)
+    with open(out, "w") as f:
+        f.write(text)
+
+
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
-    for path, model in models().items():
-        out = os.path.join(root, path + ".json")
-        os.makedirs(os.path.dirname(out), exist_ok=True)
-        with open(out, "w") as f:
-            json.dump(model, f, indent=1)
-            f.write("\n")
-    print(f"wrote {len(models())} models under {os.path.join(root, 'Env')}")
+    meshes = os.path.join(root, "Env", "Meshes")
+    if os.path.isdir(meshes):
+        for name in os.listdir(meshes):
+            if name.endswith(".obj"):
+                os.remove(os.path.join(meshes, name))
+    all_models = models()
+    for path, model in all_models.items():
+        if path.startswith("Env/Start/") or path.startswith("Env/NewYork/"):
+            for mesh_path, text in merge_drawables(model, "Env/Meshes/" + model["name"]).items():
+                write(root, mesh_path + ".obj", text)
+        write(root, path + ".json", json.dumps(model, indent=1) + "\n")
+    print(f"wrote {len(all_models)} models under {os.path.join(root, 'Env')}")
 
 
 if __name__ == "__main__":
