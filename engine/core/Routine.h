@@ -125,14 +125,28 @@ struct WaitFrames {
     void await_resume() const noexcept {}
 };
 
-// Checked once per frame from the next frame on.
-struct WaitUntil {
-    std::function<bool()> condition;
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> h) const {
-        detail::suspendCurrentRoutine(h, WaitKind::Until, 0, &condition);
-    }
-    void await_resume() const noexcept {}
+// Checked once per frame from the next frame on. Give it a name before awaiting it:
+//   engine::WaitUntil loaded{[&] { return ready; }};
+//   co_await loaded;
+// GCC 12 destroys temporaries built inside a co_await operand twice (a lambda turned into the
+// std::function here is one), so awaiting a temporary WaitUntil does not compile.
+class WaitUntil {
+public:
+    explicit WaitUntil(std::function<bool()> condition) : condition_(std::move(condition)) {}
+
+    struct Awaiter {
+        const std::function<bool()>* condition;
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(std::coroutine_handle<> h) const {
+            detail::suspendCurrentRoutine(h, WaitKind::Until, 0, condition);
+        }
+        void await_resume() const noexcept {}
+    };
+    Awaiter operator co_await() & { return {&condition_}; }
+    Awaiter operator co_await() && = delete;
+
+private:
+    std::function<bool()> condition_;
 };
 
 }  // namespace engine

@@ -101,7 +101,8 @@ TEST_F(RoutineTest, ScaledWaitsFollowTheTimeScaleAndRealWaitsDoNot) {
 TEST_F(RoutineTest, WaitUntilIsCheckedFromTheNextFrame) {
     bool ready = true;
     host->startRoutine([](bool& r) -> Routine {
-        co_await WaitUntil{[&r] { return r; }};
+        WaitUntil isReady{[&r] { return r; }};
+        co_await isReady;
         mark();
     }(ready));
     frames(1);
