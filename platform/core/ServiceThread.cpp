@@ -26,7 +26,8 @@ struct Worker {
     std::thread thread;
     double clock = 0;
     bool stopping = false;
-    bool running = false;  // a task is being run
+    bool running = false;    // a task is being run
+    bool advancing = false;  // the main thread is waiting in advanceTo: tasks may run
     unsigned long long nextOrder = 0;
 
     // The earliest due task, equal times in posting order; end() when none is due.
@@ -42,7 +43,9 @@ struct Worker {
     void loop() {
         std::unique_lock lock(mutex);
         while (!stopping) {
-            auto next = nextDue();
+            // Only while the frame waits for them, so an answer lands at a frame start and
+            // never midway through one.
+            auto next = advancing ? nextDue() : tasks.end();
             if (next == tasks.end()) {
                 idle.notify_all();
                 wake.wait(lock);
@@ -91,8 +94,10 @@ void ServiceThread::advanceTo(double seconds) {
     if (seconds > w.clock) w.clock = seconds;
     if (w.tasks.empty() && !w.running) return;
     w.startLocked();
+    w.advancing = true;
     w.wake.notify_all();
     w.idle.wait(lock, [&] { return !w.running && w.nextDue() == w.tasks.end(); });
+    w.advancing = false;
 }
 
 void ServiceThread::flush() { advanceTo(now()); }

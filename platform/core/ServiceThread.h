@@ -4,8 +4,9 @@
 // thread is exercised for real.
 //
 // Delays are counted on the service clock, which the engine moves on with its unscaled time
-// at the start of every frame (ServiceClock): a headless run at a fixed frame time hears every
-// answer in the same frame each time, however fast the machine runs it.
+// at the start of every frame (ServiceClock), and tasks run only then: a headless run at a
+// fixed frame time hears every answer in the same frame each time, however fast the machine
+// runs it.
 #include <functional>
 
 namespace platform {
