@@ -1,5 +1,6 @@
 // One frame of a store-like screen (a top bar, a masked scroll list of 30 rows with icons,
-// labels with inline coins and buttons, a sliding panel): the UI system's two canvas
+// labels with inline coins and buttons, a sliding panel, a counter changing every frame):
+// the UI system's two canvas
 // refreshes and layout passes, pointer routing of a drag, and building the draw batches.
 // Reports the heap allocations per frame once the screen is warm (expected: none).
 //   build/bench/UiFrameBench
@@ -59,6 +60,7 @@ RectTransform* node(GameObject* parent, const char* name, glm::vec2 pos, glm::ve
 
 struct StoreScreen {
     RectTransform* panel = nullptr;
+    Text* score = nullptr;
     StoreScreen() {
         Log::setConsoleLevel(LogLevel::Error);
         Engine::reset();
@@ -71,6 +73,7 @@ struct StoreScreen {
         RectTransform* bar = node(root, "TopBar", {0, 440}, {600, 72});
         bar->gameObject().addComponent<ui::Image>();
         node(&bar->gameObject(), "Coins", {0, 0}, {300, 60})->gameObject().addComponent<Text>()->setText("<sprite name=\"coin\"> 2,500");
+        score = node(&bar->gameObject(), "Score", {200, 0}, {200, 60})->gameObject().addComponent<Text>();
         panel = node(root, "Panel", {0, 0}, {600, 800});
         panel->gameObject().addComponent<ui::Image>();
         RectTransform* view = node(&panel->gameObject(), "List", {0, 0}, {560, 600});
@@ -111,6 +114,8 @@ void BM_UiStoreScreenFrame(benchmark::State& state) {
         else if (frame % 120 == 119) EventSystem::get().pointerUp(0, {540, y});
         else EventSystem::get().pointerMove(0, {540, y});
         if (frame % 90 == 0) TweenAnchoredPosition::begin(screen.panel->gameObject(), 0.4f, {frame % 180 == 0 ? 20.0f : 0.0f, 0});
+        // A HUD-style counter that changes every frame (short texts: no allocation of their own).
+        screen.score->setText(std::to_string(frame % 100000));
         Engine::get().step(dt);
         batcher.build();
         ++frame;

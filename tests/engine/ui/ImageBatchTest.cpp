@@ -188,3 +188,32 @@ TEST_F(Images, SpritesLoadByPathAndAtlasRegionsShareOneTexture) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Images, NestedMasksIntersectAndNestedGroupsMultiply) {
+    RectTransform* outer = rect("outer", {0, 0}, {200, 200});
+    outer->gameObject().addComponent<Mask>()->setShowMaskGraphic(false);
+    outer->gameObject().addComponent<CanvasGroup>()->setAlpha(0.5f);
+    RectTransform* inner = rect(&outer->gameObject(), "inner", {100, 100}, {200, 200});  // 0..200 over -100..100
+    inner->gameObject().addComponent<Mask>()->setShowMaskGraphic(false);
+    inner->gameObject().addComponent<CanvasGroup>()->setAlpha(0.5f);
+    RectTransform* fill = rect(&inner->gameObject(), "fill", {-100, -100}, {400, 400});
+    fill->gameObject().addComponent<Image>();
+    // Hidden mask graphics are not drawn but still clip.
+    outer->gameObject().addComponent<Image>();
+    inner->gameObject().addComponent<Image>();
+    frames(1);
+    UiBatcher batcher;
+    batcher.build();
+    ASSERT_EQ(batcher.batches().size(), 1u);
+    const Mesh& m = *batcher.batches()[0].mesh;
+    EXPECT_NEAR(area(m.vertices(), m.indices()), 100.0f * 100.0f, 0.5f);
+    EXPECT_NEAR(m.vertices()[0].color.a, 0.25f, 1e-5f);
+    // A graphic that isn't maskable escapes both clips.
+    fill->gameObject().getComponent<Image>()->setMaskable(false);
+    batcher.build();
+    EXPECT_NEAR(area(batcher.batches()[0].mesh->vertices(), batcher.batches()[0].mesh->indices()), 400.0f * 400.0f, 0.5f);
+}
+
+}  // namespace
