@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
     }
 
     engine::Random::initState(opt.seedGiven ? opt.seed : std::random_device{}());
-    BootScene::InitialiseProcess();
+    BootScene::InitialiseProcess(!(*host)->headless());
     GameScenes::RegisterAll();
     engine::SceneManager::registerScene(EngineTestScene::kName, EngineTestScene::build);
     engine::SceneManager::registerScene(UiSampleScene::kName, UiSampleScene::build);

@@ -1,28 +1,97 @@
 #include "game/foundation/BootScene.h"
 
+#include <memory>
+
 #include "engine/core/DataFolder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Color.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ShapeSprites.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TweenAlpha.h"
 #include "game/PluginInterface/RuntimeUtility.h"
 #include "game/foundation/LoadGame.h"
 #include "platform/core/PlatformSettings.h"
 #include "platform/core/ServiceClock.h"
+#include "platform/core/WindowOverlay.h"
 
-void BootScene::InitialiseProcess() {
-    const auto file = engine::DataFolder::path() / "platform.json";
-    if (engine::Status s = platform::PlatformSettings::load(file); !s)
-        engine::Log::error("BootScene: " + s.error() + "; the services run on their defaults");
+using namespace engine;
+using namespace engine::ui;
+
+namespace {
+RectTransform* node(GameObject& parent, const char* name, glm::vec2 anchor, glm::vec2 pos, glm::vec2 size) {
+    auto* rt = GameObject::create(name, &parent.transform())->addComponent<RectTransform>();
+    rt->setAnchors(anchor, anchor);
+    rt->setSizeDelta(size);
+    rt->setAnchoredPosition(pos);
+    return rt;
+}
+
+ui::Image* rounded(RectTransform* rt, const std::shared_ptr<Sprite>& shape, const char* hex) {
+    auto* img = rt->gameObject().addComponent<ui::Image>();
+    img->setSprite(shape);
+    img->setType(ui::Image::Type::Sliced);
+    img->setColor(Color::hex(hex));
+    img->setRaycastTarget(false);
+    return img;
+}
+}  // namespace
+
+void BootScene::InitialiseProcess(bool windowed) {
+    const auto file = DataFolder::path() / "platform.json";
+    if (Status s = platform::PlatformSettings::load(file); !s)
+        Log::error("BootScene: " + s.error() + "; the services run on their defaults");
+    if (windowed) {
+        static platform::WindowOverlay overlay;
+        platform::ServiceOverlay::install(&overlay);
+    }
     platform::ServiceClock::install();
     PluginInterface::RuntimeUtility::Create();
 }
 
-void BootScene::Register() { engine::SceneManager::registerScene(kName, Build); }
+void BootScene::Register() { SceneManager::registerScene(kName, Build); }
 
 void BootScene::Build() {
-    engine::GameObject* camera = engine::GameObject::create("Main Camera");
-    camera->addComponent<engine::Camera>();
-    engine::GameObject* loader = engine::GameObject::create("Loader");
-    loader->addComponent<LoadGame>();
+    GameObject* camera = GameObject::create("Main Camera");
+    camera->setTag(Camera::kMainCameraTag);
+    camera->addComponent<Camera>();
+
+    GameObject* canvas = GameObject::create("Canvas");
+    canvas->addComponent<Canvas>();
+    const auto shape = ShapeSprites::roundedRect();
+
+    RectTransform* title = node(*canvas, "Title", {0.5f, 0.62f}, {0, 0}, {600, 120});
+    auto* text = title->gameObject().addComponent<Text>();
+    text->setText("KERBSIDE RUSH");
+    text->setFontSize(64);
+    text->setFontStyle(Text::FontStyle::Bold);
+    text->setAlignment(TextAnchor::MiddleCenter);
+    text->setRaycastTarget(false);
+    text->setColor(Color::hex("#FFFFFF"));
+    TweenAlpha::begin(title->gameObject(), 0.6f, 1.0f);
+
+    // The bar: a dark track with the accent fill the loader moves from 0 to 0.5.
+    RectTransform* bar = node(*canvas, "LoadingBar", {0.5f, 0.3f}, {0, 0}, {460, 40});
+    rounded(bar, shape, "#1D2D44E6");
+    RectTransform* fill = node(bar->gameObject(), "Fill", {0, 0}, {0, 0}, {0, 0});
+    fill->setAnchors({0, 0}, {1, 1});
+    rounded(fill, shape, "#FFBE0B");
+    auto* slider = bar->gameObject().addComponent<Slider>();
+    slider->setFillRect(fill);
+    slider->setInteractable(false);
+    slider->setNormalizedValue(0);
+
+    GameObject* loader = GameObject::create("Loader");
+    auto* load = loader->addComponent<LoadGame>();
+    const uint64_t barId = bar->gameObject().id();
+    load->loadingBar = [barId](float value) {
+        if (GameObject* b = GameObject::fromId(barId))
+            if (auto* s = b->getComponent<Slider>()) s->setNormalizedValue(value);
+    };
 }

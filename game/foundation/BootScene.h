@@ -5,9 +5,10 @@ class BootScene {
 public:
     static constexpr const char* kName = "boot";
 
-    // platform.json from the data folder (a bad file is logged and the defaults kept), then
-    // the main-thread dispatcher every service bridge needs.
-    static void InitialiseProcess();
+    // platform.json from the data folder (a bad file is logged and the defaults kept), the
+    // services' screens in the window when there is one, the services' clock, and the
+    // main-thread dispatcher every service bridge needs.
+    static void InitialiseProcess(bool windowed);
     static void Register();
     static void Build();
 };
