@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "game/editor/SGMain.h"
 #include "game/foundation/DrawingSettings.h"
 #include "game/foundation/KTManagedGameObject.h"
@@ -185,6 +186,12 @@ void csVelmor::EndGame() {
     ResetData();
     CreateCells();
     RunHooks::Call(RunHooks::PlayAmbientStreet);
+}
+
+glm::vec4 csVelmor::screenRect(float tx, float ty, float tw, float th) {
+    const float w = static_cast<float>(engine::Screen::width());
+    const float h = static_cast<float>(engine::Screen::height());
+    return glm::vec4(w * tx, h * ty, w * tw, h * th);
 }
 
 void csVelmor::RecreateCells() {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 #include "engine/core/Component.h"
 #include "game/track/HXObstacleType.h"
@@ -76,6 +77,8 @@ public:
     // Not called by the game; kept for tools.
     void RecreateCells();
     void RemoveNearbyObstacles();
+    // A rectangle in pixels from shares (0..1) of the screen's width and height.
+    static glm::vec4 screenRect(float tx, float ty, float tw, float th);
 
     // The start-up sequence ran to its end (level data loaded, first track built).
     bool StartedUp() const { return m_StartedUp; }

@@ -5,6 +5,7 @@
 #include "TrackFixture.h"
 #include "engine/physics/Collider.h"
 #include "game/foundation/KTManagedGameObject.h"
+#include "game/track/TrixelCharacterAssetData.h"
 #include "game/track/TrixelEnvironmentAssetData.h"
 #include "game/track/TrixelEnvironmentHelper.h"
 #include "game/track/TrixelEnvironmentSet.h"
@@ -142,4 +143,19 @@ TEST_F(EnvironmentTest, CloudSlotsFormAGridAboveTheCell) {
     }
     Clouds::Reset();
     EXPECT_EQ(Clouds::SpawnCloud(at, glm::quat(1, 0, 0, 0), 0), nullptr) << "no clouds in the scene: none";
+}
+
+TEST_F(EnvironmentTest, CharacterAssetNamesItsPathWhenMissingOrNotLoaded) {
+    TrixelCharacterAssetData asset("Characters/Nobody");
+    EXPECT_EQ(asset.ObjectData(), nullptr);
+    EXPECT_TRUE(log.contains("\"Characters/Nobody\" is not loaded"));
+    asset.Load();
+    EXPECT_TRUE(log.contains("could not load the model \"Characters/Nobody\""));
+    TrixelCharacterAssetData coin(MainScene::kCoinTemplate);
+    coin.Load();
+    EXPECT_NE(coin.ObjectData(), nullptr);
+    coin.Unload();
+    log.clear();
+    EXPECT_EQ(coin.ObjectData(), nullptr);
+    EXPECT_TRUE(log.contains("is not loaded"));
 }

@@ -5,7 +5,9 @@
 #include "TrackFixture.h"
 #include "game/foundation/KTManagedGameObject.h"
 #include "game/profile/GameConstants.h"
+#include "game/profile/DailyTaskManager.h"
 #include "game/track/Coin.h"
+#include "game/track/PowerUpObject.h"
 
 namespace {
 
@@ -302,4 +304,35 @@ TEST_F(TrackBuildingTest, RidingReleasesBehindAndKeepsTheChainBounded) {
     EXPECT_LE(longest, 16u);
     EXPECT_TRUE(firstCell.expired()) << "a released cell is still held somewhere";
     ExpectChainSound(cells());
+}
+
+TEST_F(TrackBuildingTest, RemoveObstaclesKeepsTheModelAndReleaseTakesTheLetterOffTheTrack) {
+    WritePlainLevel();
+    BuildScene();
+    const stCell::Ref cell = cells()[2];
+    ASSERT_NE(cell->cellModel, nullptr);
+    // A letter of the daily word on the cell, as the daily task places it.
+    auto* daily = engine::GameObject::create("DailyTaskManager")->addComponent<DailyTaskManager>();
+    engine::GameObject* letterTemplate = engine::GameObject::create("Letter");
+    letterTemplate->markAsAsset();
+    KTManagedGameObject* letter = PoolingManager::Create(letterTemplate, cell->cellPosition);
+    DailyTaskManager::LetterObject = letter;
+    cell->powerUps.push_back(std::make_unique<PowerUpObject>(PowerUpType::DailyTaskLetter, letter, cell->cellPosition));
+    const size_t clouds = cell->clouds.size();
+    KTManagedGameObject* model = cell->cellModel;
+
+    cell->RemoveObstacles();
+    EXPECT_EQ(DailyTaskManager::LetterObject, nullptr);
+    EXPECT_FALSE(letter->activeInScene());
+    EXPECT_TRUE(cell->powerUps.empty());
+    EXPECT_TRUE(cell->coins.empty());
+    EXPECT_EQ(cell->cellModel, model);
+    EXPECT_TRUE(model->activeInScene());
+    EXPECT_EQ(cell->clouds.size(), clouds);
+    EXPECT_TRUE(cell->hasInitialized);
+
+    cell->Release();
+    EXPECT_FALSE(model->activeInScene());
+    EXPECT_TRUE(cell->clouds.empty());
+    (void)daily;
 }

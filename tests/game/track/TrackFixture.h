@@ -21,6 +21,7 @@
 #include "engine/render/RenderSettings.h"
 #include "game/editor/SGMain.h"
 #include "game/foundation/PoolingManager.h"
+#include "game/profile/DailyTaskManager.h"
 #include "game/profile/GameData.h"
 #include "game/profile/PlayerData.h"
 #include "game/track/Clouds.h"
@@ -81,6 +82,7 @@ protected:
         CoinCurveGenerator::Reset();
         RunHooks::Reset();
         PoolingManager::Reset();
+        DailyTaskManager::Reset();
     }
 
     // The tiles and segments the scene will load, as the level files hold them.
