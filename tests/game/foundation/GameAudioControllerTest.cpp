@@ -1,0 +1,168 @@
+// The sound events over the pool: the ride loops across frames, the chosen clip of each
+// event with a rule, empty sets, the music source, and events with no sound rig at all.
+#include <set>
+
+#include "game/track/enCellType.h"
+#include "game/track/stCell.h"
+#include "tests/game/foundation/AudioFixture.h"
+
+using R = GameAudioController::RideState;
+
+TEST_F(AudioFixture, ARideOverFramesLoopsOneSoundPerStateAndStopsItOnLeaving) {
+    buildScene();
+    GameAudioController& g = *controller_;
+    struct Step {
+        bool onGround;
+        PlayerState state;
+        int frames;
+        R ride;
+        const Clip* looping;  // the one loop sounding afterwards, if any
+    };
+    const Step ride[] = {
+        {true, PlayerState::Running, 30, R::NORMAL, nullptr},
+        {true, PlayerState::Grinding, 90, R::GRINDING, &g.CurrentGrind},
+        {false, PlayerState::Running, 20, R::INAIR, nullptr},
+        {false, PlayerState::Flying, 120, R::FLYING, &g.Flying},
+        {true, PlayerState::MegaRamp, 60, R::MEGA_RAMP, &g.WoodRamp},
+        {true, PlayerState::OnHill, 10, R::MEGA_HILL, nullptr},
+        {true, PlayerState::Dead, 5, R::NONE, nullptr},
+    };
+    for (const Step& s : ride) {
+        for (int f = 0; f < s.frames; ++f) {
+            GameAudioController::PlayRiding(s.onGround, s.state);
+            frames(1);
+        }
+        EXPECT_EQ(g.m_CurrentRideState, s.ride) << int(s.state);
+        EXPECT_EQ(busy(), s.looping ? 1 : 0) << int(s.state);
+        if (s.looping) {
+            EXPECT_EQ(playing(*s.looping), 1) << "one loop, not one per frame";
+        }
+    }
+}
+
+TEST_F(AudioFixture, EachNewGrindPicksAFreshClipAndAMegaRampAheadStartsTheRampLoop) {
+    buildScene();
+    GameAudioController& g = *controller_;
+    std::set<engine::AudioClip*> picked;
+    for (int i = 0; i < 12; ++i) {
+        GameAudioController::PlayRiding(true, PlayerState::Grinding);
+        picked.insert(g.CurrentGrind.get());
+        EXPECT_EQ(busy(), 1);
+        GameAudioController::PlayRiding(true, PlayerState::Running);
+        EXPECT_EQ(busy(), 0);
+    }
+    EXPECT_EQ(picked.size(), 2u);
+
+    stCell::Ref cell = stCell::Create({0, 0, 0}, enCellType::Run, nullptr);
+    stCell::Ref ramp = stCell::Create({0, 0, 40}, enCellType::Mega_Ramp, cell);
+    cell->next = ramp;  // the run controller links the chain
+    GameData::PlayerCurrentCell = cell;
+    GameData::PlayerTimer = 0.3f;
+    GameAudioController::PlayRiding(true, PlayerState::Running);
+    EXPECT_EQ(g.m_CurrentRideState, R::NORMAL);
+    GameData::PlayerTimer = 0.31f;
+    GameAudioController::PlayRiding(true, PlayerState::Running);
+    EXPECT_EQ(g.m_CurrentRideState, R::MEGA_RAMP);
+    EXPECT_EQ(playing(g.WoodRamp), 1);
+
+    manager_->StopAll();  // the rider's reset for a run
+    EXPECT_EQ(g.m_CurrentRideState, R::NONE);
+    EXPECT_EQ(busy(), 0);
+    GameData::PlayerCurrentCell.reset();
+}
+
+TEST_F(AudioFixture, EventsPickTheirClipByTheirRule) {
+    buildScene();
+    GameAudioController& g = *controller_;
+    struct Case {
+        const char* name;
+        void (*event)();
+        const Clip* expected;
+    };
+    const Case cases[] = {
+        {"land after 0.99 s", [] { GameAudioController::PlayLand(0.99f); }, &g.Lands[0]},
+        {"land after 1.0 s", [] { GameAudioController::PlayLand(1.0f); }, &g.SkidLands[0]},
+        {"reward 0", [] { GameAudioController::PlayReward(0); }, &g.reward1},
+        {"reward 1", [] { GameAudioController::PlayReward(1); }, &g.reward2},
+        {"reward 2", [] { GameAudioController::PlayReward(2); }, &g.reward3},
+        {"reward 7", [] { GameAudioController::PlayReward(7); }, &g.reward3},
+        {"countdown", GameAudioController::PlayCountdown, &g.Countdown},
+        {"countdown go", GameAudioController::PlayCountdownGo, &g.CountdownGo},
+        {"coin", [] { GameAudioController::PlayCoin(false); }, &g.MoneyChings[0]},
+    };
+    for (const Case& c : cases) {
+        manager_->StopAll();
+        c.event();
+        EXPECT_EQ(playing(*c.expected), 1) << c.name;
+        EXPECT_EQ(busy(), 1) << c.name;
+    }
+
+    manager_->StopAll();
+    GameAudioController::PlayGameOverTimer();
+    frames(60);
+    EXPECT_EQ(playing(g.GameOverTimer), 1);
+    GameAudioController::StopGameOverTimer();
+    EXPECT_EQ(busy(), 0);
+}
+
+TEST_F(AudioFixture, EmptySetsAreLoggedAndSkipped) {
+    buildScene();
+    controller_->Jumps.clear();
+    controller_->BusMovings.clear();
+    controller_->MoneyChings.clear();
+    GameAudioController::PlayJump();
+    GameAudioController::PlayCoin(true);
+    EXPECT_EQ(GameAudioController::GetIdleSound(HXObstacleDefinition::IdleSound::BUS_MOVING), nullptr);
+    EXPECT_EQ(GameAudioController::GetIdleSound(HXObstacleDefinition::IdleSound::DEFAULT), nullptr);
+    EXPECT_TRUE(log_.contains("clip set Jumps is empty"));
+    EXPECT_TRUE(log_.contains("clip set BusMovings is empty"));
+    EXPECT_TRUE(log_.contains("clip set MoneyChings is empty"));
+    EXPECT_EQ(busy(), 0);
+}
+
+TEST_F(AudioFixture, MusicRunsOnAndAmbienceRestartsAndTheStartRunIsSilentWhenMuted) {
+    buildScene();
+    GameAudioController::PlayMainMusic();
+    frames(60);
+    GameAudioController::PlayMainMusic();
+    EXPECT_EQ(music_->clip(), controller_->MainMusic);
+    EXPECT_NEAR(music_->time(), 1.0, 1e-3);  // ran on
+
+    GameAudioController::PlayAmbientStreet();
+    frames(30);
+    GameAudioController::PlayAmbientStreet();
+    EXPECT_EQ(music_->clip(), controller_->AmbientNoise);
+    EXPECT_NEAR(music_->time(), 0.0, 1e-6);  // started again
+
+    GameAudioController::PauseMusic();
+    EXPECT_TRUE(music_->mute());
+    EXPECT_FLOAT_EQ(music_->volume(), 0.5f);
+    GameAudioController::ResumeMusic();
+    EXPECT_FALSE(music_->mute());
+
+    GameAudioController::PlayStartRun();
+    EXPECT_EQ(manager_->OneShotSource()->oneShotsPlaying(), 1);
+    frames(30);
+    manager_->MuteSFX(true);
+    GameAudioController::PlayStartRun();
+    EXPECT_EQ(manager_->OneShotSource()->oneShotsPlaying(), 0);
+}
+
+TEST_F(AudioFixture, TheTrackReachesTheEventsThroughItsHooksAndNothingBreaksWithoutARig) {
+    for (auto event : {+[] { GameAudioController::PlayJump(); }, +[] { GameAudioController::PlayMainMusic(); },
+                       +[] { GameAudioController::PlayRiding(true, PlayerState::Grinding); },
+                       +[] { GameAudioController::PlayRewardOne(); }, +[] { GameAudioController::SetVolume(1); }})
+        event();  // no controller, no pool: silent
+
+    buildScene();
+    ASSERT_TRUE(RunHooks::PlayCoin);
+    RunHooks::PlayCoin(true);
+    EXPECT_EQ(manager_->PitchSource()->oneShotsPlaying(), 1);
+    RunHooks::PlayMainMusic();
+    EXPECT_EQ(music_->clip(), controller_->MainMusic);
+
+    engine::GameObject::destroy(&controller_->gameObject());
+    frames(1);
+    EXPECT_EQ(GameAudioController::Instance, nullptr);
+    EXPECT_FALSE(RunHooks::PlayCoin);
+}
