@@ -8,23 +8,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include "AllocationCounter.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 
-namespace {
-std::atomic<long> gAllocations{0};
-}
 
-// The replaced pair hands out malloc'd blocks; GCC can't see that new and delete match.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
-void* operator new(std::size_t size) {
-    ++gAllocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 struct Spinner : engine::ComponentT<Spinner> {
@@ -52,10 +42,10 @@ void BM_EngineStep(benchmark::State& state) {
     engine::Engine& e = engine::Engine::get();
     for (int i = 0; i < 120; ++i) e.step(1.0f / 60.0f);  // past every start and first resume
 
-    const long before = gAllocations.load();
+    const uint64_t before = bench::allocations();
     for (auto _ : state) e.step(1.0f / 60.0f);
     state.counters["allocs_per_frame"] =
-        static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(bench::allocations() - before) / static_cast<double>(state.iterations());
     engine::Engine::reset();
 }
 BENCHMARK(BM_EngineStep)->Unit(benchmark::kMicrosecond);

@@ -3,8 +3,8 @@
 //   build/bench/PoolingBench
 #include <benchmark/benchmark.h>
 
-// The counting allocator frees with free() what it took with malloc().
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#include "AllocationCounter.h"
+
 
 #include <atomic>
 #include <cstdlib>
@@ -15,17 +15,7 @@
 #include "engine/core/Log.h"
 #include "game/foundation/PoolingManager.h"
 
-namespace {
-std::atomic<uint64_t> g_allocations{0};
-}
 
-void* operator new(size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -60,7 +50,7 @@ void BM_CreateRecyclePair(benchmark::State& state) {
     std::vector<KTManagedGameObject*> held;
     held.reserve(64);
     for (int i = 0; i < state.range(0) / 2; ++i) held.push_back(PoolingManager::Create(scene.templates[0]));
-    uint64_t before = g_allocations.load();
+    uint64_t before = bench::allocations();
     int64_t pairs = 0;
     int t = 0;
     for (auto _ : state) {
@@ -70,7 +60,7 @@ void BM_CreateRecyclePair(benchmark::State& state) {
         t = (t + 1) & 3;
         ++pairs;
     }
-    uint64_t allocations = g_allocations.load() - before;
+    uint64_t allocations = bench::allocations() - before;
     state.counters["allocs_per_pair"] = double(allocations) / double(pairs ? pairs : 1);
     state.SetItemsProcessed(pairs);
 }

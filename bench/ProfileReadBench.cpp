@@ -3,8 +3,8 @@
 //   build/bench/ProfileReadBench
 #include <benchmark/benchmark.h>
 
-// The counting allocator frees with free() what it took with malloc().
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#include "AllocationCounter.h"
+
 
 #include <unistd.h>
 
@@ -22,17 +22,7 @@
 #include "game/profile/MissionSet.h"
 #include "game/profile/PlayerData.h"
 
-namespace {
-std::atomic<uint64_t> g_allocations{0};
-}
 
-void* operator new(size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -66,10 +56,10 @@ template <typename F>
 void measure(benchmark::State& state, F&& call) {
     Profile profile;
     call();  // first use fills the caches
-    const uint64_t before = g_allocations.load();
+    const uint64_t before = bench::allocations();
     for (auto _ : state) call();
     state.counters["allocs/call"] =
-        benchmark::Counter(double(g_allocations.load() - before), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(double(bench::allocations() - before), benchmark::Counter::kAvgIterations);
 }
 
 void BM_CoinsRead(benchmark::State& state) {
