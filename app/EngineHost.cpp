@@ -15,6 +15,7 @@
 #include "engine/render/Window.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/UiTemplates.h"
 
 using namespace engine;
 
@@ -35,6 +36,7 @@ Result<std::unique_ptr<EngineHost>> EngineHost::open(bool headless) {
     Audio::open(headless);
     RenderTemplates::registerTypes();
     AudioTemplates::registerTypes();
+    ui::UiTemplates::registerTypes();
 
     host->inputSystem_ = std::make_unique<InputSystem>(host->inputSource_.get());
     host->audioSystem_ = std::make_unique<AudioSystem>();

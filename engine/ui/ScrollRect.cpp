@@ -48,13 +48,17 @@ ScrollRect::ScrollRect(const ScrollRect& o)
       inertia_(o.inertia_),
       deceleration_(o.deceleration_),
       contentPath_(SubtreePath::captureComponent(o.gameObject(), o.content_)),
-      viewportPath_(SubtreePath::captureComponent(o.gameObject(), o.viewport_)) {}
+      viewportPath_(SubtreePath::captureComponent(o.gameObject(), o.viewport_)),
+      contentName_(o.contentName_),
+      viewportName_(o.viewportName_) {}
 
 void ScrollRect::awake() {
     if (contentPath_) content_ = SubtreePath::resolveComponent(gameObject(), contentPath_, content_);
     if (viewportPath_) viewport_ = SubtreePath::resolveComponent(gameObject(), viewportPath_, viewport_);
     contentPath_.reset();
     viewportPath_.reset();
+    if (!content_ && !contentName_.empty()) content_ = SubtreePath::named<RectTransform>(gameObject(), contentName_, "content");
+    if (!viewport_ && !viewportName_.empty()) viewport_ = SubtreePath::named<RectTransform>(gameObject(), viewportName_, "viewport");
 }
 
 RectTransform* ScrollRect::viewport() const {

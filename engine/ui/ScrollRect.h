@@ -29,6 +29,9 @@ public:
     // Defaults to the scroll rect's own rect.
     RectTransform* viewport() const;
     void setViewport(RectTransform* r) { viewport_ = r; }
+    // Content and viewport by their paths below the scroll rect, found when it wakes.
+    void setContentPath(std::string path) { contentName_ = std::move(path); }
+    void setViewportPath(std::string path) { viewportName_ = std::move(path); }
     bool horizontal() const { return horizontal_; }
     bool vertical() const { return vertical_; }
     void setHorizontal(bool on) { horizontal_ = on; }
@@ -97,6 +100,7 @@ private:
     glm::vec2 previousPosition_{0.0f};
     bool hasPrevious_ = false;
     std::optional<std::vector<int>> contentPath_, viewportPath_;
+    std::string contentName_, viewportName_;
 };
 
 }  // namespace engine::ui

@@ -11,13 +11,15 @@ Selectable::Selectable(const Selectable& other)
       target_(other.target_),
       transition_(other.transition_),
       colors_(other.colors_),
-      targetPath_(SubtreePath::captureComponent(other.gameObject(), other.target_)) {}
+      targetPath_(SubtreePath::captureComponent(other.gameObject(), other.target_)),
+      targetName_(other.targetName_) {}
 
 void Selectable::awake() {
     if (targetPath_) {
         target_ = SubtreePath::resolveComponent(gameObject(), targetPath_, target_);
         targetPath_.reset();
     }
+    if (!target_ && !targetName_.empty()) target_ = SubtreePath::named<Graphic>(gameObject(), targetName_, "target graphic");
 }
 
 Graphic* Selectable::targetGraphic() const {

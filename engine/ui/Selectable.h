@@ -29,6 +29,8 @@ public:
     // Defaults to the graphic on the same object.
     Graphic* targetGraphic() const;
     void setTargetGraphic(Graphic* g);
+    // The target graphic by its path below this object, found when the control wakes.
+    void setTargetGraphicPath(std::string path) { targetName_ = std::move(path); }
     Transition transition() const { return transition_; }
     void setTransition(Transition t) { transition_ = t; applyLook(); }
     const ColorBlock& colors() const { return colors_; }
@@ -55,6 +57,7 @@ private:
     ColorBlock colors_;
     bool pressed_ = false;
     std::optional<std::vector<int>> targetPath_;
+    std::string targetName_;
 };
 
 }  // namespace engine::ui

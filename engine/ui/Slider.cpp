@@ -18,7 +18,9 @@ Slider::Slider(const Slider& other)
       fill_(other.fill_),
       handle_(other.handle_),
       fillPath_(SubtreePath::captureComponent(other.gameObject(), other.fill_)),
-      handlePath_(SubtreePath::captureComponent(other.gameObject(), other.handle_)) {}
+      handlePath_(SubtreePath::captureComponent(other.gameObject(), other.handle_)),
+      fillName_(other.fillName_),
+      handleName_(other.handleName_) {}
 
 void Slider::awake() {
     Selectable::awake();
@@ -26,6 +28,8 @@ void Slider::awake() {
     if (handlePath_) handle_ = SubtreePath::resolveComponent(gameObject(), handlePath_, handle_);
     fillPath_.reset();
     handlePath_.reset();
+    if (!fill_ && !fillName_.empty()) fill_ = SubtreePath::named<RectTransform>(gameObject(), fillName_, "fill rect");
+    if (!handle_ && !handleName_.empty()) handle_ = SubtreePath::named<RectTransform>(gameObject(), handleName_, "handle rect");
 }
 
 void Slider::setRange(float min, float max) {

@@ -38,6 +38,9 @@ public:
     void setFillRect(RectTransform* r);
     RectTransform* handleRect() const { return handle_; }
     void setHandleRect(RectTransform* r);
+    // The fill and handle by their paths below the slider, found when it wakes.
+    void setFillRectPath(std::string path) { fillName_ = std::move(path); }
+    void setHandleRectPath(std::string path) { handleName_ = std::move(path); }
 
     UiEvent<float> onValueChanged;
 
@@ -62,6 +65,7 @@ private:
     RectTransform* fill_ = nullptr;
     RectTransform* handle_ = nullptr;
     std::optional<std::vector<int>> fillPath_, handlePath_;
+    std::string fillName_, handleName_;
 };
 
 }  // namespace engine::ui

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 
 namespace engine::ui {
 
@@ -25,6 +26,10 @@ GameObject* SubtreePath::resolve(GameObject& from, const std::vector<int>& path)
         t = t->child(size_t(index));
     }
     return &t->gameObject();
+}
+
+void SubtreePath::reportMissing(const GameObject& from, const std::string& path, const char* what) {
+    Log::error("UI: '" + from.name() + "' has no " + what + " at '" + path + "'");
 }
 
 }  // namespace engine::ui

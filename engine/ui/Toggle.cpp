@@ -16,6 +16,7 @@ void Toggle::awake() {
         graphic_ = SubtreePath::resolveComponent(gameObject(), graphicPath_, graphic_);
         graphicPath_.reset();
     }
+    if (!graphic_ && !graphicName_.empty()) graphic_ = SubtreePath::named<Graphic>(gameObject(), graphicName_, "graphic");
 }
 
 void Toggle::onEnable() {

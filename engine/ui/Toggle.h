@@ -15,7 +15,8 @@ public:
         : Selectable(other),
           isOn_(other.isOn_),
           graphic_(other.graphic_),
-          graphicPath_(SubtreePath::captureComponent(other.gameObject(), other.graphic_)) {}
+          graphicPath_(SubtreePath::captureComponent(other.gameObject(), other.graphic_)),
+          graphicName_(other.graphicName_) {}
     std::unique_ptr<Component> clone() const override { return std::make_unique<Toggle>(*this); }
 
     bool isOn() const { return isOn_; }
@@ -24,6 +25,8 @@ public:
     void setIsOnWithoutNotify(bool on) { set(on, false); }
     Graphic* graphic() const { return graphic_; }
     void setGraphic(Graphic* g);
+    // The graphic by its path below this object, found when the toggle wakes.
+    void setGraphicPath(std::string path) { graphicName_ = std::move(path); }
 
     UiEvent<bool> onValueChanged;
 
@@ -40,6 +43,7 @@ private:
     bool isOn_ = false;
     Graphic* graphic_ = nullptr;
     std::optional<std::vector<int>> graphicPath_;
+    std::string graphicName_;
 };
 
 }  // namespace engine::ui
