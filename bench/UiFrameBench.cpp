@@ -6,12 +6,8 @@
 //   build/bench/UiFrameBench
 #include <benchmark/benchmark.h>
 
-// The counting allocator frees with free() what it took with malloc().
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#include "AllocationCounter.h"
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -32,18 +28,6 @@
 #include "engine/ui/UiBatcher.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-
-namespace {
-std::atomic<uint64_t> g_allocations{0};
-}
-
-void* operator new(size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -121,13 +105,13 @@ void BM_UiStoreScreenFrame(benchmark::State& state) {
         ++frame;
     };
     for (int i = 0; i < 240; ++i) step();  // warm: glyph atlases, batch meshes, scratch lists
-    uint64_t before = g_allocations.load();
+    uint64_t before = bench::allocations();
     int frames = 0;
     for (auto _ : state) {
         step();
         ++frames;
     }
-    state.counters["allocs_per_frame"] = double(g_allocations.load() - before) / double(frames);
+    state.counters["allocs_per_frame"] = double(bench::allocations() - before) / double(frames);
     state.counters["vertices"] = double(batcher.vertexCount());
     state.counters["batches"] = double(batcher.batches().size());
 }
