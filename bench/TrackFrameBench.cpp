@@ -45,9 +45,14 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
+std::filesystem::path g_folder;
+
 void BuildRun() {
     char pattern[] = "/tmp/track-bench-XXXXXX";
-    if (mkdtemp(pattern)) engine::DataFolder::setOverride(pattern);
+    if (mkdtemp(pattern)) {
+        g_folder = pattern;
+        engine::DataFolder::setOverride(g_folder);
+    }
     engine::Log::setConsoleLevel(engine::LogLevel::Warning);
     engine::Engine::reset();
     engine::PlayerPrefs::reset();
@@ -93,6 +98,9 @@ void BM_TrackFrameAtFullSpeed(benchmark::State& state) {
         benchmark::Counter(buildFrames ? double(buildAllocations) / double(buildFrames) : 0.0);
     state.counters["metres"] = benchmark::Counter(GameData::DistanceThisRun);
     engine::Engine::reset();
+    engine::PlayerPrefs::reset();
+    std::error_code ec;
+    if (!g_folder.empty()) std::filesystem::remove_all(g_folder, ec);
 }
 BENCHMARK(BM_TrackFrameAtFullSpeed)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 

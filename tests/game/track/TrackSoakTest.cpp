@@ -26,6 +26,10 @@ TEST_F(TrackSoakTest, TwentyThousandMetres) {
     UseBuiltInLevelData();
     BuildScene();
     velmor->StartNewGame();
+    // Track building never changes the shared tile definitions (a retried tutorial needs
+    // its tiles as they were loaded).
+    std::vector<std::pair<KTTile::Ref, std::string>> names;
+    for (const auto& [name, tile] : *KTTileLoader::tileList()) names.emplace_back(tile, tile->Name);
     constexpr int kGoalMetres = 20000;
     size_t longest = 0;
     const size_t copiesAfterWarmUp = PooledCopies();
@@ -54,6 +58,7 @@ TEST_F(TrackSoakTest, TwentyThousandMetres) {
     EXPECT_LE(longest, 40u) << "the chain grew without bound";
     EXPECT_EQ(PooledCopies(), copiesAfterWarmUp) << "street models or clouds were made after the warm-up";
     EXPECT_EQ(coins->CoinsMade(), coinsAfterWarmUp) << "coins were made after the warm-up";
+    for (const auto& [tile, name] : names) EXPECT_EQ(tile->Name, name);
     std::cout << "[ soak     ] " << frame << " frames, longest chain " << longest << " cells, " << PooledCopies()
               << " pooled models and clouds, " << coins->CoinsMade() << " coins\n";
 }
