@@ -3,6 +3,6 @@
 #include "game/foundation/PoolingManager.h"
 
 void PowerUpObject::Release() {
-    if (Model) PoolingManager::Recycle(Model);
-    Model = nullptr;
+    if (mesh) PoolingManager::Recycle(mesh);
+    mesh = nullptr;
 }

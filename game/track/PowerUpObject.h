@@ -1,22 +1,20 @@
 #pragma once
-// A pickup standing on a cell (or the daily word's letter). The cell owns it and releases it
-// with the cell; placing pickups and collecting them build on this.
-#include <glm/vec3.hpp>
-
+// A pickup standing on a cell (or the daily word's letter): its pooled model and its kind,
+// as the rider reads them when it collects it. The cell owns it and releases it with the
+// cell.
 #include "game/track/PowerUpType.h"
 
 class KTManagedGameObject;
 
 class PowerUpObject {
 public:
-    PowerUpObject(PowerUpType type, KTManagedGameObject* model, const glm::vec3& position)
-        : Type(type), Model(model), Position(position) {}
+    PowerUpObject(KTManagedGameObject* mesh, PowerUpType type) : mesh(mesh), type(type) {}
     PowerUpObject(const PowerUpObject&) = delete;
     PowerUpObject& operator=(const PowerUpObject&) = delete;
 
-    PowerUpType Type;
-    KTManagedGameObject* Model = nullptr;  // pooled; given back by Release
-    glm::vec3 Position{0.0f};
+    KTManagedGameObject* mesh = nullptr;  // pooled; none after Release
+    PowerUpType type;
 
+    // Gives the model back to the pool; nothing when it is already none.
     void Release();
 };

@@ -48,7 +48,7 @@ void stCell::ReleasePickupsObstaclesRingsCoins() {
     while (!powerUps.empty()) {
         std::unique_ptr<PowerUpObject> pickup = std::move(powerUps.back());
         powerUps.pop_back();
-        if (pickup->Type == PowerUpType::DailyTaskLetter && DailyTaskManager::Manager) DailyTaskManager::Manager->KillLetter();
+        if (pickup->type == PowerUpType::DailyTaskLetter && DailyTaskManager::Manager) DailyTaskManager::Manager->KillLetter();
         pickup->Release();
     }
     while (!obstacleList.empty()) {
