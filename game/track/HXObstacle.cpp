@@ -9,12 +9,13 @@
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/TweenPosition.h"
+#include "game/foundation/AudioManager.h"
+#include "game/foundation/GameAudioController.h"
 #include "game/foundation/KTManagedGameObject.h"
 #include "game/foundation/PoolingManager.h"
 #include "game/profile/GameConstants.h"
 #include "game/profile/GameData.h"
 #include "game/track/ObstacleOverride.h"
-#include "game/track/ObstacleSoundHooks.h"
 #include "game/track/SmashObstacle.h"
 #include "game/track/stCell.h"
 
@@ -58,7 +59,7 @@ HXObstacle::HXObstacle(KTManagedGameObject* model, const HXObstacleDefinition& d
     if (m_AudioSource) {
         if (definition.idleSoundToPlay != Def::IdleSound::DEFAULT) {
             m_AudioSource->setEnabled(true);
-            m_AudioSource->setClip(ObstacleSoundHooks::IdleSoundFor(definition.idleSoundToPlay));
+            m_AudioSource->setClip(GameAudioController::GetIdleSound(definition.idleSoundToPlay));
             m_AudioSource->setLoop(true);
             // The model is hidden next, which stops the source: it starts again when the
             // rider comes near and the model is shown.
@@ -73,7 +74,7 @@ HXObstacle::HXObstacle(KTManagedGameObject* model, const HXObstacleDefinition& d
     m_ObjectCollider = root->getComponentInChildren<engine::BoxCollider>();
     root->setActive(false);
     canMove = true;
-    if (ObstacleSoundHooks::EffectsMuted())
+    if (AudioManager::SFXMuted)
         Mute();
     else
         UnMute();

@@ -12,12 +12,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/foundation/AudioManager.h"
+#include "game/foundation/GameAudioController.h"
 #include "game/foundation/PoolingManager.h"
 #include "game/profile/GameData.h"
 #include "game/track/HXObstacle.h"
 #include "game/track/NoJumpZone.h"
 #include "game/track/ObstacleOverride.h"
-#include "game/track/ObstacleSoundHooks.h"
 #include "game/track/stCell.h"
 
 class ObstacleFixture : public ::testing::Test {
@@ -42,7 +43,8 @@ protected:
         engine::Engine::reset();
         GameData::Reset();
         PoolingManager::Reset();
-        ObstacleSoundHooks::Reset();
+        AudioManager::Reset();
+        GameAudioController::Reset();
         NoJumpZone::Reset();
     }
 

@@ -266,19 +266,15 @@ TEST_F(ObstacleTest, OverrideTakesTheDefinitionOrTheTemplateDefaultsOnAReusedMod
 
 TEST_F(ObstacleTest, IdleSoundLoopsOnceShownAndFollowsTheCommands) {
     auto clip = std::make_shared<engine::AudioClip>("Idle", std::vector<int16_t>(88200, 0));
-    std::vector<Idle> asked;
-    ObstacleSoundHooks::GetIdleSound = [&](Idle kind) {
-        asked.push_back(kind);
-        return clip;
-    };
-    bool muted = true;
-    ObstacleSoundHooks::SFXMuted = [&] { return muted; };
+    auto* sounds = engine::GameObject::create("Audio")->addComponent<GameAudioController>();
+    sounds->BusMovings = {clip};
+    sounds->BusStationarys = {std::make_shared<engine::AudioClip>("Other", std::vector<int16_t>(88200, 0))};
+    AudioManager::SFXMuted = true;
     HXObstacleDefinition loud = Def({{0, 0, 0}});
     loud.idleSoundToPlay = Idle::BUS_MOVING;
     HXObstacle& o = Build(loud);
     engine::AudioSource* s = o.m_AudioSource;
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(asked, std::vector<Idle>{Idle::BUS_MOVING});
     EXPECT_EQ(s->clip(), clip);
     EXPECT_TRUE(s->loop());
     EXPECT_EQ(s->volume(), 0.0f) << "built while effects are muted";
@@ -297,7 +293,7 @@ TEST_F(ObstacleTest, IdleSoundLoopsOnceShownAndFollowsTheCommands) {
 
     // The same model for a silent definition: the source stays off.
     o.Release();
-    muted = false;
+    AudioManager::SFXMuted = false;
     const HXObstacleDefinition quiet = Def({{0, 0, 0}});
     HXObstacle& q = Build(quiet);
     ASSERT_EQ(q.m_AudioSource, s);

@@ -317,7 +317,7 @@ TEST_F(TrackBuildingTest, RemoveObstaclesKeepsTheModelAndReleaseTakesTheLetterOf
     letterTemplate->markAsAsset();
     KTManagedGameObject* letter = PoolingManager::Create(letterTemplate, cell->cellPosition);
     DailyTaskManager::LetterObject = letter;
-    cell->powerUps.push_back(std::make_unique<PowerUpObject>(PowerUpType::DailyTaskLetter, letter, cell->cellPosition));
+    cell->powerUps.push_back(std::make_unique<PowerUpObject>(letter, PowerUpType::DailyTaskLetter));
     const size_t clouds = cell->clouds.size();
     KTManagedGameObject* model = cell->cellModel;
 
