@@ -8,7 +8,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Color.h"
+#include "engine/render/Camera.h"
 #include "engine/render/GlRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshPrimitives.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
 #include "engine/ui/Button.h"
@@ -17,6 +22,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiModelView.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiSystem.h"
 
@@ -158,6 +164,46 @@ TEST_F(UiCanvasRender, PanelFilledMeterRichLabelAndButtonDrawTheExpectedPixels) 
     EXPECT_TRUE(near(at(image, {0, -200}), glm::vec3(negative) * 0.78f, 5)) << "pressed button";
     ui::EventSystem::get().pointerUp(0, screenPoint);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiCanvasRender, AModelShownInTheUiComesThroughItsOwnCameraOverTheWorld) {
+    // The frame as the runner draws it: cameras first, then the canvas as an overlay pass.
+    RenderSystem system(*renderer, nullptr);
+    system.addPass(&ui);
+    Engine::get().addSystem(&system, RenderSystem::kOrder);
+
+    GameObject* cam = GameObject::create("Main Camera");
+    cam->setTag(Camera::kMainCameraTag);
+    Camera* main = cam->addComponent<Camera>();
+    main->backgroundColor = Color::hex("#6FB7E9");
+    main->cullingMask &= ~(1u << ui::UiModelView::kDefaultLayer);
+
+    // A red unlit box far from the street, in front of the world camera too: only the model
+    // view's camera may show it.
+    GameObject* model = GameObject::create("Box");
+    model->transform().setPosition({0, 0, 30});
+    model->addComponent<MeshRenderer>(MeshPrimitives::box(), std::make_shared<Material>(glm::vec4(1, 0, 0, 1), Shading::Unlit));
+
+    GameObject* root = GameObject::create("Canvas");
+    root->addComponent<ui::Canvas>();
+    ui::RectTransform* slot = rect(root, "BoxView", {0, 0}, {300, 300});
+    auto* view = slot->gameObject().addComponent<ui::UiModelView>();
+    view->cameraLocalPosition = {0, 0, -3};
+    view->cameraLocalEuler = {0, 0, 0};
+    view->setModel(model);
+
+    Engine::get().step(1.0f / 60.0f);
+    Engine::get().step(1.0f / 60.0f);
+    auto shot = renderer->readPixels();
+    ASSERT_TRUE(shot) << shot.error();
+    if (const char* dump = std::getenv("UI_RENDER_DUMP")) (void)shot->writePng(dump);
+    const glm::vec3 sky = glm::vec3(Color::hex("#6FB7E9"));
+    EXPECT_TRUE(near(at(*shot, {0, 0}), {1, 0, 0})) << "the box in the view";
+    EXPECT_TRUE(near(at(*shot, {140, 140}), sky)) << "the view's clear corner shows the world behind";
+    EXPECT_TRUE(near(at(*shot, {0, 400}), sky)) << "the world camera does not draw the model's layer";
+    EXPECT_EQ(renderer->stats().views, 3);  // world, model view, canvas overlay
+
+    Engine::get().removeSystem(&system);
 }
 
 }  // namespace
