@@ -1,0 +1,51 @@
+#include "autoplay/AutoplayOptions.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+template <typename T>
+bool number(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+}  // namespace
+
+const char* AutoplayOptions::usage() {
+    return "usage: autoplay [--runs N] [--seed S] [--fps F] [--max-seconds T] [--data-dir DIR] [--level-dir DIR]";
+}
+
+std::optional<AutoplayOptions> AutoplayOptions::parse(const std::vector<std::string>& args, std::string& error) {
+    AutoplayOptions o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (i + 1 >= args.size()) {
+            error = a.rfind("--", 0) == 0 ? a + " needs a value" : "unexpected '" + a + "'";
+            return std::nullopt;
+        }
+        const std::string& v = args[++i];
+        bool ok = true;
+        if (a == "--runs")
+            ok = number(v, o.runs) && o.runs > 0;
+        else if (a == "--seed")
+            ok = number(v, o.seed);
+        else if (a == "--fps")
+            ok = number(v, o.fps) && o.fps >= 10 && o.fps <= 240;
+        else if (a == "--max-seconds")
+            ok = number(v, o.maxSeconds) && std::isfinite(o.maxSeconds) && o.maxSeconds > 0;
+        else if (a == "--data-dir")
+            ok = !(o.dataDir = v).empty();
+        else if (a == "--level-dir")
+            ok = !(o.levelDir = v).empty();
+        else {
+            error = "unknown option '" + a + "'";
+            return std::nullopt;
+        }
+        if (!ok) {
+            error = a + ": bad value '" + v + "'";
+            return std::nullopt;
+        }
+    }
+    return o;
+}

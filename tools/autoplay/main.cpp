@@ -1,0 +1,80 @@
+// build/autoplay: plays whole runs headlessly, one JSON line per run and a summary line.
+// The same arguments print the same bytes.
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "autoplay/AutoplayOptions.h"
+#include "autoplay/AutoplayRun.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/DataFolder.h"
+#include "engine/core/Log.h"
+#include "game/editor/SGMain.h"
+#include "game/track/LevelDataSource.h"
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto parsed = AutoplayOptions::parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!parsed) {
+        std::fprintf(stderr, "autoplay: %s\n%s\n", error.c_str(), AutoplayOptions::usage());
+        return 2;
+    }
+    const AutoplayOptions& o = *parsed;
+    // The runs' own lines are the output; the game's log stays on stderr and quiet.
+    engine::Log::setConsoleLevel(engine::LogLevel::Error);
+
+    std::filesystem::path data = o.dataDir;
+    bool ownFolder = false;
+    if (data.empty()) {
+        data = std::filesystem::temp_directory_path() / ("autoplay-" + std::to_string(std::random_device{}()));
+        ownFolder = true;
+    }
+    engine::DataFolder::setOverride(data);
+    if (auto folder = engine::DataFolder::ensure(); !folder) {
+        std::fprintf(stderr, "autoplay: --data-dir: %s\n", folder.error().c_str());
+        return 2;
+    }
+    if (!o.levelDir.empty()) {
+        if (!std::filesystem::is_directory(o.levelDir)) {
+            std::fprintf(stderr, "autoplay: --level-dir: no folder %s\n", o.levelDir.c_str());
+            return 2;
+        }
+        LevelDataSource::SetStreamingAssetsFolder(o.levelDir);
+        SGMain::isInTestingMode = true;
+    }
+    engine::Audio::open(true);
+
+    std::vector<double> seconds;
+    long frames = 0;
+    int deaths = 0;
+    {
+    AutoplayRun session(o);
+    for (int i = 0; i < o.runs; ++i) {
+        const AutoplayResult r = session.Play(i);
+        nlohmann::json line{{"run", r.run},         {"seed", r.seed},     {"frames", r.frames},
+                            {"seconds", r.seconds}, {"distance", r.distance}, {"score", r.score},
+                            {"coins", r.coins},     {"gestures", r.gestures}, {"ended", r.ended}};
+        std::printf("%s\n", line.dump().c_str());
+        std::fflush(stdout);
+        seconds.push_back(r.seconds);
+        frames += r.frames;
+        deaths += r.ended == "death";
+    }
+    }
+    engine::Audio::close();
+    std::sort(seconds.begin(), seconds.end());
+    const double median = seconds.size() % 2 ? seconds[seconds.size() / 2]
+                                             : (seconds[seconds.size() / 2 - 1] + seconds[seconds.size() / 2]) / 2;
+    nlohmann::json summary{{"runs", o.runs}, {"deaths", deaths}, {"frames", frames}, {"medianSeconds", median},
+                           {"fps", o.fps}, {"seed", o.seed}};
+    std::printf("%s\n", nlohmann::json{{"summary", summary}}.dump().c_str());
+    if (ownFolder) {
+        std::error_code ec;
+        std::filesystem::remove_all(data, ec);
+    }
+    return 0;
+}
