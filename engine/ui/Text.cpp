@@ -125,14 +125,24 @@ const TextLayout& Text::layout() {
 }
 
 float Text::preferredWidth() const {
-    ensureLayout(Rect{{0, 0}, {0, 0}}, false, measure_);
-    return measure_.contentSize().x;
+    if (measuredWidthVersion_ != geometryVersion()) {
+        ensureLayout(Rect{{0, 0}, {0, 0}}, false, measure_);
+        measuredWidth_ = measure_.contentSize().x;
+        measuredWidthVersion_ = geometryVersion();
+    }
+    return measuredWidth_;
 }
 
 float Text::preferredHeight() const {
     Rect r = rectTransform().rect();
-    ensureLayout(r, wrap_, measure_);
-    return measure_.contentSize().y;
+    float width = wrap_ ? r.size.x : -1.0f;
+    if (measuredHeightVersion_ != geometryVersion() || measuredHeightFor_ != width) {
+        ensureLayout(r, wrap_, measure_);
+        measuredHeight_ = measure_.contentSize().y;
+        measuredHeightVersion_ = geometryVersion();
+        measuredHeightFor_ = width;
+    }
+    return measuredHeight_;
 }
 
 void Text::populateMesh(UiVertexBuffer& out) {

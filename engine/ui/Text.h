@@ -81,6 +81,12 @@ private:
     mutable uint64_t parsedVersion_ = 0;
     mutable TextLayout layout_;
     mutable TextLayout measure_;
+    // Layout passes ask for the preferred sizes several times a frame: keep the last answers.
+    mutable uint64_t measuredWidthVersion_ = 0;
+    mutable float measuredWidth_ = 0;
+    mutable uint64_t measuredHeightVersion_ = 0;
+    mutable float measuredHeightFor_ = -1;
+    mutable float measuredHeight_ = 0;
     uint64_t contentVersion_ = 1;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 using namespace engine;
@@ -118,6 +119,24 @@ TEST_F(Layouts, HorizontalRowSharesFreeSpaceByFlexibleWidth) {
     EXPECT_FLOAT_EQ(inParent(grow).size.x, 300);
     // Heights not controlled: centred in the row.
     EXPECT_FLOAT_EQ(inParent(grow).center().y, 0);
+}
+
+TEST_F(Layouts, FitterSizesALabelToItsTextAndFollowsChanges) {
+    RectTransform* rt = rect("label", {0, 0}, {10, 10});
+    auto* label = rt->gameObject().addComponent<Text>();
+    label->setFontSize(28);
+    label->setWrap(false);
+    label->setText("1,000");
+    auto* fitter = rt->gameObject().addComponent<ContentSizeFitter>();
+    fitter->setHorizontalFit(ContentSizeFitter::FitMode::PreferredSize);
+    fitter->setVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+    frames(1);
+    float narrow = rt->rect().size.x;
+    EXPECT_NEAR(narrow, label->layout().contentSize().x, 0.01f);
+    EXPECT_GT(rt->rect().size.y, 28.0f);
+    label->setText("1,000,000");
+    frames(1);
+    EXPECT_GT(rt->rect().size.x, narrow * 1.5f);
 }
 
 // A grid that derives its cells from the container (as the game's flexible grid does) hears
