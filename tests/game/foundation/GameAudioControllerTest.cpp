@@ -2,6 +2,8 @@
 // event with a rule, empty sets, the music source, and events with no sound rig at all.
 #include <set>
 
+#include "engine/ui/Button.h"
+#include "game/foundation/ButtonSoundController.h"
 #include "game/track/enCellType.h"
 #include "game/track/stCell.h"
 #include "tests/game/foundation/AudioFixture.h"
@@ -165,4 +167,24 @@ TEST_F(AudioFixture, TheTrackReachesTheEventsThroughItsHooksAndNothingBreaksWith
     frames(1);
     EXPECT_EQ(GameAudioController::Instance, nullptr);
     EXPECT_FALSE(RunHooks::PlayCoin);
+}
+
+TEST_F(AudioFixture, MenuButtonsClickWhileTheirSoundControllerIsEnabled) {
+    buildScene();
+    controller_->StandardUIClick = clip("click", 0.05);
+    controller_->BackUIClick = clip("back", 0.07);
+    engine::GameObject* o = engine::GameObject::create("Button");
+    auto* button = o->addComponent<engine::ui::Button>();
+    auto* sound = o->addComponent<ButtonSoundController>();
+    sound->ButtonType = ButtonSoundController::BUTTON_TYPE::BACK_BUTTON;
+    button->onClick.invoke();
+    EXPECT_EQ(playing(controller_->BackUIClick), 1);
+
+    manager_->StopAll();
+    sound->setEnabled(false);
+    button->onClick.invoke();
+    EXPECT_EQ(busy(), 0);
+    EXPECT_EQ(button->onClick.listenerCount(), 0u);
+    sound->setEnabled(true);
+    EXPECT_EQ(button->onClick.listenerCount(), 1u);
 }
