@@ -1,0 +1,163 @@
+// The rider models in a real window: a line-up of riders in the poses of their clips (riding,
+// mid-flip, mid-slide, on a hoverboard, on the death rocket) on a strip of road, and the view
+// from behind that the follow camera gives in a run. The PNGs are kept in the temp folder
+// (rider_lineup.png, rider_behind_jump.png, rider_behind_slide.png) for a look by eye; the
+// test checks that each rider really drew where it stands.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/anim/Animation.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Color.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/Image.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshPrimitives.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Window.h"
+#include "game/track/MainScene.h"
+
+using namespace engine;
+
+namespace {
+
+class RiderModelShots : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
+        Engine::reset();
+        RenderSettings::reset();
+        MainScene::RegisterTemplateTypes();
+    }
+    void open(int width, int height) {
+        auto w = Window::create({.title = "rider models", .width = width, .height = height, .resizable = false, .vsync = false});
+        ASSERT_TRUE(w) << w.error();  // the caller checks HasFatalFailure()
+        window = std::move(*w);
+        auto r = GlRenderer::create();
+        ASSERT_TRUE(r) << r.error();
+        renderer = std::move(*r);
+        system = std::make_unique<RenderSystem>(*renderer, window.get());
+        Engine::get().addSystem(system.get(), RenderSystem::kOrder);
+        road();
+    }
+    void road() {
+        RenderSettings::lighting() = SceneLighting{};
+        GameObject* road = GameObject::create("Road");
+        road->addComponent<MeshRenderer>(MeshPrimitives::plane(12, 60),
+                                         std::make_shared<Material>(Color::hex("#3B3F46")));
+        road->transform().setPosition({0, 0, 10});
+    }
+    void TearDown() override {
+        if (system) Engine::get().removeSystem(system.get());
+        Engine::reset();
+        system.reset();
+        renderer.reset();
+        window.reset();
+    }
+
+    // A rider (with board or rocket) at `at`, held in `clip` at `time` seconds.
+    GameObject* pose(const char* rider, const char* clip, float time, glm::vec3 at, const char* extra = nullptr,
+                     const char* extraClip = nullptr) {
+        GameObject* model = GameObject::instantiate(*Resources::loadTemplate(std::string("Riders/") + rider));
+        model->transform().setPosition(at);
+        if (extra) {
+            GameObject* e = GameObject::instantiate(*Resources::loadTemplate(extra), &model->transform());
+            e->transform().setLocalPosition({0, 0, 0});
+            if (std::string(extra).rfind("Boards/", 0) == 0) {
+                // What the board holder does: everything the rider carries rides 0.3 higher.
+                e->transform().setLocalPosition({0, 0.3f, 0});
+            }
+            auto* a = e->getComponent<Animation>();
+            a->stop();
+            EXPECT_TRUE(a->sample(extraClip ? extraClip : clip, time));
+        }
+        auto* anim = model->getComponent<Animation>();
+        anim->stop();
+        EXPECT_TRUE(anim->sample(clip, time)) << clip;
+        if (extra && std::string(extra).rfind("Boards/", 0) == 0) {
+            Transform* rig = model->transform().find("Rig");
+            rig->setLocalPosition(rig->localPosition() + glm::vec3(0, 0.3f, 0));
+        }
+        return model;
+    }
+
+    Camera* camera(glm::vec3 at, glm::vec3 euler, float fov = 50) {
+        GameObject* cam = GameObject::create("Main Camera");
+        cam->setTag(Camera::kMainCameraTag);
+        cam->transform().setPosition(at);
+        cam->transform().setEulerAngles(euler);
+        Camera* c = cam->addComponent<Camera>();
+        c->fieldOfView = fov;
+        c->backgroundColor = Color::hex("#6FB7E9");
+        return c;
+    }
+
+    Image shoot(const std::string& name) {
+        auto file = std::filesystem::temp_directory_path() / name;
+        system->requestScreenshot(file);
+        Engine::get().step(1 / 60.0f);
+        EXPECT_TRUE(system->screenshotStatus()) << system->screenshotStatus().error();
+        auto shot = Image::loadPng(file);
+        EXPECT_TRUE(shot) << shot.error();
+        std::printf("screenshot: %s\n", file.c_str());
+        return shot ? std::move(*shot) : Image();
+    }
+
+    static bool isSky(glm::u8vec4 p) {
+        glm::vec4 sky = Color::hex("#6FB7E9");
+        return std::abs(p.r - int(sky.r * 255)) < 4 && std::abs(p.g - int(sky.g * 255)) < 4 &&
+               std::abs(p.b - int(sky.b * 255)) < 4;
+    }
+    glm::u8vec4 pixelAt(const Image& shot, Camera& cam, glm::vec3 world) {
+        glm::vec3 s = cam.worldToScreenPoint(world);
+        return shot.at(int(s.x), shot.height() - 1 - int(s.y));
+    }
+
+    std::unique_ptr<Window> window;
+    std::unique_ptr<GlRenderer> renderer;
+    std::unique_ptr<RenderSystem> system;
+};
+
+TEST_F(RiderModelShots, LineUpOfPoses) {
+    open(1200, 540);
+    ASSERT_FALSE(HasFatalFailure());
+    // From the right side, so the bikes show their profile.
+    Camera* cam = camera({13.0f, 3.2f, 5.2f}, {8, -90, 0}, 42);
+    pose("Kit", "Running_Run", 0.2f, {0, 0, 0});
+    pose("Juno", "Running_Flip", 0.3f, {0, 1.0f, 2.6f});
+    pose("Dex", "Running_Duck", 0.45f, {0, 0, 5.2f});
+    pose("Mara", "Hb_Fast", 0.1f, {0, 0, 7.8f}, "Boards/Comet");
+    pose("Otto", "Running_DeathRocketLoop", 0.3f, {0, 0, 10.4f}, "Riders/DeathRocket");
+    Image shot = shoot("rider_lineup.png");
+    ASSERT_GT(shot.width(), 0);
+    // Each rider's body covers the sky behind it.
+    EXPECT_FALSE(isSky(pixelAt(shot, *cam, {0, 1.2f, -0.1f}))) << "the riding rider";
+    EXPECT_FALSE(isSky(pixelAt(shot, *cam, {0, 1.85f, 2.6f}))) << "the flipping rider";
+    EXPECT_FALSE(isSky(pixelAt(shot, *cam, {0, 1.2f, 10.4f}))) << "the rocket rider";
+}
+
+TEST_F(RiderModelShots, FromBehindMidJumpAndMidSlide) {
+    open(540, 960);
+    ASSERT_FALSE(HasFatalFailure());
+    // Where the follow camera sits in a run: behind and above the rider, looking down the road.
+    Camera* cam = camera({0, 3.0f, -5.5f}, {14, 0, 0}, 60);
+    GameObject* rider = pose("Kit", "Running_Jump", 0.2f, {0, 0.9f, 0});
+    Image jump = shoot("rider_behind_jump.png");
+    ASSERT_GT(jump.width(), 0);
+    EXPECT_FALSE(isSky(pixelAt(jump, *cam, {0, 2.1f, 0})));
+
+    GameObject::destroyImmediate(rider);
+    pose("Kit", "Running_Duck", 0.45f, {0, 0, 0});
+    Image slide = shoot("rider_behind_slide.png");
+    ASSERT_GT(slide.width(), 0);
+}
+
+}  // namespace

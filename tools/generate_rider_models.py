@@ -1,0 +1,730 @@
+#!/usr/bin/env python3
+"""Writes the rider, hoverboard and death-rocket model templates (committed JSON).
+
+Usage: tools/generate_rider_models.py [resources-folder]
+
+  Riders/<Name>.json     a rider on a bike, one per character of Profile/CharacterData.json
+  Boards/<Name>.json     a hoverboard, one per board of Profile/HoverboardData.json
+  Riders/DeathRocket.json the rocket a crashed rider rides when a death rocket is armed
+
+The rider's root stands on the road (wheels touch y = 0) facing +z, about 1.75 units tall.
+Its Animation carries the bike clips (Running_*), the hoverboard clips (Hb_*), the chopper
+clips and the death-rocket clips; the board holds the hoverboard clips under the same names
+plus Hb_Fast_Ride_Close_Wings, and the rocket the three death-rocket clips, so a clip played
+on rider, board and rocket together keeps them moving as one.
+
+No clip moves a model's root: the rider controller places the root every frame, so the whole
+body moves through the child "Rig". Every clip keys every animated node (rest pose where it
+does not move), so whatever clip played last, the next one sets the complete pose and no limb
+is left where an earlier clip put it.
+
+Clip lengths matter to play: the slide lasts as long as Running_Duck / Hb_Duck, the rocket
+ride ends when Running_DeathRocketEnd has played, a landing clip plays only while the drop
+clip still runs (so the drop clips hold their last pose and keep playing), and the rider falls
+back to the run clip when a one-shot clip ends.
+
+Sections: palette | maths | model parts | rider clips | board clips | rocket clips | writing.
+"""
+import json
+import math
+import os
+import re
+import sys
+
+# --- palette -----------------------------------------------------------------------------
+TYRE = "#22252A"
+METAL = "#A7B1BA"
+DARK = "#2E3A46"
+ORANGE = "#F26419"
+LIGHT = "#FFF4C2"
+FLAME = "#FFBE0B"
+
+# name, bike body, shirt, trousers, helmet, skin
+RIDERS = [
+    ("Kit", "#D7263D", "#3A86FF", "#1D2D44", "#F4B400", "#E0AC8A"),
+    ("Juno", "#06D6A0", "#EF476F", "#2E3A46", "#FFFFFF", "#8D5B3E"),
+    ("Dex", "#1B6CA8", "#F4D35E", "#3B3F46", "#D7263D", "#C68B6A"),
+    ("Mara", "#8338EC", "#06D6A0", "#1D2D44", "#EDEDED", "#F1C6A6"),
+    ("Otto", "#F26419", "#1B6CA8", "#2E3A46", "#06D6A0", "#B57A55"),
+    ("Pip", "#F4B400", "#E63946", "#3B3F46", "#3A86FF", "#E8B796"),
+    ("Rook", "#3B3F46", "#F26419", "#1D2D44", "#8338EC", "#6E4630"),
+    ("Sol", "#EDEDED", "#8338EC", "#2E3A46", "#F26419", "#D9A07C"),
+]
+# name, deck, trim, jets
+BOARDS = [
+    ("Plank", "#C38D9E", "#FFFFFF", "#33A1FD"),
+    ("Comet", "#3A86FF", "#F5C518", "#FFBE0B"),
+    ("Ripple", "#06D6A0", "#1D2D44", "#33A1FD"),
+    ("Volt", "#F4B400", "#2E3A46", "#FFFFFF"),
+    ("Nimbus", "#EDEDED", "#7E8FA6", "#6FB7E9"),
+    ("Scout", "#8FB9A8", "#F26419", "#FFBE0B"),
+    ("Ember", "#D7263D", "#F26419", "#FFBE0B"),
+    ("Aurora", "#8338EC", "#06D6A0", "#EF476F"),
+]
+
+
+# --- maths -------------------------------------------------------------------------------
+def r3(v):
+    return [round(float(a), 4) + 0.0 for a in v]
+
+
+def add(a, b):
+    return tuple(x + y for x, y in zip(a, b))
+
+
+def rot_x(p, deg):
+    a = math.radians(deg)
+    x, y, z = p
+    return (x, y * math.cos(a) - z * math.sin(a), y * math.sin(a) + z * math.cos(a))
+
+
+def rot_y(p, deg):
+    a = math.radians(deg)
+    x, y, z = p
+    return (x * math.cos(a) + z * math.sin(a), y, -x * math.sin(a) + z * math.cos(a))
+
+
+def rot_z(p, deg):
+    a = math.radians(deg)
+    x, y, z = p
+    return (x * math.cos(a) - y * math.sin(a), x * math.sin(a) + y * math.cos(a), z)
+
+
+def about(pivot, rest, euler):
+    """Position of a node resting at `rest` once turned by one-axis `euler` about `pivot`.
+    Only single-axis turns are used with a pivot, so the engine's Z-X-Y order does not matter."""
+    ex, ey, ez = euler
+    d = tuple(r - p for r, p in zip(rest, pivot))
+    d = rot_z(d, ez)
+    d = rot_x(d, ex)
+    d = rot_y(d, ey)
+    return add(pivot, d)
+
+
+# --- model parts -------------------------------------------------------------------------
+def obj(name, pos=(0, 0, 0), rot=(0, 0, 0), scale=None, components=None, children=None, active=None):
+    o = {"name": name}
+    if any(pos):
+        o["position"] = r3(pos)
+    if any(rot):
+        o["rotation"] = r3(rot)
+    if scale is not None:
+        o["scale"] = r3(scale)
+    if active is not None:
+        o["active"] = active
+    if components:
+        o["components"] = components
+    if children:
+        o["children"] = children
+    return o
+
+
+def renderer(mesh, color, unlit=False):
+    m = {"color": color}
+    if unlit:
+        m["shading"] = "unlit"
+    return {"type": "MeshRenderer", "mesh": mesh, "material": m}
+
+
+def box(name, pos, size, color, rot=(0, 0, 0), unlit=False):
+    return obj(name, pos, rot, components=[renderer({"primitive": "box", "size": r3(size)}, color, unlit)])
+
+
+def wedge(name, pos, size, color, rot=(0, 0, 0)):
+    return obj(name, pos, rot, components=[renderer({"primitive": "wedge", "size": r3(size)}, color)])
+
+
+def cylinder(name, pos, radius, height, color, rot=(0, 0, 0), segments=12, unlit=False):
+    mesh = {"primitive": "cylinder", "radius": radius, "height": height, "segments": segments}
+    return obj(name, pos, rot, components=[renderer(mesh, color, unlit)])
+
+
+def sphere(name, pos, radius, color, scale=None, unlit=False):
+    mesh = {"primitive": "sphere", "radius": radius, "segments": 12, "rings": 8}
+    return obj(name, pos, scale=scale, components=[renderer(mesh, color, unlit)])
+
+
+# Rest poses of the rider's animated nodes (local position, local Euler degrees). The body
+# leans into the bars: the torso is pitched forward, arms reach for the grips, thighs run
+# forward to the knees and the shins drop to the foot pegs.
+WHEEL_Y = 0.33
+RIDER_REST = {
+    "Rig": ((0, 0, 0), (0, 0, 0)),
+    "Rig/Bike/WheelFront": ((0, WHEEL_Y, 0.6), (0, 0, 0)),
+    "Rig/Bike/WheelBack": ((0, WHEEL_Y, -0.55), (0, 0, 0)),
+    "Rig/Body": ((0, 0.86, -0.2), (0, 0, 0)),
+    "Rig/Body/Torso": ((0, 0, 0), (28, 0, 0)),
+    "Rig/Body/Torso/Head": ((0, 0.74, 0), (-20, 0, 0)),
+    "Rig/Body/Torso/ArmL": ((-0.25, 0.56, 0), (-62, 0, -8)),
+    "Rig/Body/Torso/ArmR": ((0.25, 0.56, 0), (-62, 0, 8)),
+    "Rig/Body/LegL": ((-0.13, 0.02, 0.02), (-78, 0, 0)),
+    "Rig/Body/LegR": ((0.13, 0.02, 0.02), (-78, 0, 0)),
+    "Rig/Body/LegL/KneeL": ((0, -0.42, 0), (95, 0, 0)),
+    "Rig/Body/LegR/KneeR": ((0, -0.42, 0), (95, 0, 0)),
+}
+
+
+def wheel(name, pos, rim):
+    return obj(name, pos, children=[
+        cylinder("Tyre", (0, 0, 0), WHEEL_Y, 0.13, TYRE, rot=(0, 0, 90), segments=16),
+        cylinder("Hub", (0, 0, 0), 0.13, 0.15, rim, rot=(0, 0, 90), segments=10),
+        # Two spokes in the hub colour make the spin readable from behind.
+        box("Spoke1", (0, 0, 0), (0.16, 0.5, 0.05), rim),
+        box("Spoke2", (0, 0, 0), (0.16, 0.05, 0.5), rim),
+    ])
+
+
+def arm(name, pos, rot, shirt, skin):
+    return obj(name, pos, rot, children=[
+        box("Upper", (0, -0.14, 0), (0.13, 0.3, 0.13), shirt),
+        box("Fore", (0, -0.42, 0), (0.11, 0.28, 0.11), skin),
+        sphere("Glove", (0, -0.58, 0), 0.075, DARK),
+    ])
+
+
+def leg(side, pos, rot, trousers, knee_rot):
+    return obj("Leg" + side, pos, rot, children=[
+        box("Thigh", (0, -0.21, 0), (0.16, 0.44, 0.17), trousers),
+        obj("Knee" + side, (0, -0.42, 0), knee_rot, children=[
+            box("Shin", (0, -0.2, 0), (0.14, 0.4, 0.14), trousers),
+            box("Shoe", (0, -0.42, 0.06), (0.15, 0.1, 0.26), DARK),
+        ]),
+    ])
+
+
+def rider_model(name, bike, shirt, trousers, helmet, skin):
+    R = RIDER_REST
+    bike_parts = obj("Bike", children=[
+        box("Tank", (0, 0.66, 0.12), (0.32, 0.26, 0.56), bike, rot=(-6, 0, 0)),
+        box("Engine", (0, 0.42, 0.0), (0.26, 0.22, 0.42), DARK),
+        box("Frame", (0, 0.5, -0.3), (0.1, 0.1, 0.6), METAL, rot=(12, 0, 0)),
+        box("Seat", (0, 0.8, -0.3), (0.24, 0.08, 0.46), DARK),
+        box("Tail", (0, 0.74, -0.62), (0.26, 0.14, 0.3), bike, rot=(-10, 0, 0)),
+        box("Fork", (0, 0.62, 0.54), (0.08, 0.62, 0.08), METAL, rot=(-18, 0, 0)),
+        box("Handlebar", (0, 0.94, 0.42), (0.74, 0.06, 0.06), DARK),
+        box("Fairing", (0, 0.86, 0.52), (0.34, 0.22, 0.14), bike, rot=(-20, 0, 0)),
+        sphere("Headlight", (0, 0.84, 0.6), 0.07, LIGHT, unlit=True),
+        box("Pegs", (0, 0.4, 0.24), (0.46, 0.04, 0.06), METAL),
+        box("Exhaust", (0.2, 0.36, -0.5), (0.08, 0.08, 0.42), METAL),
+        box("Taillight", (0, 0.76, -0.78), (0.16, 0.05, 0.02), "#E63946", unlit=True),
+        wheel("WheelFront", R["Rig/Bike/WheelFront"][0], METAL),
+        wheel("WheelBack", R["Rig/Bike/WheelBack"][0], METAL),
+    ])
+    body = obj("Body", R["Rig/Body"][0], children=[
+        obj("Torso", R["Rig/Body/Torso"][0], R["Rig/Body/Torso"][1], children=[
+            box("Chest", (0, 0.3, 0), (0.42, 0.58, 0.26), shirt),
+            box("Belt", (0, 0.04, 0), (0.4, 0.08, 0.25), DARK),
+            box("Number", (0, 0.34, -0.135), (0.2, 0.2, 0.01), "#FFFFFF", unlit=True),
+            obj("Head", R["Rig/Body/Torso/Head"][0], R["Rig/Body/Torso/Head"][1], children=[
+                sphere("Face", (0, 0, 0), 0.15, skin),
+                sphere("Helmet", (0, 0.04, -0.02), 0.18, helmet, scale=(1, 0.95, 1.1)),
+                box("Visor", (0, 0.0, 0.15), (0.26, 0.08, 0.06), DARK),
+            ]),
+            arm("ArmL", R["Rig/Body/Torso/ArmL"][0], R["Rig/Body/Torso/ArmL"][1], shirt, skin),
+            arm("ArmR", R["Rig/Body/Torso/ArmR"][0], R["Rig/Body/Torso/ArmR"][1], shirt, skin),
+        ]),
+        leg("L", R["Rig/Body/LegL"][0], R["Rig/Body/LegL"][1], trousers, R["Rig/Body/LegL/KneeL"][1]),
+        leg("R", R["Rig/Body/LegR"][0], R["Rig/Body/LegR"][1], trousers, R["Rig/Body/LegR/KneeR"][1]),
+    ])
+    anim = {"type": "Animation", "clip": "Running_Run", "playAutomatically": True, "clips": rider_clips()}
+    return obj(name, components=[anim], children=[obj("Rig", children=[bike_parts, body])])
+
+
+# The deck sits under the wheels: the board holder lifts the rider 0.3 while a board is used.
+BOARD_REST = {
+    "Hover": ((0, -0.1, 0.02), (0, 0, 0)),
+    "Hover/WingL": ((-0.34, 0, -0.3), (0, 0, 0)),
+    "Hover/WingR": ((0.34, 0, -0.3), (0, 0, 0)),
+    "Hover/Jets": ((0, -0.07, 0), (0, 0, 0)),
+}
+WINGS_OPEN = 55  # degrees each wing swings out on the fast ride
+
+
+def board_model(name, deck, trim, jets):
+    B = BOARD_REST
+    hover = obj("Hover", B["Hover"][0], children=[
+        box("Deck", (0, 0, 0), (0.62, 0.08, 1.9), deck),
+        box("Stripe", (0, 0.045, 0), (0.14, 0.01, 1.7), trim),
+        wedge("Nose", (0, 0, 1.05), (0.62, 0.08, 0.2), trim),
+        box("Tail", (0, 0.02, -0.98), (0.62, 0.1, 0.08), trim),
+        obj("WingL", B["Hover/WingL"][0], children=[box("Flap", (0, 0, -0.25), (0.1, 0.04, 0.5), trim)]),
+        obj("WingR", B["Hover/WingR"][0], children=[box("Flap", (0, 0, -0.25), (0.1, 0.04, 0.5), trim)]),
+        obj("Jets", B["Hover/Jets"][0], children=[
+            box("JetFront", (0, 0, 0.6), (0.4, 0.04, 0.3), jets, unlit=True),
+            box("JetBack", (0, 0, -0.6), (0.4, 0.04, 0.3), jets, unlit=True),
+        ]),
+    ])
+    anim = {"type": "Animation", "clip": "Hb_Ride", "playAutomatically": True, "clips": board_clips()}
+    return obj(name, components=[anim], children=[hover])
+
+
+ROCKET_REST = {
+    "Rocket": ((0, 0.32, 0.05), (0, 0, 0)),
+    "Rocket/Flame": ((0, 0, -1.0), (0, 0, 0)),
+}
+
+
+def rocket_model():
+    body = "#EDEDED"
+    anim = {"type": "Animation", "clip": "", "playAutomatically": False, "clips": rocket_clips()}
+    rocket = obj("Rocket", ROCKET_REST["Rocket"][0], children=[
+        cylinder("Hull", (0, 0, 0), 0.3, 1.7, body, rot=(90, 0, 0), segments=14),
+        cylinder("Band", (0, 0, 0.35), 0.31, 0.18, "#D7263D", rot=(90, 0, 0), segments=14),
+        sphere("Nose", (0, 0, 0.85), 0.3, "#D7263D", scale=(1, 1, 1.6)),
+        wedge("FinL", (-0.36, 0, -0.7), (0.32, 0.06, 0.4), "#D7263D", rot=(0, 0, 0)),
+        wedge("FinR", (0.36, 0, -0.7), (0.32, 0.06, 0.4), "#D7263D"),
+        wedge("FinTop", (0, 0.34, -0.7), (0.06, 0.32, 0.4), "#D7263D"),
+        cylinder("Nozzle", (0, 0, -0.9), 0.2, 0.14, DARK, rot=(90, 0, 0), segments=12),
+        obj("Flame", ROCKET_REST["Rocket/Flame"][0], children=[
+            sphere("Outer", (0, 0, -0.2), 0.2, ORANGE, scale=(1, 1, 2.2), unlit=True),
+            sphere("Inner", (0, 0, -0.12), 0.12, FLAME, scale=(1, 1, 2.2), unlit=True),
+        ]),
+    ])
+    return obj("DeathRocket", components=[anim], children=[rocket])
+
+
+# --- clip building -----------------------------------------------------------------------
+def clip(name, length, wrap, rest, frames):
+    """frames: list of (time, {node: pose}); a pose is a dict with any of
+    "p" (position offset from rest), "P" (absolute position), "r" (Euler offset from rest),
+    "s" (scale). Nodes a clip never names hold their rest pose for its length."""
+    channels = {}
+    for t, poses in frames:
+        for node, pose in poses.items():
+            if node not in rest:
+                raise SystemExit(f"{name}: unknown node {node}")
+            ch = channels.setdefault(node, {"position": [], "rotation": [], "scale": []})
+            pos, rot = rest[node]
+            if "P" in pose or "p" in pose:
+                p = pose["P"] if "P" in pose else add(pos, pose["p"])
+                ch["position"].append([round(t, 4)] + r3(p))
+            if "r" in pose:
+                ch["rotation"].append([round(t, 4)] + r3(add(rot, pose["r"])))
+            if "s" in pose:
+                ch["scale"].append([round(t, 4)] + r3(pose["s"]))
+    curves = []
+    for node, (pos, rot) in rest.items():
+        ch = channels.get(node, {"position": [], "rotation": [], "scale": []})
+        c = {"path": node}
+        c["position"] = ch["position"] or [[0] + r3(pos)]
+        c["rotation"] = ch["rotation"] or [[0] + r3(rot)]
+        if ch["scale"]:
+            c["scale"] = ch["scale"]
+        elif any(n == node for n in SCALED):
+            c["scale"] = [[0, 1, 1, 1]]
+        curves.append(c)
+    return {"name": name, "wrapMode": wrap, "length": length, "curves": curves}
+
+
+SCALED = {"Hover", "Hover/Jets", "Rocket/Flame"}
+
+
+def spin_keys(length, turns=1.0, start=0.0, stop=None, steps_per_turn=4):
+    """Wheel rotation keys: `turns` forward revolutions between start and stop."""
+    stop = length if stop is None else stop
+    n = max(2, int(round(turns * steps_per_turn)) + 1)
+    out = []
+    for i in range(n):
+        f = i / (n - 1)
+        out.append((start + (stop - start) * f, {"r": (360.0 * turns * f, 0, 0)}))
+    return out
+
+
+def merge(*tracks):
+    """Joins per-node key lists [(time, {node: pose})] into one frame list."""
+    frames = {}
+    for track in tracks:
+        for t, poses in track:
+            frames.setdefault(round(t, 4), {}).update(poses)
+    return sorted(frames.items())
+
+
+def node(path, keys):
+    return [(t, {path: pose}) for t, pose in keys]
+
+
+def pivot_turn(path, rest, pivot, keys):
+    """Keys turning node `path` about `pivot` (given in its parent's space): [(time, euler)]."""
+    return [(t, {path: {"P": about(pivot, rest[path][0], e), "r": e}}) for t, e in keys]
+
+
+# --- rider clips -------------------------------------------------------------------------
+RIG = "Rig"
+WF, WB = "Rig/Bike/WheelFront", "Rig/Bike/WheelBack"
+BODY, TORSO, HEAD = "Rig/Body", "Rig/Body/Torso", "Rig/Body/Torso/Head"
+ARM_L, ARM_R = "Rig/Body/Torso/ArmL", "Rig/Body/Torso/ArmR"
+LEG_L, LEG_R = "Rig/Body/LegL", "Rig/Body/LegR"
+KNEE_L, KNEE_R = "Rig/Body/LegL/KneeL", "Rig/Body/LegR/KneeR"
+CENTRE = (0, 0.85, 0)  # the middle of rider and bike: flips turn about it
+HANDS = (0, 2.35, -0.1)  # where the hands hold the chopper's rope
+
+
+def wheels(length, turns):
+    return merge(node(WF, spin_keys(length, turns)), node(WB, spin_keys(length, turns)))
+
+
+def rider_clips():
+    R = RIDER_REST
+    clips = []
+
+    def add_clip(name, length, wrap, *tracks):
+        clips.append(clip(name, length, wrap, R, merge(*tracks)))
+
+    # -- bike set --
+    add_clip("Running_Run", 0.5, "Loop", wheels(0.5, 1),
+             node(BODY, [(0, {"p": (0, 0, 0)}), (0.25, {"p": (0, 0.025, 0)}), (0.5, {"p": (0, 0, 0)})]),
+             node(TORSO, [(0, {"r": (0, 0, 0)}), (0.25, {"r": (4, 0, 0)}), (0.5, {"r": (0, 0, 0)})]),
+             node(HEAD, [(0, {"r": (0, 0, 0)}), (0.25, {"r": (-4, 0, 0)}), (0.5, {"r": (0, 0, 0)})]))
+    for name, side in (("Running_MoveLeft", 1), ("Running_MoveRight", -1)):
+        add_clip(name, 0.35, "Once", wheels(0.35, 0.75),
+                 node(RIG, [(0, {"r": (0, 0, 0)}), (0.12, {"r": (0, -side * 8, side * 20)}), (0.35, {"r": (0, 0, 0)})]),
+                 node(TORSO, [(0, {"r": (0, 0, 0)}), (0.14, {"r": (0, 0, side * 12)}), (0.35, {"r": (0, 0, 0)})]),
+                 node(HEAD, [(0, {"r": (0, 0, 0)}), (0.14, {"r": (0, side * 15, 0)}), (0.35, {"r": (0, 0, 0)})]))
+    add_clip("Running_Jump", 0.55, "Once", wheels(0.55, 0.5),
+             pivot_turn(RIG, R, CENTRE, [(0, (0, 0, 0)), (0.2, (-18, 0, 0)), (0.55, (0, 0, 0))]),
+             node(BODY, [(0, {"p": (0, 0, 0)}), (0.2, {"p": (0, 0.14, 0)}), (0.55, {"p": (0, 0, 0)})]),
+             node(LEG_L, [(0, {"r": (0, 0, 0)}), (0.2, {"r": (-15, 0, -10)}), (0.55, {"r": (0, 0, 0)})]),
+             node(LEG_R, [(0, {"r": (0, 0, 0)}), (0.2, {"r": (-15, 0, 10)}), (0.55, {"r": (0, 0, 0)})]))
+    # A backflip about the middle of the bike.
+    add_clip("Running_Flip", 0.8, "Once",
+             pivot_turn(RIG, R, CENTRE, [(0, (0, 0, 0)), (0.1, (-30, 0, 0)), (0.3, (-150, 0, 0)),
+                                         (0.5, (-270, 0, 0)), (0.7, (-360, 0, 0)), (0.8, (-360, 0, 0))]),
+             node(BODY, [(0, {"p": (0, 0, 0)}), (0.3, {"p": (0, -0.12, 0.05)}), (0.7, {"p": (0, 0, 0)})]),
+             node(TORSO, [(0, {"r": (0, 0, 0)}), (0.3, {"r": (22, 0, 0)}), (0.7, {"r": (0, 0, 0)})]))
+    # A barrel roll, arms thrown out.
+    add_clip("Running_DoubleJump", 0.7, "Once",
+             pivot_turn(RIG, R, CENTRE, [(0, (0, 0, 0)), (0.15, (0, 0, 90)), (0.3, (0, 0, 180)),
+                                         (0.45, (0, 0, 270)), (0.6, (0, 0, 360)), (0.7, (0, 0, 360))]),
+             node(ARM_L, [(0, {"r": (0, 0, 0)}), (0.3, {"r": (40, 0, -60)}), (0.6, {"r": (0, 0, 0)})]),
+             node(ARM_R, [(0, {"r": (0, 0, 0)}), (0.3, {"r": (40, 0, 60)}), (0.6, {"r": (0, 0, 0)})]))
+    # Falling: nose down, legs reaching for the pegs; it holds and keeps playing until the landing.
+    add_clip("Running_JumpDrop", 0.4, "ClampForever", wheels(0.4, 0.25),
+             pivot_turn(RIG, R, CENTRE, [(0, (0, 0, 0)), (0.4, (10, 0, 0))]),
+             node(BODY, [(0, {"p": (0, 0, 0)}), (0.4, {"p": (0, 0.1, 0)})]),
+             node(ARM_L, [(0, {"r": (0, 0, 0)}), (0.4, {"r": (-25, 0, -20)})]),
+             node(ARM_R, [(0, {"r": (0, 0, 0)}), (0.4, {"r": (-25, 0, 20)})]),
+             node(LEG_L, [(0, {"r": (0, 0, 0)}), (0.4, {"r": (25, 0, 0)})]),
+             node(LEG_R, [(0, {"r": (0, 0, 0)}), (0.4, {"r": (25, 0, 0)})]))
+    add_clip("Running_JumpLand", 0.3, "Once", wheels(0.3, 0.6),
+             node(BODY, [(0, {"p": (0, 0, 0)}), (0.08, {"p": (0, -0.16, 0.04)}), (0.3, {"p": (0, 0, 0)})]),
+             node(TORSO, [(0, {"r": (0, 0, 0)}), (0.08, {"r": (18, 0, 0)}), (0.3, {"r": (0, 0, 0)})]),
+             pivot_turn(RIG, R, (0, 0, 0.6), [(0, (0, 0, 0)), (0.08, (4, 0, 0)), (0.3, (0, 0, 0))]))
+    # The slide: the bike laid down on its side, the rider flat along it.
+    add_clip("Running_Duck", 0.9, "Once", wheels(0.9, 1.5),
+             pivot_turn(RIG, R, (0, 0, 0), [(0, (0, 0, 0)), (0.15, (0, 0, 72)), (0.72, (0, 0, 72)), (0.9, (0, 0, 0))]),
+             node(TORSO, [(0, {"r": (0, 0, 0)}), (0.15, {"r": (45, 0, 0)}), (0.72, {"r": (45, 0, 0)}), (0.9, {"r": (0, 0, 0)})]),
+             node(HEAD, [(0, {"r": (0, 0, 0)}), (0.15, {"r": (-30, 0, 0)}), (0.72, {"r": (-30, 0, 0)}), (0.9, {"r": (0, 0, 0)})]),
+             node(LEG_R, [(0, {"r": (0, 0, 0)}), (0.15, {"r": (0, 0, 35)}), (0.72, {"r": (0, 0, 35)}), (0.9, {"r": (0, 0, 0)})]))
+    # Thrown back over the tail while the bike rears up.
+    add_clip("Running_HitLarge", 1.0, "Once",
+             pivot_turn(RIG, R, (0, 0, -0.55), [(0, (0, 0, 0)), (0.25, (-45, 0, 0)), (0.7, (-80, 0, 0)), (1.0, (-90, 0, 0))]),
+             node(BODY, [(0, {"p": (0, 0, 0), "r": (0, 0, 0)}), (0.3, {"p": (0, 0.5, -0.5), "r": (-80, 0, 0)}),
+                         (1.0, {"p": (0, -0.5, -1.2), "r": (-160, 0, 0)})]),
+             node(ARM_L, [(0, {"r": (0, 0, 0)}), (0.3, {"r": (-90, 0, -50)}), (1.0, {"r": (-120, 0, -70)})]),
+             node(ARM_R, [(0, {"r": (0, 0, 0)}), (0.3, {"r": (-90, 0, 50)}), (1.0, {"r": (-120, 0, 70)})]))
+    add_clip("Running_Stumble", 0.5, "Once", wheels(0.5, 1),
+             pivot_turn(RIG, R, (0, 0, 0), [(0, (0, 0, 0)), (0.1, (0, 0, 12)), (0.22, (0, 0, -10)), (0.34, (0, 0, 6)),
+                                            (0.5, (0, 0, 0))]),
+             node(TORSO, [(0, {"r": (0, 0, 0)}), (0.12, {"r": (-25, 0, 0)}), (0.5, {"r": (0, 0, 0)})]),
+             node(ARM_L, [(0, {"r": (0, 0, 0)}), (0.12, {"r": (20, 0, -55)}), (0.5, {"r": (0, 0, 0)})]),
+             node(ARM_R, [(0, {"r": (0, 0, 0)}), (0.12, {"r": (20, 0, 55)}), (0.5, {"r": (0, 0, 0)})]))
+    # Sinking in water, arms flailing above the surface.
+    add_clip("Running_Swim", 1.4, "Once",
+             node(RIG, [(0, {"p": (0, 0, 0), "r": (0, 0, 0)}), (0.4, {"p": (0, -0.6, 0), "r": (12, 0, 6)}),
+                        (1.4, {"p": (0, -1.3, 0), "r": (20, 0, -6)})]),
+             node(ARM_L, [(0, {"r": (0, 0, 0)}), (0.3, {"r": (-110, 0, -30)}), (0.6, {"r": (-80, 0, -60)}),
+                          (0.9, {"r": (-120, 0, -30)}), (1.2, {"r": (-80, 0, -60)}), (1.4, {"r": (-110, 0, -30)})]),
+             node(ARM_R, [(0, {"r": (0, 0, 0)}), (0.3, {"r": (-80, 0, 60)}), (0.6, {"r": (-120, 0, 30)}),
+                          (0.9, {"r": (-80, 0, 60)}), (1.2, {"r": (-120, 0, 30)}), (1.4, {"r": (-80, 0, 60)})]),
+             node(HEAD, [(0, {"r": (0, 0, 0)}), (0.6, {"r": (-35, 0, 0)}), (1.4, {"r": (-35, 0, 0)})]))
+    # Grinding: the bike turned across the rail, arms out for balance.
+    grind_pose = {"r": (0, 70, 0)}
+    add_clip("Running_GrindStart", 0.4, "Once",
+             node(RIG, [(0, {"p": (0, 0, 0), "r": (0, 0, 0)}), (0.15, {"p": (0, 0.25, 0), "r": (0, 40, 0)}),
+                        (0.4, {"p": (0, 0, 0), **grind_pose})]),
+             node(ARM_L, [(0, {"r": (0, 0, 0)}), (0.4, {"r": (30, 0, -70)})]),
+             node(ARM_R, [(0, {"r": (0, 0, 0)}), (0.4, {"r": (30, 0, 70)})]),
+             node(BODY, [(0, {"p": (0, 0, 0)}), (0.4, {"p": (0, 0.05, 0)})]))
+    add_clip("Running_GrindIdle", 0.6, "Loop",
+             node(RIG, [(0, {"p": (0, 0, 0), "r": (0, 70, 0)}), (0.3, {"p": (0, 0, 0), "r": (0, 70, 5)}),
+                        (0.6, {"p": (0, 0, 0), "r": (0, 70, 0)})]),
+             node(ARM_L, [(0, {"r": (30, 0, -70)}), (0.3, {"r": (30, 0, -60)}), (0.6, {"r": (30, 0, -70)})]),
+             node(ARM_R, [(0, {"r": (30, 0, 70)}), (0.3, {"r": (30, 0, 80)}), (0.6, {"r": (30, 0, 70)})]),
+             node(BODY, [(0, {"p": (0, 0.05, 0)})]))
+    # Clipped by something moving: spun round and dropped on the side.
+    add_clip("Running_HitMoving", 1.2, "Once",
+             pivot_turn(RIG, R, CENTRE, [(0, (0, 0, 0)), (0.2, (0, 120, 0)), (0.4, (0, 240, 0)), (0.6, (0, 360, 0))]),
+             node(BODY, [(0, {"p": (0, 0, 0), "r": (0, 0, 0)}), (0.6, {"p": (0, 0.3, 0), "r": (0, 0, 40)}),
+                         (1.2, {"p": (-0.9, -0.7, 0), "r": (0, 0, 90)})]),
+             node(ARM_L, [(0, {"r": (0, 0, 0)}), (0.6, {"r": (-100, 0, -60)}), (1.2, {"r": (-150, 0, -40)})]),
+             node(ARM_R, [(0, {"r": (0, 0, 0)}), (0.6, {"r": (-100, 0, 60)}), (1.2, {"r": (-150, 0, 40)})]))
+    # Hit while jumping: over the bars, the bike tipping onto its front wheel.
+    add_clip("Running_HitJump", 1.0, "Once",
+             pivot_turn(RIG, R, (0, 0, 0.6), [(0, (0, 0, 0)), (0.3, (35, 0, 0)), (1.0, (20, 0, 0))]),
+             node(BODY, [(0, {"p": (0, 0, 0), "r": (0, 0, 0)}), (0.35, {"p": (0, 0.6, 0.8), "r": (60, 0, 0)}),
+                         (1.0, {"p": (0, -0.6, 1.8), "r": (150, 0, 0)})]),
+             node(ARM_L, [(0, {"r": (0, 0, 0)}), (0.35, {"r": (-130, 0, -20)}), (1.0, {"r": (-160, 0, -30)})]),
+             node(ARM_R, [(0, {"r": (0, 0, 0)}), (0.35, {"r": (-130, 0, 20)}), (1.0, {"r": (-160, 0, 30)})]))
+    # Hit while sliding: head snapped back, bike and rider roll flat.
+    add_clip("Running_HitDuck", 0.9, "Once",
+             pivot_turn(RIG, R, (0, 0, 0), [(0, (0, 0, 0)), (0.25, (0, 0, 60)), (0.9, (0, 0, 90))]),
+             node(HEAD, [(0, {"r": (0, 0, 0)}), (0.15, {"r": (-45, 0, 0)}), (0.9, {"r": (-30, 0, 0)})]),
+             node(TORSO, [(0, {"r": (0, 0, 0)}), (0.2, {"r": (-50, 0, 0)}), (0.9, {"r": (-60, 0, 0)})]),
+             node(ARM_L, [(0, {"r": (0, 0, 0)}), (0.3, {"r": (-140, 0, -30)}), (0.9, {"r": (-150, 0, -60)})]),
+             node(ARM_R, [(0, {"r": (0, 0, 0)}), (0.3, {"r": (-140, 0, 30)}), (0.9, {"r": (-150, 0, 60)})]))
+    # The rocket ride: hoisted onto the rocket (its top is at y 0.62), arms up, then thrown off.
+    seat = (0, 0.62, 0.05)
+    add_clip("Running_DeathRocketStart", 0.8, "Once",
+             node(RIG, [(0, {"p": (0, 0, 0), "r": (0, 0, 0)}), (0.4, {"p": (0, 0.9, 0), "r": (-15, 0, 0)}),
+                        (0.8, {"P": seat, "r": (-5, 0, 0)})]),
+             node(ARM_L, [(0, {"r": (0, 0, 0)}), (0.4, {"r": (-120, 0, -20)}), (0.8, {"r": (-150, 0, -25)})]),
+             node(ARM_R, [(0, {"r": (0, 0, 0)}), (0.4, {"r": (-120, 0, 20)}), (0.8, {"r": (-150, 0, 25)})]))
+    add_clip("Running_DeathRocketLoop", 1.0, "Loop",
+             node(RIG, [(0, {"P": seat, "r": (-5, 0, 0)}), (0.25, {"P": add(seat, (0, 0.04, 0)), "r": (-5, 0, 6)}),
+                        (0.75, {"P": add(seat, (0, -0.02, 0)), "r": (-5, 0, -6)}), (1.0, {"P": seat, "r": (-5, 0, 0)})]),
+             node(ARM_L, [(0, {"r": (-150, 0, -25)}), (0.5, {"r": (-170, 0, -45)}), (1.0, {"r": (-150, 0, -25)})]),
+             node(ARM_R, [(0, {"r": (-150, 0, 25)}), (0.5, {"r": (-170, 0, 5)}), (1.0, {"r": (-150, 0, 25)})]),
+             node(HEAD, [(0, {"r": (0, 0, 0)}), (0.5, {"r": (-15, 0, 0)}), (1.0, {"r": (0, 0, 0)})]))
+    add_clip("Running_DeathRocketEnd", 1.2, "Once",
+             node(RIG, [(0, {"P": seat, "r": (-5, 0, 0)}), (0.3, {"P": (0, 1.4, 0.6), "r": (60, 0, 0)}),
+                        (0.7, {"P": (0, 0.9, 1.4), "r": (160, 0, 10)}), (1.2, {"P": (0, 0.0, 2.0), "r": (180, 0, 20)})]),
+             node(ARM_L, [(0, {"r": (-150, 0, -25)}), (0.5, {"r": (-100, 0, -80)}), (1.2, {"r": (-40, 0, -80)})]),
+             node(ARM_R, [(0, {"r": (-150, 0, 25)}), (0.5, {"r": (-100, 0, 80)}), (1.2, {"r": (-40, 0, 80)})]))
+
+    # -- hoverboard set: no wheel spin, the rider stands taller on the pegs --
+    add_clip("Hb_Ride", 0.8, "Loop",
+             node(RIG, [(0, {"p": (0, 0, 0), "r": (0, 0, 0)}), (0.2, {"p": (0, 0.04, 0), "r": (0, 0, 4)}),
+                        (0.4, {"p": (0, 0.07, 0), "r": (0, 0, 0)}), (0.6, {"p": (0, 0.04, 0), "r": (0, 0, -4)}),
+                        (0.8, {"p": (0, 0, 0), "r": (0, 0, 0)})]),
+             node(BODY, [(0, {"p": (0, 0.05, 0)}), (0.4, {"p": (0, 0.1, 0)}), (0.8, {"p": (0, 0.05, 0)})]),
+             node(TORSO, [(0, {"r": (-8, 0, 0)}), (0.4, {"r": (-4, 0, 0)}), (0.8, {"r": (-8, 0, 0)})]))
+    for name, side in (("Hb_Turn_left", 1), ("Hb_Turn_Right", -1)):
+        add_clip(name, 0.4, "Once",
+                 node(RIG, [(0, {"r": (0, 0, 0)}), (0.15, {"r": (0, -side * 12, side * 28)}), (0.4, {"r": (0, 0, 0)})]),
+                 node(TORSO, [(0, {"r": (-8, 0, 0)}), (0.15, {"r": (-8, 0, side * 15)}), (0.4, {"r": (-8, 0, 0)})]),
+                 node(ARM_L if side > 0 else ARM_R,
+                      [(0, {"r": (0, 0, 0)}), (0.15, {"r": (30, 0, -side * 50)}), (0.4, {"r": (0, 0, 0)})]))
+    add_clip("Hb_Jump_01", 0.55, "Once",
+             pivot_turn(RIG, R, CENTRE, [(0, (0, 0, 0)), (0.2, (-12, 0, 0)), (0.55, (0, 0, 0))]),
+             node(BODY, [(0, {"p": (0, 0.05, 0)}), (0.2, {"p": (0, 0.18, 0)}), (0.55, {"p": (0, 0.05, 0)})]),
+             node(ARM_R, [(0, {"r": (0, 0, 0)}), (0.2, {"r": (40, 0, 30)}), (0.55, {"r": (0, 0, 0)})]))
+    add_clip("Hb_Jump_02", 0.8, "Once",
+             pivot_turn(RIG, R, (0, 0, 0), [(0, (0, 0, 0)), (0.15, (0, 60, 0)), (0.35, (0, 180, 0)),
+                                            (0.55, (0, 300, 0)), (0.7, (0, 360, 0)), (0.8, (0, 360, 0))]),
+             node(ARM_L, [(0, {"r": (0, 0, 0)}), (0.35, {"r": (20, 0, -80)}), (0.7, {"r": (0, 0, 0)})]),
+             node(ARM_R, [(0, {"r": (0, 0, 0)}), (0.35, {"r": (20, 0, 80)}), (0.7, {"r": (0, 0, 0)})]))
+    add_clip("Hb_Jump_03", 0.8, "Once",
+             pivot_turn(RIG, R, CENTRE, [(0, (0, 0, 0)), (0.1, (30, 0, 0)), (0.3, (150, 0, 0)),
+                                         (0.5, (270, 0, 0)), (0.7, (360, 0, 0)), (0.8, (360, 0, 0))]),
+             node(TORSO, [(0, {"r": (0, 0, 0)}), (0.3, {"r": (25, 0, 0)}), (0.7, {"r": (0, 0, 0)})]))
+    add_clip("Hb_Double_Jump", 0.7, "Once",
+             pivot_turn(RIG, R, CENTRE, [(0, (0, 0, 0)), (0.15, (0, 0, -90)), (0.3, (0, 0, -180)),
+                                         (0.45, (0, 0, -270)), (0.6, (0, 0, -360)), (0.7, (0, 0, -360))]),
+             node(ARM_L, [(0, {"r": (0, 0, 0)}), (0.3, {"r": (40, 0, -60)}), (0.6, {"r": (0, 0, 0)})]),
+             node(ARM_R, [(0, {"r": (0, 0, 0)}), (0.3, {"r": (40, 0, 60)}), (0.6, {"r": (0, 0, 0)})]))
+    add_clip("Hb_Jump_Drop", 0.4, "ClampForever",
+             pivot_turn(RIG, R, CENTRE, [(0, (0, 0, 0)), (0.4, (8, 0, 0))]),
+             node(ARM_L, [(0, {"r": (0, 0, 0)}), (0.4, {"r": (-40, 0, -35)})]),
+             node(ARM_R, [(0, {"r": (0, 0, 0)}), (0.4, {"r": (-40, 0, 35)})]),
+             node(BODY, [(0, {"p": (0, 0.05, 0)}), (0.4, {"p": (0, 0.14, 0)})]))
+    add_clip("Hb_Jump_Land", 0.3, "Once",
+             node(BODY, [(0, {"p": (0, 0.05, 0)}), (0.08, {"p": (0, -0.14, 0.04)}), (0.3, {"p": (0, 0.05, 0)})]),
+             node(TORSO, [(0, {"r": (-8, 0, 0)}), (0.08, {"r": (15, 0, 0)}), (0.3, {"r": (-8, 0, 0)})]))
+    add_clip("Hb_Duck", 0.9, "Once",
+             pivot_turn(RIG, R, (0, 0, 0), [(0, (0, 0, 0)), (0.15, (0, 0, -65)), (0.72, (0, 0, -65)), (0.9, (0, 0, 0))]),
+             node(TORSO, [(0, {"r": (0, 0, 0)}), (0.15, {"r": (50, 0, 0)}), (0.72, {"r": (50, 0, 0)}), (0.9, {"r": (0, 0, 0)})]),
+             node(HEAD, [(0, {"r": (0, 0, 0)}), (0.15, {"r": (-35, 0, 0)}), (0.72, {"r": (-35, 0, 0)}), (0.9, {"r": (0, 0, 0)})]))
+    add_clip("Hb_Stumble", 0.5, "Once",
+             pivot_turn(RIG, R, (0, 0, 0), [(0, (0, 0, 0)), (0.1, (0, 0, -14)), (0.22, (0, 0, 12)), (0.34, (0, 0, -6)),
+                                            (0.5, (0, 0, 0))]),
+             node(ARM_L, [(0, {"r": (0, 0, 0)}), (0.12, {"r": (20, 0, -65)}), (0.5, {"r": (0, 0, 0)})]),
+             node(ARM_R, [(0, {"r": (0, 0, 0)}), (0.12, {"r": (20, 0, 65)}), (0.5, {"r": (0, 0, 0)})]))
+    add_clip("Hb_Swim", 1.4, "Once",
+             node(RIG, [(0, {"p": (0, 0, 0), "r": (0, 0, 0)}), (0.4, {"p": (0, -0.7, 0), "r": (-12, 0, -6)}),
+                        (1.4, {"p": (0, -1.4, 0), "r": (-20, 0, 6)})]),
+             node(ARM_L, [(0, {"r": (0, 0, 0)}), (0.35, {"r": (-120, 0, -30)}), (0.7, {"r": (-80, 0, -60)}),
+                          (1.05, {"r": (-120, 0, -30)}), (1.4, {"r": (-80, 0, -60)})]),
+             node(ARM_R, [(0, {"r": (0, 0, 0)}), (0.35, {"r": (-80, 0, 60)}), (0.7, {"r": (-120, 0, 30)}),
+                          (1.05, {"r": (-80, 0, 60)}), (1.4, {"r": (-120, 0, 30)})]))
+    add_clip("Hb_Grind_Start", 0.4, "Once",
+             node(RIG, [(0, {"p": (0, 0, 0), "r": (0, 0, 0)}), (0.15, {"p": (0, 0.3, 0), "r": (0, -45, 0)}),
+                        (0.4, {"p": (0, 0, 0), "r": (0, -80, 0)})]),
+             node(ARM_L, [(0, {"r": (0, 0, 0)}), (0.4, {"r": (30, 0, -75)})]),
+             node(ARM_R, [(0, {"r": (0, 0, 0)}), (0.4, {"r": (30, 0, 75)})]))
+    add_clip("Hb_Grind_Idle", 0.6, "Loop",
+             node(RIG, [(0, {"p": (0, 0, 0), "r": (0, -80, 0)}), (0.3, {"p": (0, 0, 0), "r": (0, -80, -6)}),
+                        (0.6, {"p": (0, 0, 0), "r": (0, -80, 0)})]),
+             node(ARM_L, [(0, {"r": (30, 0, -75)}), (0.3, {"r": (30, 0, -85)}), (0.6, {"r": (30, 0, -75)})]),
+             node(ARM_R, [(0, {"r": (30, 0, 75)}), (0.3, {"r": (30, 0, 65)}), (0.6, {"r": (30, 0, 75)})]))
+    # Downhill and mega-ramp tuck: flat on the tank, arms swept back.
+    fast_torso, fast_arm_l, fast_arm_r = (40, 0, 0), (70, 0, -15), (70, 0, 15)
+    add_clip("Hb_Fast", 0.5, "Loop",
+             pivot_turn(RIG, R, CENTRE, [(0, (6, 0, 0)), (0.25, (6, 0, 0)), (0.5, (6, 0, 0))]),
+             node(TORSO, [(0, {"r": fast_torso}), (0.25, {"r": add(fast_torso, (3, 0, 0))}), (0.5, {"r": fast_torso})]),
+             node(ARM_L, [(0, {"r": fast_arm_l}), (0.25, {"r": add(fast_arm_l, (8, 0, 0))}), (0.5, {"r": fast_arm_l})]),
+             node(ARM_R, [(0, {"r": fast_arm_r}), (0.25, {"r": add(fast_arm_r, (-8, 0, 0))}), (0.5, {"r": fast_arm_r})]),
+             node(HEAD, [(0, {"r": (-20, 0, 0)})]))
+    add_clip("Hb_Ride2Fast", 0.5, "Once",
+             pivot_turn(RIG, R, CENTRE, [(0, (0, 0, 0)), (0.5, (6, 0, 0))]),
+             node(TORSO, [(0, {"r": (0, 0, 0)}), (0.5, {"r": fast_torso})]),
+             node(ARM_L, [(0, {"r": (0, 0, 0)}), (0.5, {"r": fast_arm_l})]),
+             node(ARM_R, [(0, {"r": (0, 0, 0)}), (0.5, {"r": fast_arm_r})]),
+             node(HEAD, [(0, {"r": (0, 0, 0)}), (0.5, {"r": (-20, 0, 0)})]))
+    # The board runs out: a wobble and a drop back onto the road.
+    add_clip("Hb_Expire", 0.8, "Once",
+             node(RIG, [(0, {"p": (0, 0.3, 0), "r": (0, 0, 0)}), (0.2, {"p": (0, 0.25, 0), "r": (0, 0, 10)}),
+                        (0.4, {"p": (0, 0.15, 0), "r": (0, 0, -10)}), (0.6, {"p": (0, 0.0, 0), "r": (0, 0, 5)}),
+                        (0.8, {"p": (0, 0, 0), "r": (0, 0, 0)})]),
+             node(ARM_L, [(0, {"r": (0, 0, 0)}), (0.3, {"r": (20, 0, -60)}), (0.8, {"r": (0, 0, 0)})]),
+             node(ARM_R, [(0, {"r": (0, 0, 0)}), (0.3, {"r": (20, 0, 60)}), (0.8, {"r": (0, 0, 0)})]))
+
+    # -- chopper: 69 and 121 frames at 30 per second --
+    hang_arm = (-150, 0, 0)
+    add_clip("Chopper_grab  0-69", 2.3, "Once",
+             node(ARM_L, [(0, {"r": (0, 0, 0)}), (1.2, {"r": (-100, 0, -10)}), (2.3, {"r": add(hang_arm, (0, 0, 8))})]),
+             node(ARM_R, [(0, {"r": (0, 0, 0)}), (1.0, {"r": (-120, 0, 10)}), (2.3, {"r": add(hang_arm, (0, 0, -8))})]),
+             node(TORSO, [(0, {"r": (0, 0, 0)}), (2.3, {"r": (-28, 0, 0)})]),
+             node(HEAD, [(0, {"r": (0, 0, 0)}), (1.0, {"r": (-30, 0, 0)}), (2.3, {"r": (0, 0, 0)})]),
+             node(BODY, [(0, {"p": (0, 0, 0)}), (2.0, {"p": (0, 0.05, 0)}), (2.3, {"p": (0, 0.2, 0)})]))
+    add_clip("Chopper_idle  70-191", 121 / 30, "Loop",
+             pivot_turn(RIG, R, HANDS, [(0, (0, 0, 0)), (1.0, (0, 0, 7)), (2.0, (0, 0, 0)), (3.0, (0, 0, -7)),
+                                        (121 / 30, (0, 0, 0))]),
+             node(ARM_L, [(0, {"r": add(hang_arm, (0, 0, 8))})]),
+             node(ARM_R, [(0, {"r": add(hang_arm, (0, 0, -8))})]),
+             node(TORSO, [(0, {"r": (-28, 0, 0)})]),
+             node(BODY, [(0, {"p": (0, 0.2, 0)})]),
+             node(LEG_L, [(0, {"r": (0, 0, 0)}), (1.0, {"r": (20, 0, 0)}), (2.0, {"r": (0, 0, 0)}), (3.0, {"r": (-10, 0, 0)}),
+                          (121 / 30, {"r": (0, 0, 0)})]),
+             node(LEG_R, [(0, {"r": (0, 0, 0)}), (1.0, {"r": (-10, 0, 0)}), (2.0, {"r": (0, 0, 0)}), (3.0, {"r": (20, 0, 0)}),
+                          (121 / 30, {"r": (0, 0, 0)})]))
+    return clips
+
+
+# --- board clips -------------------------------------------------------------------------
+HOVER, WING_L, WING_R, JETS = "Hover", "Hover/WingL", "Hover/WingR", "Hover/Jets"
+
+
+def board_clips():
+    B = BOARD_REST
+    clips = []
+
+    def add_clip(name, length, wrap, *tracks):
+        clips.append(clip(name, length, wrap, B, merge(*tracks)))
+
+    def jets(length):
+        return node(JETS, [(0, {"s": (1, 1, 1)}), (length / 2, {"s": (1.15, 1.8, 1.05)}), (length, {"s": (1, 1, 1)})])
+
+    def under_rider(keys, pivot):
+        """The board turns with the rider's rig about the same point (the board hangs off the
+        rider's root like the rig does), so the rider never leaves the deck."""
+        return pivot_turn(HOVER, B, pivot, keys)
+
+    add_clip("Hb_Ride", 0.8, "Loop", jets(0.8),
+             node(HOVER, [(0, {"p": (0, 0, 0), "r": (0, 0, 0)}), (0.2, {"p": (0, 0.04, 0), "r": (0, 0, 4)}),
+                          (0.4, {"p": (0, 0.07, 0), "r": (0, 0, 0)}), (0.6, {"p": (0, 0.04, 0), "r": (0, 0, -4)}),
+                          (0.8, {"p": (0, 0, 0), "r": (0, 0, 0)})]))
+    for name, side in (("Hb_Turn_left", 1), ("Hb_Turn_Right", -1)):
+        add_clip(name, 0.4, "Once", jets(0.4),
+                 under_rider([(0, (0, 0, 0)), (0.15, (0, -side * 12, side * 28)), (0.4, (0, 0, 0))], (0, 0, 0)))
+    add_clip("Hb_Jump_01", 0.55, "Once", jets(0.55),
+             under_rider([(0, (0, 0, 0)), (0.2, (-12, 0, 0)), (0.55, (0, 0, 0))], CENTRE))
+    add_clip("Hb_Jump_02", 0.8, "Once", jets(0.8),
+             under_rider([(0, (0, 0, 0)), (0.15, (0, 60, 0)), (0.35, (0, 180, 0)), (0.55, (0, 300, 0)), (0.7, (0, 360, 0)),
+                          (0.8, (0, 360, 0))], (0, 0, 0)))
+    add_clip("Hb_Jump_03", 0.8, "Once", jets(0.8),
+             under_rider([(0, (0, 0, 0)), (0.1, (30, 0, 0)), (0.3, (150, 0, 0)), (0.5, (270, 0, 0)), (0.7, (360, 0, 0)),
+                          (0.8, (360, 0, 0))], CENTRE))
+    add_clip("Hb_Double_Jump", 0.7, "Once", jets(0.7),
+             under_rider([(0, (0, 0, 0)), (0.15, (0, 0, -90)), (0.3, (0, 0, -180)), (0.45, (0, 0, -270)),
+                          (0.6, (0, 0, -360)), (0.7, (0, 0, -360))], CENTRE))
+    add_clip("Hb_Jump_Drop", 0.4, "ClampForever",
+             under_rider([(0, (0, 0, 0)), (0.4, (8, 0, 0))], CENTRE),
+             node(JETS, [(0, {"s": (1, 1, 1)}), (0.4, {"s": (1.3, 2.5, 1.1)})]))
+    add_clip("Hb_Jump_Land", 0.3, "Once",
+             node(HOVER, [(0, {"p": (0, 0, 0)}), (0.08, {"p": (0, -0.05, 0)}), (0.3, {"p": (0, 0, 0)})]),
+             node(JETS, [(0, {"s": (1.3, 2.5, 1.1)}), (0.08, {"s": (1.5, 0.6, 1.2)}), (0.3, {"s": (1, 1, 1)})]))
+    add_clip("Hb_Duck", 0.9, "Once", jets(0.9),
+             under_rider([(0, (0, 0, 0)), (0.15, (0, 0, -65)), (0.72, (0, 0, -65)), (0.9, (0, 0, 0))], (0, 0, 0)))
+    add_clip("Hb_Stumble", 0.5, "Once", jets(0.5),
+             under_rider([(0, (0, 0, 0)), (0.1, (0, 0, -14)), (0.22, (0, 0, 12)), (0.34, (0, 0, -6)), (0.5, (0, 0, 0))],
+                         (0, 0, 0)))
+    add_clip("Hb_Swim", 1.4, "Once",
+             node(HOVER, [(0, {"p": (0, 0, 0), "r": (0, 0, 0)}), (0.4, {"p": (0, -0.7, 0), "r": (-12, 0, -6)}),
+                          (1.4, {"p": (0, -1.4, 0), "r": (-20, 0, 6)})]),
+             node(JETS, [(0, {"s": (1, 1, 1)}), (0.6, {"s": (0.1, 0.1, 0.1)})]))
+    add_clip("Hb_Grind_Start", 0.4, "Once", jets(0.4),
+             node(HOVER, [(0, {"p": (0, 0, 0), "r": (0, 0, 0)}), (0.15, {"p": (0, 0.3, 0), "r": (0, -45, 0)}),
+                          (0.4, {"p": (0, 0, 0), "r": (0, -80, 0)})]))
+    add_clip("Hb_Grind_Idle", 0.6, "Loop", jets(0.6),
+             node(HOVER, [(0, {"r": (0, -80, 0)}), (0.3, {"r": (0, -80, -6)}), (0.6, {"r": (0, -80, 0)})]))
+    wings_open_l, wings_open_r = (0, -WINGS_OPEN, 0), (0, WINGS_OPEN, 0)
+    add_clip("Hb_Fast", 0.5, "Loop",
+             under_rider([(0, (6, 0, 0))], CENTRE),
+             node(WING_L, [(0, {"r": wings_open_l}), (0.25, {"r": add(wings_open_l, (0, 0, 8))}), (0.5, {"r": wings_open_l})]),
+             node(WING_R, [(0, {"r": wings_open_r}), (0.25, {"r": add(wings_open_r, (0, 0, -8))}), (0.5, {"r": wings_open_r})]),
+             node(JETS, [(0, {"s": (1.3, 2.6, 1.1)}), (0.25, {"s": (1.4, 3.2, 1.1)}), (0.5, {"s": (1.3, 2.6, 1.1)})]))
+    add_clip("Hb_Ride2Fast", 0.5, "Once",
+             under_rider([(0, (0, 0, 0)), (0.5, (6, 0, 0))], CENTRE),
+             node(WING_L, [(0, {"r": (0, 0, 0)}), (0.5, {"r": wings_open_l})]),
+             node(WING_R, [(0, {"r": (0, 0, 0)}), (0.5, {"r": wings_open_r})]),
+             node(JETS, [(0, {"s": (1, 1, 1)}), (0.5, {"s": (1.3, 2.6, 1.1)})]))
+    add_clip("Hb_Expire", 0.8, "Once",
+             node(HOVER, [(0, {"p": (0, 0, 0), "s": (1, 1, 1)}), (0.5, {"p": (0, -0.1, 0), "s": (0.8, 0.8, 0.8)}),
+                          (0.8, {"p": (0, -0.2, 0), "s": (0.05, 0.05, 0.05)})]))
+    add_clip("Hb_Fast_Ride_Close_Wings", 0.5, "Once",
+             under_rider([(0, (6, 0, 0)), (0.5, (0, 0, 0))], CENTRE),
+             node(WING_L, [(0, {"r": wings_open_l}), (0.5, {"r": (0, 0, 0)})]),
+             node(WING_R, [(0, {"r": wings_open_r}), (0.5, {"r": (0, 0, 0)})]),
+             node(JETS, [(0, {"s": (1.3, 2.6, 1.1)}), (0.5, {"s": (1, 1, 1)})]))
+    return clips
+
+
+# --- rocket clips ------------------------------------------------------------------------
+ROCKET, FLAME_NODE = "Rocket", "Rocket/Flame"
+
+
+def rocket_clips():
+    K = ROCKET_REST
+    clips = []
+
+    def add_clip(name, length, wrap, *tracks):
+        clips.append(clip(name, length, wrap, K, merge(*tracks)))
+
+    add_clip("Running_DeathRocketStart", 0.8, "Once",
+             node(ROCKET, [(0, {"p": (0, -0.3, -0.6), "r": (-20, 0, 0)}), (0.4, {"p": (0, 0.15, 0), "r": (-10, 0, 0)}),
+                           (0.8, {"p": (0, 0, 0), "r": (0, 0, 0)})]),
+             node(FLAME_NODE, [(0, {"s": (0.2, 0.2, 0.2)}), (0.3, {"s": (1.4, 1.4, 1.8)}), (0.8, {"s": (1, 1, 1)})]))
+    add_clip("Running_DeathRocketLoop", 1.0, "Loop",
+             node(ROCKET, [(0, {"p": (0, 0, 0), "r": (0, 0, 0)}), (0.25, {"p": (0, 0.04, 0), "r": (0, 0, 6)}),
+                           (0.75, {"p": (0, -0.02, 0), "r": (0, 0, -6)}), (1.0, {"p": (0, 0, 0), "r": (0, 0, 0)})]),
+             node(FLAME_NODE, [(0, {"s": (1, 1, 1)}), (0.15, {"s": (1.2, 1.2, 1.5)}), (0.3, {"s": (0.9, 0.9, 0.8)}),
+                               (0.5, {"s": (1.15, 1.15, 1.4)}), (0.7, {"s": (0.9, 0.9, 0.9)}), (1.0, {"s": (1, 1, 1)})]))
+    add_clip("Running_DeathRocketEnd", 1.2, "Once",
+             node(ROCKET, [(0, {"p": (0, 0, 0), "r": (0, 0, 0)}), (0.4, {"p": (0, 0.8, 2.0), "r": (-25, 0, 20)}),
+                           (1.2, {"p": (0, 2.5, 9.0), "r": (-40, 0, 60)})]),
+             node(FLAME_NODE, [(0, {"s": (1, 1, 1)}), (0.4, {"s": (1.5, 1.5, 2.2)}), (1.2, {"s": (0.05, 0.05, 0.05)})]))
+    return clips
+
+
+# --- writing -----------------------------------------------------------------------------
+def write(path, model):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        text = json.dumps(model, indent=1)
+        # Keys and vectors on one line each: the files stay readable and diffable.
+        text = re.sub(r"\[\s*(-?[\d.e+-]+(?:,\s*-?[\d.e+-]+)*)\s*\]",
+                      lambda m: "[" + ", ".join(x.strip() for x in m.group(1).split(",")) + "]", text)
+        f.write(text + "\n")
+
+
+def main():
+    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "resources")
+    for name, *colours in RIDERS:
+        write(os.path.join(root, "Riders", name + ".json"), rider_model(name, *colours))
+    for name, *colours in BOARDS:
+        write(os.path.join(root, "Boards", name + ".json"), board_model(name, *colours))
+    write(os.path.join(root, "Riders", "DeathRocket.json"), rocket_model())
+
+
+if __name__ == "__main__":
+    main()
