@@ -263,6 +263,190 @@ Signal ambience() {
     return s;
 }
 
+// Two-tone bell: a struck metal note with one inharmonic partial, for pings and dings.
+Signal bell(double f, double seconds, double decay) {
+    return make(seconds, kEffectRate, [=](double t) {
+        double e = envelope(t, 0.002, decay);
+        return (std::sin(2 * kPi * f * t) + 0.5 * std::sin(2 * kPi * f * 2.76 * t) * std::exp(-t / (decay * 0.4))) * e;
+    });
+}
+
+// A struck body: inharmonic partials (a bus panel, a road sign) over a short noise hit.
+Signal clang(uint32_t seed, double seconds, std::initializer_list<double> partials, double decay, double noise) {
+    Noise n(seed);
+    std::vector<double> fs(partials);
+    Signal s = make(seconds, kEffectRate, [&](double t) {
+        double v = 0;
+        for (size_t i = 0; i < fs.size(); ++i) v += std::sin(2 * kPi * fs[i] * t) * std::exp(-t / (decay / (1 + 0.4 * double(i))));
+        return v / double(fs.size()) + n.next() * noise * envelope(t, 0.001, 0.015);
+    });
+    return s;
+}
+
+Signal knock(uint32_t seed) {
+    Noise n(seed);
+    Signal s = make(0.25, kEffectRate, [&](double t) {
+        double body = std::sin(2 * kPi * (170 + 60 * std::exp(-t / 0.01)) * t) * envelope(t, 0.001, 0.05);
+        return body + n.next() * 0.6 * envelope(t, 0.001, 0.02);
+    });
+    lowPass(s, kEffectRate, 2500);
+    return s;
+}
+
+Signal crunch(uint32_t seed, double low) {
+    Noise n(seed);
+    Signal s = make(0.45, kEffectRate, [&](double t) {
+        double bursts = 0.5 + 0.5 * std::abs(std::sin(2 * kPi * 29 * t));
+        return n.next() * bursts * envelope(t, 0.001, 0.1) + std::sin(2 * kPi * (low + 50 * std::exp(-t / 0.04)) * t) * envelope(t, 0.002, 0.09);
+    });
+    lowPass(s, kEffectRate, 3000);
+    return s;
+}
+
+// A frequency sweep; vibrato in Hz, tremolo depth 0..1.
+Signal sweep(double seconds, double from, double to, double vibrato, double tremolo, double brightness) {
+    double phase = 0;
+    return make(seconds, kEffectRate, [&, seconds](double t) {
+        double p = t / seconds;
+        double f = from * std::pow(to / from, p) + vibrato * std::sin(2 * kPi * 6 * t);
+        phase += 2 * kPi * f / kEffectRate;
+        double trem = 1 - tremolo * 0.5 * (1 + std::sin(2 * kPi * 18 * t));
+        double wave = std::sin(phase) + brightness * (std::sin(2 * phase) / 2 + std::sin(3 * phase) / 3);
+        return wave * trem * std::sin(kPi * std::min(1.0, p * 4 + 0.0) / 2) * std::exp(-p * 1.5);
+    });
+}
+
+// A voice-like whoop: a buzzy rising tone through one vowel formant.
+Signal whoop(double from, double to, double formant) {
+    double phase = 0;
+    Signal s = make(0.45, kEffectRate, [&](double t) {
+        double p = t / 0.45;
+        double f = from + (to - from) * std::sin(kPi * p * 0.5) + 4 * std::sin(2 * kPi * 5.5 * t);
+        phase += 2 * kPi * f / kEffectRate;
+        double buzz = 0;
+        for (int h = 1; h <= 12; ++h) {
+            double fh = f * h;
+            double w = std::exp(-std::pow((fh - formant) / 500.0, 2)) + 0.3 / h;
+            buzz += std::sin(phase * h) * w;
+        }
+        return buzz * envelope(t, 0.03, 0.25);
+    });
+    return s;
+}
+
+Signal noiseBurst(uint32_t seed, double seconds, double cutoff, double decay) {
+    Noise n(seed);
+    Signal s = make(seconds, kEffectRate, [&](double t) { return n.next() * envelope(t, 0.004, decay); });
+    lowPass(s, kEffectRate, cutoff);
+    lowPass(s, kEffectRate, cutoff);
+    return s;
+}
+
+// A tyre screech: a wavering squeal over band noise.
+Signal screech(uint32_t seed) {
+    Noise n(seed);
+    Signal hiss = make(0.5, kEffectRate, [&](double) { return n.next(); });
+    highPass(hiss, kEffectRate, 1500);
+    lowPass(hiss, kEffectRate, 4000);
+    double phase = 0;
+    Signal s = make(0.5, kEffectRate, [&](double t) {
+        double f = 1650 + 120 * std::sin(2 * kPi * 11 * t) - 300 * t;
+        phase += 2 * kPi * f / kEffectRate;
+        return (std::sin(phase) * 0.6) * std::sin(kPi * t / 0.5);
+    });
+    for (size_t i = 0; i < s.size(); ++i) s[i] += hiss[i] * 0.5 * std::sin(kPi * double(i) / double(s.size()));
+    return s;
+}
+
+// A falling zip down a rope: band noise whose pitch drops, ending in a click.
+Signal zip(uint32_t seed) {
+    Noise n(seed);
+    Signal s(size_t(0.4 * kEffectRate));
+    double y = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        double t = double(i) / kEffectRate;
+        double cutoff = 5000 - 9000 * t;
+        double a = 1.0 - std::exp(-2.0 * kPi * std::max(400.0, cutoff) / kEffectRate);
+        y += a * (n.next() - y);
+        double rasp = 0.6 + 0.4 * std::sin(2 * kPi * (90 - 120 * t) * t);
+        s[i] = y * rasp * std::min(1.0, t / 0.02);
+        if (t > 0.36) s[i] += std::sin(2 * kPi * 900 * t) * std::exp(-(t - 0.36) / 0.008);
+    }
+    return s;
+}
+
+Signal ticks(double seconds, double rate, double f) {
+    return make(seconds, kEffectRate, [=](double t) {
+        double local = std::fmod(t, 1.0 / rate);
+        return std::sin(2 * kPi * f * local) * std::exp(-local / 0.006);
+    });
+}
+
+// A chord stab: the notes together, decaying.
+Signal chord(std::initializer_list<double> notes, double seconds) {
+    std::vector<double> fs(notes);
+    return make(seconds, kEffectRate, [&, seconds](double t) {
+        double v = 0;
+        for (double f : fs) v += std::sin(2 * kPi * f * t) + 0.2 * std::sin(4 * kPi * f * t);
+        return v * envelope(t, 0.004, seconds / 3);
+    });
+}
+
+Signal splash(uint32_t seed) {
+    Noise n(seed);
+    Signal s = make(0.5, kEffectRate, [&](double t) {
+        double bubbles = 0;
+        for (int k = 0; k < 4; ++k) {
+            double at = 0.08 + 0.07 * k, b = t - at;
+            if (b > 0) bubbles += std::sin(2 * kPi * (500 + 180 * k + 2000 * b) * b) * std::exp(-b / 0.03) * 0.3;
+        }
+        return n.next() * envelope(t, 0.005, 0.12) + bubbles;
+    });
+    lowPass(s, kEffectRate, 4500);
+    return s;
+}
+
+// Diesel idle: harmonics of a low firing rate, whole cycles over the loop.
+Signal engineLoop(double firing, double noise, uint32_t seed) {
+    const double len = 1.0;
+    Noise n(seed);
+    Signal rumble(size_t(len * kShortLoopRate));
+    for (double& x : rumble) x = n.next();
+    lowPass(rumble, kShortLoopRate, 500, true);
+    lowPass(rumble, kShortLoopRate, 500, true);
+    const double f = loopFrequency(firing, len);
+    Signal s = make(len, kShortLoopRate, [&](double t) {
+        double v = 0;
+        for (int h = 1; h <= 6; ++h) v += std::sin(2 * kPi * f * h * t + h) / h;
+        double chug = 0.75 + 0.25 * std::sin(2 * kPi * loopFrequency(firing / 2, len) * t);
+        return v * chug;
+    });
+    for (size_t i = 0; i < s.size(); ++i) s[i] = s[i] * 0.5 + rumble[i] * noise;
+    return s;
+}
+
+Signal grindLoop2() {
+    const double len = 1.0;
+    Noise n(17);
+    Signal hiss(size_t(len * kShortLoopRate));
+    for (double& x : hiss) x = n.next();
+    highPass(hiss, kShortLoopRate, 3500, true);
+    const double partials[] = {890, 1410, 2050, 2870};
+    Signal s = make(len, kShortLoopRate, [&](double t) {
+        double ring = 0;
+        for (size_t i = 0; i < 4; ++i) ring += std::sin(2 * kPi * loopFrequency(partials[i], len) * t) / double(i + 1);
+        double chatter = 0.7 + 0.3 * std::sin(2 * kPi * loopFrequency(13, len) * t);
+        return ring * 0.3 * chatter;
+    });
+    for (size_t i = 0; i < s.size(); ++i) s[i] += hiss[i] * 0.7;
+    return s;
+}
+
+Signal concat(Signal a, const Signal& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -296,6 +480,60 @@ int main(int argc, char** argv) {
         {"PowerUp", arpeggio({523.3, 659.3, 784.0, 1046.5}, 0.06), kEffectRate, kEffectPeak, false},
         {"Reward", arpeggio({784.0, 1046.5, 1318.5}, 0.08), kEffectRate, kEffectPeak, false},
         {"GameOverTick", tone(1000, 0.06), kEffectRate, kEffectPeak * 0.6, false},
+        {"Jump2", whoosh(21, 0.22, 800, 3500), kEffectRate, kEffectPeak, false},
+        {"Slide2", whoosh(22, 0.32, 350, 1100), kEffectRate, kEffectPeak * 0.8, false},
+        {"Land2", thump(23, 0.2, 0.45), kEffectRate, kEffectPeak, false},
+        {"Dodge2", whoosh(24, 0.2, 3000, 900), kEffectRate, kEffectPeak, false},
+        {"HitDefault2", crunch(25, 70), kEffectRate, kEffectPeak, false},
+        {"HitBus", clang(26, 0.5, {97, 233, 387, 611}, 0.25, 0.8), kEffectRate, kEffectPeak, false},
+        {"HitSign", clang(27, 0.4, {612, 1187, 1763, 2390}, 0.12, 0.5), kEffectRate, kEffectPeak, false},
+        {"HitWood", knock(28), kEffectRate, kEffectPeak, false},
+        {"MegaRamp", whoosh(29, 0.5, 300, 4000), kEffectRate, kEffectPeak, false},
+        {"MegaRampShoutLow", whoop(190, 310, 700), kEffectRate, kEffectPeak * 0.8, false},
+        {"MegaRampShoutHigh", whoop(330, 560, 1100), kEffectRate, kEffectPeak * 0.8, false},
+        {"GliderOpen", noiseBurst(30, 0.3, 2500, 0.08), kEffectRate, kEffectPeak * 0.8, false},
+        {"GliderClose", whoosh(31, 0.28, 2200, 500), kEffectRate, kEffectPeak * 0.8, false},
+        {"HelicopterRope", zip(32), kEffectRate, kEffectPeak, false},
+        {"HelmetLost", arpeggio({784.0, 587.3, 392.0}, 0.07), kEffectRate, kEffectPeak, false},
+        {"HelmetEquip", bell(1568, 0.35, 0.12), kEffectRate, kEffectPeak, false},
+        {"CarSkid", screech(33), kEffectRate, kEffectPeak * 0.8, false},
+        {"MagnetOn", sweep(0.4, 300, 900, 0, 0.6, 0.4), kEffectRate, kEffectPeak, false},
+        {"MagnetOff", sweep(0.35, 900, 250, 0, 0.6, 0.4), kEffectRate, kEffectPeak, false},
+        {"PickupLetter", arpeggio({1046.5, 1568.0}, 0.07), kEffectRate, kEffectPeak, false},
+        {"RocketStart", whoosh(34, 0.5, 200, 2500), kEffectRate, kEffectPeak, false},
+        {"RocketLand", thump(35, 0.45, 1.0), kEffectRate, kEffectPeak, false},
+        {"CardFlip", noiseBurst(36, 0.12, 5000, 0.02), kEffectRate, kEffectPeak * 0.7, false},
+        {"SpellPoof", noiseBurst(37, 0.35, 1200, 0.09), kEffectRate, kEffectPeak, false},
+        {"Whoosh", whoosh(38, 0.3, 500, 2500), kEffectRate, kEffectPeak * 0.8, false},
+        {"FlipPop", blip(700, 1400, 0.08), kEffectRate, kEffectPeak * 0.7, false},
+        {"Jackpot1", arpeggio({523.3, 659.3, 784.0, 1046.5, 1318.5, 1568.0}, 0.05), kEffectRate, kEffectPeak, false},
+        {"Jackpot2", arpeggio({587.3, 740.0, 880.0, 1174.7, 1480.0, 1760.0}, 0.05), kEffectRate, kEffectPeak, false},
+        {"ShopUpgrade", arpeggio({659.3, 880.0, 1318.5}, 0.07), kEffectRate, kEffectPeak, false},
+        {"PopupOpen", blip(520, 780, 0.1), kEffectRate, kEffectPeak * 0.7, false},
+        {"MenuTry", concat(tone(660, 0.1), tone(990, 0.25)), kEffectRate, kEffectPeak, false},
+        {"Unlock", concat(bell(1175, 0.12, 0.05), bell(1760, 0.3, 0.1)), kEffectRate, kEffectPeak, false},
+        // Runs under the whole score count and is stopped when the count ends.
+        {"ScoreTally", ticks(1.2, 24, 2400), kEffectRate, kEffectPeak * 0.5, false},
+        {"ScoreTallyEnd", bell(1318.5, 0.4, 0.14), kEffectRate, kEffectPeak, false},
+        {"ScoreTallyEndLoud", bell(1318.5, 0.5, 0.2), kEffectRate, kEffectPeak * 1.3, false},
+        {"HighScore", arpeggio({523.3, 659.3, 784.0, 1046.5, 784.0, 1046.5}, 0.055), kEffectRate, kEffectPeak, false},
+        {"HighScoreSting", chord({523.3, 659.3, 784.0, 1046.5}, 0.5), kEffectRate, kEffectPeak, false},
+        {"Star", arpeggio({2093.0, 2637.0, 3136.0}, 0.04), kEffectRate, kEffectPeak * 0.7, false},
+        {"WaterSplash", splash(39), kEffectRate, kEffectPeak, false},
+        {"RunStart", concat(whoosh(40, 0.2, 500, 3000), chord({659.3, 830.6, 987.8}, 0.25)), kEffectRate, kEffectPeak, false},
+        {"Reward1", arpeggio({784.0, 987.8}, 0.08), kEffectRate, kEffectPeak, false},
+        {"Reward2", arpeggio({784.0, 987.8, 1174.7}, 0.08), kEffectRate, kEffectPeak, false},
+        {"Reward3", arpeggio({784.0, 987.8, 1174.7, 1568.0}, 0.08), kEffectRate, kEffectPeak, false},
+        {"Card1", bell(880, 0.3, 0.1), kEffectRate, kEffectPeak, false},
+        {"Card2", bell(1108.7, 0.3, 0.1), kEffectRate, kEffectPeak, false},
+        {"Card3", bell(1318.5, 0.35, 0.12), kEffectRate, kEffectPeak, false},
+        {"MenuMove", blip(800, 800, 0.06), kEffectRate, kEffectPeak * 0.6, false},
+        {"NewReward1", arpeggio({1046.5, 1318.5}, 0.06), kEffectRate, kEffectPeak, false},
+        {"NewReward2", arpeggio({1046.5, 1318.5, 1568.0}, 0.06), kEffectRate, kEffectPeak, false},
+        {"NewReward3", arpeggio({1046.5, 1318.5, 1568.0, 2093.0}, 0.06), kEffectRate, kEffectPeak, false},
+        {"Grind2", grindLoop2(), kShortLoopRate, 0.35, true},
+        {"BusIdle", engineLoop(28, 0.4, 41), kShortLoopRate, 0.3, true},
+        {"BusMoving", engineLoop(42, 0.9, 42), kShortLoopRate, 0.3, true},
         {"Grind", grindLoop(), kShortLoopRate, 0.35, true},
         {"Flying", windLoop(2.0, 900, 11), kShortLoopRate, 0.3, true},
         {"WoodRamp", windLoop(1.0, 180, 12), kShortLoopRate, 0.35, true},
