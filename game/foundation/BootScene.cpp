@@ -20,6 +20,7 @@
 #include "platform/core/PlatformSettings.h"
 #include "platform/core/ServiceClock.h"
 #include "platform/core/WindowOverlay.h"
+#include "platform/device/AppStore.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -51,6 +52,8 @@ void BootScene::InitialiseProcess(bool windowed) {
         static platform::WindowOverlay overlay;
         platform::ServiceOverlay::install(&overlay);
     }
+    // Only a windowed run hands the store link to the desktop; tests and headless runs log it.
+    platform::AppStore::setOpensExternally(windowed);
     platform::ServiceClock::install();
     PluginInterface::RuntimeUtility::Create();
 }

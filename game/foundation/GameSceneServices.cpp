@@ -1,0 +1,29 @@
+#include "game/foundation/GameSceneServices.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "game/foundation/AudioManager.h"
+#include "game/foundation/GameAudioController.h"
+#include "game/foundation/KTMsgBox.h"
+#include "game/foundation/NotificationController.h"
+#include "game/track/csVelmor.h"
+
+using engine::GameObject;
+
+void GameSceneServices::Build() {
+    auto* sounds = GameObject::create("GameAudioController")->addComponent<GameAudioController>();
+    // Missing files are logged one by one; the game plays on without them.
+    (void)sounds->LoadClips();
+    GameAudioController::MusicSource();
+
+    AudioManager::MuteObstacles = [](bool mute) {
+        if (csVelmor::Instance) csVelmor::Instance->MuteObstacles(mute);
+    };
+    GameObject* pool = GameObject::create("AudioManager");
+    pool->addComponent<engine::AudioSource>();  // one-shots
+    pool->addComponent<engine::AudioSource>();  // the rising coin chime
+    pool->addComponent<AudioManager>();
+
+    KTMsgBox::Build();
+    GameObject::create("NotificationController")->addComponent<NotificationController>();
+}
