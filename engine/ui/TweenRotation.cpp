@@ -14,6 +14,13 @@ TweenRotation* TweenRotation::begin(GameObject& object, float duration, glm::vec
 
 glm::vec3 TweenRotation::value() const { return transform().localEulerAngles(); }
 void TweenRotation::setValue(glm::vec3 eulerDegrees) { transform().setLocalEulerAngles(eulerDegrees); }
-void TweenRotation::onUpdate(float factor, bool) { setValue(from + (to - from) * factor); }
+void TweenRotation::onUpdate(float factor, bool) {
+    if (perAxis) {
+        setValue(from + (to - from) * factor);
+        return;
+    }
+    glm::quat a = Transform::eulerToQuat(from), b = Transform::eulerToQuat(to);
+    transform().setLocalRotation(glm::slerp(a, b, factor));
+}
 
 }  // namespace engine::ui

@@ -1,5 +1,8 @@
 #pragma once
-// Turns an object (local Euler angles in degrees, blended per axis so a tween from 0 to 360 makes a full turn).
+// Turns an object (local rotation, targets as Euler angles in degrees). By default it turns the
+// short way round, so a camera at -10 degrees tweened to -12 doesn't spin a full turn through
+// the 350 its angles read as; with perAxis the angles are blended one by one, for spins
+// (0 to 360 is one whole turn).
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -20,6 +23,7 @@ public:
 
     glm::vec3 from{};
     glm::vec3 to{};
+    bool perAxis = false;
 
 protected:
     void onUpdate(float factor, bool finished) override;

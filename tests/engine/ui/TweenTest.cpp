@@ -125,6 +125,26 @@ TEST_F(Tweens, MenusMoveWhileTheGameIsPausedUnlessAskedNotTo) {
     Time::setTimeScale(1);
 }
 
+TEST_F(Tweens, RotationTurnsTheShortWayUnlessAskedToSpin) {
+    RectTransform* rt = rect("camera", {0, 0}, {10, 10});
+    Transform& t = rt->transform();
+    t.setLocalEulerAngles({-10, 0, 0});  // reads back as 350
+    TweenRotation::begin(rt->gameObject(), 1.0f, {-20, 0, 0});
+    frames(30);
+    glm::vec3 e = t.localEulerAngles();
+    EXPECT_NEAR(e.x, 345, 0.5f);  // half way: -15, not a swing through 180
+    frames(40);
+    EXPECT_NEAR(t.localEulerAngles().x, 340, 1e-3f);
+
+    t.setLocalEulerAngles({0, 0, 0});
+    auto* spin = TweenRotation::begin(rt->gameObject(), 1.0f, {0, 0, 360});
+    spin->perAxis = true;
+    spin->from = {0, 0, 0};
+    spin->play();
+    frames(30);
+    EXPECT_NEAR(t.localEulerAngles().z, 180, 0.5f);
+}
+
 TEST_F(Tweens, DelayHoldsTheStartAndAlphaFadesAPanelGroup) {
     RectTransform* panel = rect("panel", {0, 0}, {10, 10});
     auto* t = TweenAnchoredPosition::begin(panel->gameObject(), 0.5f, {0, 0});
