@@ -19,6 +19,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/ShapeSprites.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
@@ -32,23 +33,7 @@ using namespace engine::ui;
 
 namespace {
 
-// White shapes made in code, tinted by the images: a rounded rectangle for sliced panels and
-// buttons, a disc for the coin.
-std::shared_ptr<Sprite> roundedRect(int size, float radius) {
-    engine::Image pic(size, size);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            float px = float(x) + 0.5f, py = float(y) + 0.5f;
-            float cx = std::clamp(px, radius, float(size) - radius), cy = std::clamp(py, radius, float(size) - radius);
-            float d = std::hypot(px - cx, py - cy);
-            auto a = uint8_t(std::clamp(radius - d + 0.5f, 0.0f, 1.0f) * 255.0f);
-            pic.set(x, y, {255, 255, 255, a});
-        }
-    auto tex = Texture::fromImage(std::move(pic), "rounded");
-    tex->setWrap(TextureWrap::Clamp);
-    return Sprite::region(tex, {{0, 0}, {float(size), float(size)}}, glm::vec4(radius), "rounded");
-}
-
+// The coin: gold with a darker rim, made in code like the rest of the UI shapes.
 std::shared_ptr<Sprite> coin(int size) {
     engine::Image pic(size, size);
     glm::vec4 gold = Color::hex("#F5C518"), rim = Color::hex("#C99A06");
@@ -106,7 +91,7 @@ void UiSampleScene::build() {
     // The world's camera leaves out the layer of models shown in the UI.
     cam->addComponent<Camera>()->cullingMask &= ~(1u << UiModelView::kDefaultLayer);
 
-    auto rounded = roundedRect(64, 24);
+    auto rounded = ShapeSprites::roundedRect(64, 24);
     Text::setInlineSprite("coin", coin(64));
 
     GameObject* root = GameObject::create("Canvas");
