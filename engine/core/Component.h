@@ -62,6 +62,7 @@ private:
     bool started_ = false;
     bool enabledState_ = false;  // onEnable delivered and not yet matched by onDisable
     bool destroyed_ = false;
+    uint32_t slot_ = 0;        // index in the engine's component list
     uint64_t startFrame_ = 0;  // made during a frame: starts in the next one
 };
 

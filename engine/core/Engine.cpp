@@ -23,6 +23,7 @@ void reportThrow(const Component& c, const char* phase, const char* what) {
 Engine::Engine() {
     objects_.reserve(4096);
     components_.reserve(8192);
+    live_.reserve(8192);
     destroyQueue_.reserve(256);
     freeList_.reserve(256);
 }
@@ -44,6 +45,7 @@ void Engine::reset() {
         e.destroyNow(*root);
     }
     e.components_.clear();
+    e.live_.clear();
     e.destroyQueue_.clear();
     e.byId_.clear();
     e.systems_.clear();
@@ -79,7 +81,29 @@ GameObject* Engine::createObject(std::string name, bool asset) {
     return o;
 }
 
-void Engine::registerComponent(Component* component) { components_.push_back(component); }
+void Engine::registerComponent(Component* component) {
+    component->slot_ = static_cast<uint32_t>(components_.size());
+    components_.push_back(component);
+    live_.push_back(0);
+}
+
+void Engine::setLive(Component& component, bool live) {
+    if (component.slot_ < live_.size() && components_[component.slot_] == &component) live_[component.slot_] = live;
+}
+
+void Engine::compactComponents() {
+    size_t out = 0;
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (!c || c->destroyed_) continue;
+        c->slot_ = static_cast<uint32_t>(out);
+        components_[out] = c;
+        live_[out] = live_[i];
+        ++out;
+    }
+    components_.resize(out);
+    live_.resize(out);
+}
 
 GameObject* Engine::findById(uint64_t id) const {
     auto it = byId_.find(id);
@@ -108,6 +132,7 @@ void Engine::destroySubtree(GameObject& o, std::vector<GameObject*>& out) {
         if (c->destroyed_) continue;
         if (c->enabledState_) {
             c->enabledState_ = false;
+            setLive(*c, false);
             c->onDisable();
         }
         routines_.stopAll(*c);
@@ -131,13 +156,14 @@ void Engine::destroyNow(GameObject& object) {
     // Drop the engine's pointers before the memory goes. During a pass the list is being
     // walked by index, so slots are blanked there and squeezed out at the end of the frame.
     if (inFrame_) {
-        for (Component*& c : components_)
-            if (c && c->destroyed_) c = nullptr;
+        for (size_t i = 0; i < components_.size(); ++i)
+            if (components_[i] && components_[i]->destroyed_) {
+                components_[i] = nullptr;
+                live_[i] = 0;
+            }
         componentsDirty_ = true;
     } else {
-        components_.erase(std::remove_if(components_.begin(), components_.end(),
-                                         [](Component* c) { return !c || c->destroyed_; }),
-                          components_.end());
+        compactComponents();
     }
     // Children come first in the list, so no freed transform is reached through a parent.
     for (GameObject* o : doomed) freeObject(*o);
@@ -168,10 +194,13 @@ void Engine::unloadSceneObjects() {
 void Engine::runPass(int pass) {
     const uint64_t frame = Time::frameCount();
     // Components added during the pass are appended; they wait for the next frame.
+    // The live flags sit apart from the components so that a street full of idle pooled copies
+    // costs a byte each, not a pointer chase each.
     const size_t count = components_.size();
     for (size_t i = 0; i < count; ++i) {
+        if (!live_[i]) continue;
         Component* c = components_[i];
-        if (!c || c->destroyed_ || !c->enabledState_ || c->owner_->destroyed_) continue;
+        if (c->destroyed_ || c->owner_->destroyed_) continue;
         try {
             switch (pass) {
                 case kStart:
@@ -222,7 +251,7 @@ void Engine::endFrame() {
     }
     destroyQueue_.clear();
     if (componentsDirty_) {
-        components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+        compactComponents();
         componentsDirty_ = false;
     }
     SceneManager::activatePending();

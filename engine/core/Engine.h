@@ -56,6 +56,8 @@ public:
     // Called by GameObject and SceneManager.
     GameObject* createObject(std::string name, bool asset);
     void registerComponent(Component* component);
+    // The component is active and enabled (it hears the frame's passes) or no longer is.
+    void setLive(Component& component, bool live);
     void requestDestroy(GameObject& object);
     void destroyNow(GameObject& object);
     GameObject* findById(uint64_t id) const;
@@ -67,6 +69,7 @@ private:
     void endFrame();
     void freeObject(GameObject& object);
     void destroySubtree(GameObject& object, std::vector<GameObject*>& out);
+    void compactComponents();
 
     struct SystemEntry {
         EngineSystem* system;
@@ -76,6 +79,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::unordered_map<uint64_t, GameObject*> byId_;
     std::vector<Component*> components_;
+    std::vector<uint8_t> live_;  // per slot of components_: enabled on an active object
     std::vector<uint64_t> destroyQueue_;
     std::vector<GameObject*> freeList_;
     RoutineScheduler routines_;

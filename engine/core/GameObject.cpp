@@ -117,12 +117,14 @@ void GameObject::removeComponent(Component* component) {
 void GameObject::deliverEnable(Component& c) {
     if (c.enabledState_) return;
     c.enabledState_ = true;
+    Engine::get().setLive(c, true);
     c.onEnable();
 }
 
 void GameObject::deliverDisable(Component& c) {
     if (!c.enabledState_) return;
     c.enabledState_ = false;
+    Engine::get().setLive(c, false);
     c.onDisable();
 }
 

@@ -119,7 +119,9 @@ TEST_F(DailyTaskTest, FourLetterWordPaysOnItsLastLetterAndStopsForTheDay) {
 
     const int coins = PlayerData::Coins();
     for (int i = 0; i < 3; ++i) {
-        if (i > 0) ASSERT_NE(task->SpawnLetter({0, 0, 40}), nullptr);
+        if (i > 0) {
+            ASSERT_NE(task->SpawnLetter({0, 0, 40}), nullptr);
+        }
         task->AwardLetter();
         EXPECT_TRUE(task->LettersCollectedSinceLastCheck());
     }

@@ -36,7 +36,9 @@ TEST_F(MissionBadgesTest, ShippedBadgesCoverEveryRankTheSetsReachAndTheirTexture
         const std::string& sprite = badges->GetBadgeAtLevel(level);
         auto tex = TextureResource::Load(sprite);
         EXPECT_TRUE(tex.ok()) << "level " << level << ": " << tex.error();
-        if (level <= 30) EXPECT_NE(sprite, badges->moreComingSoon) << level;
+        if (level <= 30) {
+            EXPECT_NE(sprite, badges->moreComingSoon) << level;
+        }
     }
     EXPECT_FALSE(log.contains("listed by both"));
 }
