@@ -142,7 +142,9 @@ void MainScene::RegisterTemplateTypes() {
     });
 }
 
-void MainScene::Build() {
+void MainScene::Build() { BuildWithRider(nullptr); }
+
+void MainScene::BuildWithRider(const RiderFactory& makeRider) {
     RegisterTemplateTypes();
 
     // Light from above and behind the rider, a soft ambient, and fog into the horizon so
@@ -183,7 +185,8 @@ void MainScene::Build() {
         if (GameObject* cloud = engine::Resources::loadTemplate(path)) clouds->CloudObjects.push_back(cloud);
     }
 
-    auto* rider = GameObject::create("Rider")->addComponent<StandInRider>();
+    GameObject* riderObject = GameObject::create("Rider");
+    RunRider* rider = makeRider ? makeRider(*riderObject) : riderObject->addComponent<StandInRider>();
 
     auto* velmor = GameObject::create("csVelmor")->addComponent<csVelmor>();
     velmor->m_GamePlayer = rider;

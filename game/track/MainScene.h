@@ -5,13 +5,25 @@
 // behind the menus from the first frame.
 //
 // The app registers it: engine::SceneManager::registerScene(MainScene::kName, MainScene::Build).
+#include <functional>
+
+namespace engine {
+class GameObject;
+}
+class RunRider;
+
 class MainScene {
 public:
     static constexpr const char* kName = "main";
     static constexpr const char* kCoinTemplate = "Env/Coins/Coin";
     static constexpr const char* kCloudTemplates[] = {"Env/Clouds/Cloud_1", "Env/Clouds/Cloud_2", "Env/Clouds/Cloud_3"};
 
+    // Puts the rider on the object "Rider"; returns what the run controller drives.
+    using RiderFactory = std::function<RunRider*(engine::GameObject& riderObject)>;
+
+    // With the stand-in rider, which only rides (the track's own tests and tools).
     static void Build();
+    static void BuildWithRider(const RiderFactory& makeRider);
     // Template component types the track's models use (and the engine's own); registering
     // twice is harmless.
     static void RegisterTemplateTypes();

@@ -1,0 +1,32 @@
+#include "game/rider/RiderScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Camera.h"
+#include "game/foundation/DrawingSettings.h"
+#include "game/rider/GamePlayer.h"
+#include "game/rider/InputManager.h"
+#include "game/rider/RunStarter.h"
+#include "game/rider/csSmoothFollow.h"
+#include "game/track/MainScene.h"
+
+using engine::GameObject;
+
+RunRider* RiderScene::MakeRider(GameObject& riderObject) {
+    // The screen's scale factors before any component starts: the swipe thresholds read them.
+    DrawingSettings::DetectDimensions();
+    GameObject::create("InputManager")->addComponent<InputManager>();
+    if (GameObject* camera = GameObject::find("Main Camera"); camera && !camera->getComponent<csSmoothFollow>())
+        camera->addComponent<csSmoothFollow>();
+    auto* rider = riderObject.addComponent<GamePlayer>();
+    if (auto shadow = engine::Resources::tryLoadTemplate(kShadowTemplate)) rider->ShadowTemplate = *shadow;
+    if (auto rocket = engine::Resources::tryLoadTemplate(kDeathRocketTemplate)) rider->PlayerDeathRocketTemplate = *rocket;
+    return rider;
+}
+
+void RiderScene::Build() { MainScene::BuildWithRider(&RiderScene::MakeRider); }
+
+void RiderScene::BuildWithRun() {
+    Build();
+    GameObject::create("RunStarter")->addComponent<RunStarter>();
+}
