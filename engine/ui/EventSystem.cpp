@@ -54,13 +54,19 @@ EventSystem::Pointer& EventSystem::pointer(int id) {
     return pointers_.back();
 }
 
-uint64_t EventSystem::findHandlerObject(GameObject* from, bool press) {
+namespace {
+bool wants(const PointerHandler& h, int want) {
+    return want == 0 ? h.handlesPress() : want == 1 ? h.handlesDrag() : h.handlesScroll();
+}
+}  // namespace
+
+uint64_t EventSystem::findHandler(GameObject* from, Want want) {
     for (Transform* t = from ? &from->transform() : nullptr; t; t = t->parent()) {
         GameObject& go = t->gameObject();
         for (const auto& c : go.components()) {
             if (!c->isActiveAndEnabled()) continue;
             auto* h = dynamic_cast<PointerHandler*>(c.get());
-            if (h && (press ? h->handlesPress() : h->handlesDrag())) return go.id();
+            if (h && wants(*h, int(want))) return go.id();
         }
         // Handlers of the 3D world or of another canvas above this one don't take UI hits.
         if (go.getComponent<Canvas>()) break;
@@ -68,16 +74,22 @@ uint64_t EventSystem::findHandlerObject(GameObject* from, bool press) {
     return 0;
 }
 
-PointerHandler* EventSystem::handlerOn(uint64_t objectId, bool press) {
+PointerHandler* EventSystem::handlerFor(uint64_t objectId, Want want) {
     if (!objectId) return nullptr;
     GameObject* go = GameObject::fromId(objectId);
     if (!go || go->isDestroyed()) return nullptr;
     for (const auto& c : go->components()) {
         if (!c->isActiveAndEnabled()) continue;
         auto* h = dynamic_cast<PointerHandler*>(c.get());
-        if (h && (press ? h->handlesPress() : h->handlesDrag())) return h;
+        if (h && wants(*h, int(want))) return h;
     }
     return nullptr;
+}
+
+void EventSystem::scroll(glm::vec2 screenPoint, glm::vec2 delta) {
+    Hit hit = raycastHit(screenPoint);
+    if (!hit.interactable) return;
+    if (PointerHandler* h = handlerFor(findHandler(hit.object, Want::Scroll), Want::Scroll)) h->onScroll(delta);
 }
 
 void EventSystem::process(const PointerEvent& e) {

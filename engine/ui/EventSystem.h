@@ -31,6 +31,9 @@ public:
     void pointerUp(int pointerId, glm::vec2 position) { process({pointerId, position, PointerPhase::Up, 0}); }
     void pointerCancel(int pointerId) { process({pointerId, {}, PointerPhase::Cancel, 0}); }
 
+    // The mouse wheel turned over a point: goes to the nearest wheel handler above the hit.
+    void scroll(glm::vec2 screenPoint, glm::vec2 delta);
+
     // The graphic's object under the point that takes hits, or nullptr.
     GameObject* raycast(glm::vec2 screenPoint) const;
     bool isPointerOverUi(glm::vec2 screenPoint) const { return raycast(screenPoint) != nullptr; }
@@ -60,8 +63,11 @@ private:
     EventSystem() { pointers_.reserve(16); }
     Hit raycastHit(glm::vec2 screenPoint) const;
     Pointer& pointer(int id);
-    static uint64_t findHandlerObject(GameObject* from, bool press);
-    static PointerHandler* handlerOn(uint64_t objectId, bool press);
+    enum class Want { Press, Drag, Scroll };
+    static uint64_t findHandlerObject(GameObject* from, bool press) { return findHandler(from, press ? Want::Press : Want::Drag); }
+    static uint64_t findHandler(GameObject* from, Want want);
+    static PointerHandler* handlerOn(uint64_t objectId, bool press) { return handlerFor(objectId, press ? Want::Press : Want::Drag); }
+    static PointerHandler* handlerFor(uint64_t objectId, Want want);
     void down(Pointer& p, glm::vec2 pos, int button);
     void move(Pointer& p, glm::vec2 pos);
     void up(Pointer& p, glm::vec2 pos, bool cancelled);

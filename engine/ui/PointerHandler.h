@@ -12,6 +12,9 @@ public:
     virtual ~PointerHandler() = default;
     virtual bool handlesPress() const { return false; }
     virtual bool handlesDrag() const { return false; }
+    // The mouse wheel over it (desktop): delta in wheel steps, y up.
+    virtual bool handlesScroll() const { return false; }
+    virtual void onScroll(glm::vec2 /*delta*/) {}
     virtual void onPointerDown(const PointerEventData&) {}
     virtual void onPointerUp(const PointerEventData&) {}
     // Down and up on the same handler without a drag taking over in between.

@@ -47,6 +47,7 @@ ScrollRect::ScrollRect(const ScrollRect& o)
       elasticity_(o.elasticity_),
       inertia_(o.inertia_),
       deceleration_(o.deceleration_),
+      scrollSensitivity_(o.scrollSensitivity_),
       contentPath_(SubtreePath::captureComponent(o.gameObject(), o.content_)),
       viewportPath_(SubtreePath::captureComponent(o.gameObject(), o.viewport_)),
       contentName_(o.contentName_),
@@ -177,6 +178,20 @@ void ScrollRect::onDrag(const PointerEventData& e) {
 }
 
 void ScrollRect::onEndDrag(const PointerEventData&) { dragging_ = false; }
+
+void ScrollRect::onScroll(glm::vec2 delta) {
+    if (!content_ || dragging_ || !isActiveAndEnabled()) return;
+    // Wheel up shows what lies above: the content moves down. A vertical-only list takes a
+    // sideways wheel as vertical too.
+    glm::vec2 d = delta;
+    if (vertical_ && !horizontal_ && d.y == 0) d.y = d.x;
+    glm::vec2 move{horizontal_ ? -d.x : 0.0f, vertical_ ? -d.y : 0.0f};
+    glm::vec2 pos = content_->anchoredPosition() + move * scrollSensitivity_;
+    // The wheel stops at the ends instead of stretching past them.
+    if (movement_ != MovementType::Unrestricted) pos += offsetFor(bounds(), pos - content_->anchoredPosition());
+    velocity_ = glm::vec2(0.0f);
+    setContentPosition(pos);
+}
 
 void ScrollRect::onDisable() {
     dragging_ = false;

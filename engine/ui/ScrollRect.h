@@ -61,11 +61,17 @@ public:
     // spring-back, or a set with notify).
     UiEvent<glm::vec2> onValueChanged;
 
+    // Canvas units the content moves per wheel step.
+    float scrollSensitivity() const { return scrollSensitivity_; }
+    void setScrollSensitivity(float s) { scrollSensitivity_ = s; }
+
     bool isDragging() const { return dragging_; }
     bool handlesDrag() const override { return true; }
     void onBeginDrag(const PointerEventData& e) override;
     void onDrag(const PointerEventData& e) override;
     void onEndDrag(const PointerEventData& e) override;
+    bool handlesScroll() const override { return true; }
+    void onScroll(glm::vec2 delta) override;
 
 protected:
     void awake() override;
@@ -93,6 +99,7 @@ private:
     float elasticity_ = 0.1f;
     bool inertia_ = true;
     float deceleration_ = 0.135f;
+    float scrollSensitivity_ = 40.0f;
     glm::vec2 velocity_{0.0f};
     bool dragging_ = false;
     glm::vec2 dragStartCursor_{0.0f};

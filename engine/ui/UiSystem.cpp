@@ -39,6 +39,7 @@ void UiSystem::beginFrame() {
     EventSystem& events = EventSystem::get();
     for (size_t i = 0; i < queued_.size(); ++i) events.process(queued_[i]);
     queued_.clear();
+    if (glm::vec2 wheel = Input::mouseScrollDelta(); wheel != glm::vec2(0.0f)) events.scroll(Input::mousePosition(), wheel);
     // This frame's fingers (the mouse among them), oldest first, as the input system built them.
     for (const Touch& t : Input::touches()) {
         PointerPhase phase = PointerPhase::Move;

@@ -115,6 +115,17 @@ TEST_F(Scrolling, NormalisedPositionRunsFromTheBottomToTheTopEnd) {
     EXPECT_EQ(events_, 1);  // the silent set stays silent on the next frames too
 }
 
+TEST_F(Scrolling, TheMouseWheelScrollsTheListUnderItAndStopsAtTheEnds) {
+    events().scroll({320, 480}, {0, 1});  // up at the top: nothing above
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 0);
+    for (int i = 0; i < 3; ++i) events().scroll({320, 480}, {0, -1});
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 3 * scroll->scrollSensitivity());
+    for (int i = 0; i < 100; ++i) events().scroll({320, 480}, {0, -1});
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 600);
+    events().scroll({10, 10}, {0, 1});  // not over the list
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 600);
+}
+
 TEST_F(Scrolling, ClampedStopsAtTheEndElasticSpringsBackInertiaCoasts) {
     scroll->setMovementType(ScrollRect::MovementType::Clamped);
     drag(-200);  // pulling the top of the list down: already at the top
