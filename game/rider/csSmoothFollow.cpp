@@ -63,7 +63,10 @@ void csSmoothFollow::lateUpdate() {
         const float t = std::clamp(lerpTime, 0.0f, 1.0f);
         self.setPosition(startLerpPos + (lerpPos - startLerpPos) * t);
         self.setRotation(glm::normalize(glm::lerp(startLerpRot, glm::dot(startLerpRot, lerpRot) < 0.0f ? -lerpRot : lerpRot, t)));
-        if (lerpTime < 1.0f) return;
+        // Summed frame times fall a hair short of a whole second (50 x 0.02 is 0.99999994).
+        if (lerpTime < 1.0f - kArrivalSlack) return;
+        self.setPosition(lerpPos);
+        self.setRotation(lerpRot);
         lerping = false;
         GameData::inCutscene = false;
     }

@@ -30,6 +30,7 @@ public:
     float rotationDamping = 3.0f;
     float distanceDamping = 5.0f;
     float MaxDistance = 4.0f;
+    static constexpr float kArrivalSlack = 1e-4f;  // seconds
 
     // The transform followed, or nullptr (none set, or its object is gone).
     engine::Transform* target() const;

@@ -38,6 +38,16 @@ protected:
 };
 
 class RiderFixture : public ::testing::Test {
+public:
+    // A road from z0 to z1, its top at y = 0.
+    static engine::GameObject* Ground(float z0, float z1, float top = 0.0f) {
+        engine::GameObject* road = engine::GameObject::create("Road");
+        road->setLayer(14);
+        road->transform().setPosition({0.0f, top - 0.5f, (z0 + z1) * 0.5f});
+        road->addComponent<engine::BoxCollider>()->setSize({12.0f, 1.0f, z1 - z0});
+        return road;
+    }
+
 protected:
     void SetUp() override {
         ResetStatics();
@@ -82,14 +92,6 @@ protected:
         rider = engine::GameObject::create("Rider")->addComponent<GamePlayer>();
         engine::GameObject::create("Driver")->addComponent<RiderDriver>()->rider = rider;
         Frame(0.0f);
-    }
-    // A road from z0 to z1, its top at y = 0.
-    static engine::GameObject* Ground(float z0, float z1, float top = 0.0f) {
-        engine::GameObject* road = engine::GameObject::create("Road");
-        road->setLayer(14);
-        road->transform().setPosition({0.0f, top - 0.5f, (z0 + z1) * 0.5f});
-        road->addComponent<engine::BoxCollider>()->setSize({12.0f, 1.0f, z1 - z0});
-        return road;
     }
     // A run as the play button starts it, skipping the camera's opening move unless asked.
     void StartRun(bool keepCutscene = false) {

@@ -350,4 +350,114 @@ TEST_F(RiderMotion, StateFollowsTheCellType) {
     EXPECT_EQ(GamePlayer::GamePlayerPlayerState(), PlayerState::Running) << "no rider";
 }
 
+// A box of the street's colliders: top at `top`, from z0 to z1, with a layer and a tag.
+engine::GameObject* Block(float z0, float z1, float top, int layer, const char* tag) {
+    engine::GameObject* block = RiderFixture::Ground(z0, z1, top);
+    block->setLayer(layer);
+    block->setTag(tag);
+    return block;
+}
+
+TEST_F(RiderMotion, LeavingARampLaunchesTheRiderOnce) {
+    BuildStreet({T::Run, T::Run}, false);
+    Block(-30.0f, -4.0f, 1.0f, 17, "Ramp");
+    Ground(-4.0f, 80.0f);
+    StartRun();
+    rider->playerTransform->setPosition({0.0f, 1.0f, GameConstants::StartPosZ});
+    movement().playerJumpHeight = 1.0f;
+    int launches = 0;
+    float apex = 0.0f, lastSpeed = 0.0f;
+    for (int i = 0; i < 240; ++i) {
+        Frame(1.0f / 60.0f);
+        if (movement().playerJumpVelocity > 4.0f && lastSpeed <= 4.0f) ++launches;
+        lastSpeed = movement().playerJumpVelocity;
+        apex = std::max(apex, RiderPosition().y);
+    }
+    EXPECT_EQ(launches, 1);
+    EXPECT_NEAR(apex, 1.0f + 25.0f / (2.0f * 7.38f), 0.15f) << "speed 5 off the lip";
+    EXPECT_NEAR(RiderPosition().y, 0.0f, 1e-4f);
+}
+
+TEST_F(RiderMotion, TheMegaRampFliesTheRiderWhoHoldsItsHeightFromTheTop) {
+    int opened = 0, glides = 0;
+    RiderHooks::OpenGlider = [&] { ++opened; };
+    RiderHooks::StopFlying = [&] { ++glides; };
+    BuildStreet({T::Mega_Ramp, T::Run, T::Run}, false);
+    Block(-30.0f, -4.0f, 1.0f, 17, "MegaRamp");
+    Ground(-4.0f, 120.0f);
+    StartRun();
+    rider->playerTransform->setPosition({0.0f, 1.0f, GameConstants::StartPosZ});
+    movement().playerJumpHeight = 1.0f;
+    Frame(1.0f / 60.0f);
+    ASSERT_EQ(rider->currentPlayerState, PlayerState::MegaRamp);
+    float apex = 0.0f;
+    for (int i = 0; i < 120; ++i) {
+        Frame(1.0f / 60.0f);
+        apex = std::max(apex, RiderPosition().y);
+    }
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(glides, 1) << "the glide starts at the top";
+    EXPECT_EQ(rider->currentPlayerState, PlayerState::Flying);
+    EXPECT_FLOAT_EQ(movement().playerJumpVelocity, 0.0f);
+    const float held = RiderPosition().y;
+    EXPECT_NEAR(held, apex, 1e-4f);
+    EXPECT_GT(held, 5.0f);
+    Frames(60, 1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(RiderPosition().y, held) << "gliding holds the height";
+}
+
+TEST_F(RiderMotion, LandingOnARailGrindsAndLeavingItRidesOn) {
+    BuildStreet({T::Run, T::Run}, false);
+    Block(-30.0f, -3.0f, 0.5f, 19, "Grind");
+    Ground(-3.0f, 80.0f);
+    StartRun();
+    rider->playerTransform->setPosition({0.0f, 0.5f, GameConstants::StartPosZ});
+    movement().playerJumpHeight = 0.5f;
+    movement().grindMod = 0.3f;
+    Frames(2, 1.0f / 60.0f);
+    EXPECT_EQ(rider->currentPlayerState, PlayerState::Grinding);
+    Frames(120, 1.0f / 60.0f);
+    EXPECT_EQ(rider->currentPlayerState, PlayerState::Running);
+    EXPECT_FLOAT_EQ(movement().grindMod, 0.0f);
+    EXPECT_NEAR(RiderPosition().y, 0.0f, 1e-4f);
+}
+
+TEST_F(RiderMotion, TheMenuModelIsKeptUntilTheSelectionChanges) {
+    BuildStreet({T::Run});
+    rider->CreateCharacterModel(true);
+    engine::GameObject* first = rider->playerObject;
+    ASSERT_NE(first, nullptr);
+    EXPECT_NEAR(rider->playerTransform->eulerAngles().y, 60.0f, 1e-3f) << "facing the menu camera";
+    rider->CreateCharacterModel(true);
+    EXPECT_EQ(rider->playerObject, first);
+    // A new selection that no run has recorded yet: rebuilt on every menu call.
+    PlayerData::SetCharacterSelected(1);
+    rider->CreateCharacterModel(true);
+    engine::GameObject* second = rider->playerObject;
+    EXPECT_NE(second, first);
+    rider->CreateCharacterModel(true);
+    EXPECT_NE(rider->playerObject, second);
+    // A run records it; from then on the menu keeps the model again.
+    StartRun();
+    rider->CreateCharacterModel(true);
+    engine::GameObject* menu = rider->playerObject;
+    rider->CreateCharacterModel(true);
+    EXPECT_EQ(rider->playerObject, menu);
+}
+
+TEST_F(RiderMotion, MountingTheBoardTwiceMakesOneHolder) {
+    BuildStreet({T::Run, T::Run});
+    StartRun();
+    rider->SetupHoverboardHolder();
+    engine::GameObject* holder = rider->boardHolder;
+    ASSERT_NE(holder, nullptr);
+    EXPECT_FLOAT_EQ(holder->transform().localPosition().y, 0.3f);
+    EXPECT_EQ(rider->playerTransform->childCount(), 1u) << "everything the rider carries is under the holder";
+    rider->HideHoverboard();
+    EXPECT_FLOAT_EQ(holder->transform().localPosition().y, 0.0f);
+    rider->SetupHoverboardHolder();
+    EXPECT_EQ(rider->boardHolder, holder);
+    EXPECT_FLOAT_EQ(holder->transform().localPosition().y, 0.3f);
+}
+
 }  // namespace
