@@ -60,6 +60,15 @@ Button* button(GameObject& parent, const char* name, glm::vec2 pos, const char* 
     return rt->gameObject().addComponent<Button>();
 }
 
+// Hides the overlay at once and frees it in the next frame: the tap that closes it is still
+// being delivered by the button that goes with it.
+void dismiss(GameObject& root) {
+    root.setActive(false);
+    MainThreadQueue::post([id = root.id()] {
+        if (GameObject* r = GameObject::fromId(id)) GameObject::destroy(r);
+    });
+}
+
 // A full-screen canvas that swallows every touch, with a panel that grows in.
 GameObject& screen(GameObject*& panelOut, glm::vec2 panelSize) {
     GameObject* root = GameObject::create(WindowOverlay::kObjectName);
@@ -113,9 +122,9 @@ void WindowOverlay::presentAdvert(AdvertKind kind, double seconds, std::function
         const uint64_t rootId = root.id();
         close->onClick.addListener([rootId, countdown, done] {
             GameObject* r = GameObject::fromId(rootId);
-            if (!r) return;
+            if (!r || !r->activeSelf()) return;
             const bool watched = countdown->finished();
-            GameObject::destroy(r);
+            dismiss(*r);
             done(watched);
         });
     });
@@ -133,8 +142,8 @@ void WindowOverlay::presentConsentForm(std::function<void(bool)> done) {
         const uint64_t rootId = root.id();
         auto answer = [rootId, done](bool accepted) {
             GameObject* r = GameObject::fromId(rootId);
-            if (!r) return;
-            GameObject::destroy(r);
+            if (!r || !r->activeSelf()) return;
+            dismiss(*r);
             done(accepted);
         };
         button(*panel, "Decline", {-135, -250}, "Decline", "#7E8FA6")->onClick.addListener([answer] { answer(false); });

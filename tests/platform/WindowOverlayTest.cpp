@@ -8,13 +8,16 @@ using namespace engine;
 namespace {
 class WindowOverlayTest : public EngineTest {
 protected:
+    static ui::Button* button(const char* path) {
+        GameObject* root = GameObject::find(platform::WindowOverlay::kObjectName);
+        Transform* t = root ? root->transform().find(path) : nullptr;
+        return t ? t->gameObject().getComponent<ui::Button>() : nullptr;
+    }
     // What the player's tap on a button of the overlay does.
     static void tap(const char* path) {
-        GameObject* root = GameObject::find(platform::WindowOverlay::kObjectName);
-        ASSERT_NE(root, nullptr);
-        Transform* t = root->transform().find(path);
-        ASSERT_NE(t, nullptr) << path;
-        t->gameObject().getComponent<ui::Button>()->onClick.invoke();
+        ui::Button* b = button(path);
+        ASSERT_NE(b, nullptr) << path;
+        b->onClick.invoke();
     }
     platform::WindowOverlay overlay;
 };
@@ -25,7 +28,10 @@ TEST_F(WindowOverlayTest, RewardedAdvertPaysOnlyWhenItsCountdownHasRunOut) {
         std::vector<bool> heard;
         overlay.presentAdvert(platform::AdvertKind::Rewarded, 1.0, [&](bool watched) { heard.push_back(watched); });
         frames(waitToEnd ? 70 : 20);
-        tap("Panel/Close");
+        ui::Button* close = button("Panel/Close");
+        ASSERT_NE(close, nullptr);
+        close->onClick.invoke();
+        close->onClick.invoke();  // a second tap on a closing advert changes nothing
         frames(1);
         EXPECT_EQ(heard, std::vector<bool>{waitToEnd});
         EXPECT_EQ(GameObject::find(platform::WindowOverlay::kObjectName), nullptr);  // gone after the answer
