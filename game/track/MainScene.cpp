@@ -22,6 +22,7 @@
 #include "game/track/GameCoinManager.h"
 #include "game/track/GameSceneryObject.h"
 #include "game/track/MeshFloat.h"
+#include "game/track/ObstacleTemplateTypes.h"
 #include "game/track/ScrollTexture.h"
 #include "game/track/KTSegmentLoader.h"
 #include "game/track/KTTileLoader.h"
@@ -84,6 +85,7 @@ void MainScene::RegisterTemplateTypes() {
     engine::RenderTemplates::registerTypes();
     engine::Physics::registerTemplateTypes();
     engine::Animation::registerTemplateTypes();
+    ObstacleTemplateTypes::Register();
     using engine::TemplateRegistry;
     TemplateRegistry::registerComponent("Coin", [](GameObject& o, const Json& j) {
         if (auto s = OnlyFields(j, {}); !s) return s;
@@ -191,4 +193,6 @@ void MainScene::BuildWithRider(const RiderFactory& makeRider) {
     auto* velmor = GameObject::create("csVelmor")->addComponent<csVelmor>();
     velmor->m_GamePlayer = rider;
     velmor->m_CoinManager = coins;
+    velmor->Obstacles.Load();
+    velmor->PowerupTemplates.Load();
 }

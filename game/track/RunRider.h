@@ -17,4 +17,5 @@ public:
     virtual PlayerState CurrentState() const = 0;
     virtual float BoostMult() const = 0;                   // multiplier of the run speed
     virtual float PlayerUpdateTimeMultiplier() const = 0;  // time factor on the rider's clocks
+    virtual float TimeRunning() const = 0;                 // seconds the rider has run this run
 };

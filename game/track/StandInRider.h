@@ -25,4 +25,5 @@ public:
     PlayerState CurrentState() const override { return state; }
     float BoostMult() const override { return boostMult; }
     float PlayerUpdateTimeMultiplier() const override { return playerUpdateTimeMultiplier; }
+    float TimeRunning() const override { return timeRunning; }
 };

@@ -31,9 +31,11 @@
 #include "game/track/HXSegmentManager.h"
 #include "game/track/KTSegmentLoader.h"
 #include "game/track/KTTileLoader.h"
+#include "game/track/PowerupPlacement.h"
 #include "game/track/RunHooks.h"
 #include "game/track/RunRider.h"
 #include "game/track/TrixelEnvironmentHelper.h"
+#include "game/track/TrackPrewarm.h"
 #include "game/track/TrixelEnvironmentManager.h"
 
 csVelmor* csVelmor::Instance = nullptr;
@@ -110,6 +112,7 @@ void csVelmor::start() {
     for (int i = 0; i < 10; ++i) CreateBuses();
     for (int i = 0; i < 3; ++i) CreateInitialObstacles();
     CreatePowerups();
+    TrackPrewarm::TopUpObstacles(*this);
     PrewarmEnvironment();
     m_StartedUp = true;
 }
@@ -564,10 +567,12 @@ void csVelmor::DestroyAllCells() {
 void csVelmor::RecycleCell(const stCell::Ref& cell) { cell->Release(); }
 
 // ---------------------------------------------------------------------------------------
-// pickups, obstacle models and the pool pre-warm: the track's hooks for them. Until the
-// pickup and obstacle templates exist there is nothing to place or warm.
+// pickups, obstacle models and the pool pre-warm (PowerupPlacement, TrackPrewarm)
 
-KTManagedGameObject* csVelmor::CreateMeshForObstacleType(HXObstacleType) { return nullptr; }
+KTManagedGameObject* csVelmor::CreateMeshForObstacleType(HXObstacleType kind) {
+    engine::GameObject* prefab = Obstacles.TemplateFor(kind);
+    return prefab ? PoolingManager::Create(prefab, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f)) : nullptr;
+}
 void csVelmor::PrewarmEnvironment() {
     // The window holds six models at once, in any mix of templates: six of each means a run
     // never has to copy a street model.
@@ -580,7 +585,7 @@ void csVelmor::PrewarmEnvironment() {
     }
 }
 
-void csVelmor::CreatePowerups() {}
-void csVelmor::CreatePowerups(const stCell::Ref&) {}
-void csVelmor::CreateBuses() {}
-void csVelmor::CreateInitialObstacles() {}
+void csVelmor::CreatePowerups() { TrackPrewarm::CreatePowerups(*this); }
+void csVelmor::CreatePowerups(const stCell::Ref& cell) { PowerupPlacement::CreatePowerups(*this, cell); }
+void csVelmor::CreateBuses() { TrackPrewarm::CreateBuses(*this); }
+void csVelmor::CreateInitialObstacles() { TrackPrewarm::CreateInitialObstacles(*this); }

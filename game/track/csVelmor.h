@@ -24,6 +24,8 @@
 #include "game/track/MenuCameraTransforms.h"
 #include "game/track/PlayerState.h"
 #include "game/track/PowerUpType.h"
+#include "game/track/Powerups.h"
+#include "game/track/VelmorObstacles.h"
 #include "game/track/stCell.h"
 
 namespace engine {
@@ -46,6 +48,8 @@ public:
     float timeSincePowerupSpawned = 0.0f;  // seconds of play since an ordinary pickup was placed
     const std::array<PowerUpType, 3> randomPowerupsForSpawn{PowerUpType::Magnet, PowerUpType::ScoreMultiplier,
                                                             PowerUpType::DoubleJump};
+    Powerups PowerupTemplates;   // the pickup templates, set by the scene
+    VelmorObstacles Obstacles;   // the obstacle templates, set by the scene
     std::vector<stCell::Ref> m_cells;  // the live track, rearmost first
     RunRider* m_GamePlayer = nullptr;        // set by the scene; lives as long as the scene
     GameCoinManager* m_CoinManager = nullptr;  // set by the scene
@@ -73,6 +77,8 @@ public:
     void ApplyCameraTransform(const CutsceneCameraTransform& pose, float time);
     void ApplyInstantCameraTransform(const CutsceneCameraTransform& pose, bool deferred);
     void CreateCharacter(bool deferred, bool fromMenu);
+    // A bus template of the kind in a random colour.
+    engine::GameObject* GetRandomBus(HXObstacleType kind) const { return Obstacles.GetRandomBus(kind); }
 
     // Not called by the game; kept for tools.
     void RecreateCells();
@@ -109,7 +115,7 @@ private:
     void RecycleCell(const stCell::Ref& cell);
     KTManagedGameObject* CreateMeshForObstacleType(HXObstacleType kind);
 
-    // --- pickups and the pool pre-warm (filled in by the pickup and obstacle work) ---
+    // --- pickups and the pool pre-warm (PowerupPlacement, TrackPrewarm) ---
     void CreatePowerups();
     void CreatePowerups(const stCell::Ref& cell);
     void CreateBuses();

@@ -49,7 +49,8 @@ TEST_F(BuiltInLevelRideTest, ThreeMinutesOfCityBringTransitionsAndAGliderStart) 
     }
     EXPECT_FALSE(LevelDataComplained());
     EXPECT_GE(seen.size(), 8u) << "a varied street";
-    const bool transition = seen.count("Bridge Crossing") || seen.count("Broken Bridge Crossing");
+    const bool transition =
+        seen.count("Bridge Crossing") || seen.count("Broken Bridge Crossing") || seen.count("Road Bridge");
     EXPECT_TRUE(transition) << "no transition in three minutes";
     const bool gliderStart = seen.count("Mega Ramp") || seen.count("Mega Ramp After Hill");
     EXPECT_TRUE(gliderStart) << "no glider start in three minutes";

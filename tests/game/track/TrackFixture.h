@@ -46,9 +46,11 @@ protected:
         ASSERT_NE(mkdtemp(pattern), nullptr);
         root_ = pattern;
         std::filesystem::create_directories(root_ / "JSON/LevelData");
-        // The street models are the game's own; only the level data is the test's.
+        // The street, obstacle and pickup models are the game's own; only the level data is the test's.
         const std::filesystem::path real = build_info::kResourceDir;
         std::filesystem::create_directory_symlink(real / "Env", root_ / "Env");
+        std::filesystem::create_directory_symlink(real / "Obstacles", root_ / "Obstacles");
+        std::filesystem::create_directory_symlink(real / "Powerups", root_ / "Powerups");
         ResetStatics();
         engine::Resources::setRoot(root_);
         engine::Random::initState(1234);
