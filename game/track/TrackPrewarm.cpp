@@ -106,3 +106,9 @@ void TrackPrewarm::TopUpObstacles(const csVelmor& velmor) {
         }
     }
 }
+
+void TrackPrewarm::TopUpPowerups(const csVelmor& velmor) {
+    const Powerups& p = velmor.PowerupTemplates;
+    for (engine::GameObject* prefab : {p.Magnet, p.ScoreMultiplier, p.DoubleJump, p.MonthlyCollectable, p.ChristmasPresent})
+        Fill(prefab, kPickupsOnTrack);
+}

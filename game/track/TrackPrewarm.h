@@ -16,15 +16,20 @@ class csVelmor;
 class TrackPrewarm {
 public:
     // Segments whose obstacles stand on the live track at once, counted for the worst of
-    // each kind. The track holds about 14 cells; segments of the shipped level are 2 to 11
-    // tiles long and the heavy ones are seldom neighbours, so two of the heaviest for a kind
-    // is the bound (a 10-minute ride needs no copy beyond it). Rejected: the worst tile times
-    // the cell count, about six times the copies, which every frame then walks past.
-    static constexpr int kSegmentsOnTrack = 2;
+    // each kind. The track holds about 14 cells, more while a long segment is queued whole;
+    // the heavy segments are seldom neighbours, so three of the heaviest for a kind is the
+    // bound (10-minute rides of the shipped level and of one long segment need no copy
+    // beyond it). Rejected: the worst tile times the cell count, about five times the copies.
+    static constexpr int kSegmentsOnTrack = 3;
+    // Ordinary pickups stand at least 9 s of riding apart; the live track is at most about
+    // 35 s of riding at the slowest run speed, so four of one kind at once is the most.
+    static constexpr int kPickupsOnTrack = 4;
 
     static void CreateBuses(const csVelmor& velmor);
     static void CreateInitialObstacles(const csVelmor& velmor);
     static void CreatePowerups(const csVelmor& velmor);
+    // Idle copies of every pickup template but the mystery box up to kPickupsOnTrack.
+    static void TopUpPowerups(const csVelmor& velmor);
     // Idle copies of each obstacle template up to kSegmentsOnTrack times the most of its kind
     // in one segment (no fewer than on one tile); each colour of a bus kind alike.
     static void TopUpObstacles(const csVelmor& velmor);

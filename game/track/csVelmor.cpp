@@ -113,6 +113,7 @@ void csVelmor::start() {
     for (int i = 0; i < 3; ++i) CreateInitialObstacles();
     CreatePowerups();
     TrackPrewarm::TopUpObstacles(*this);
+    TrackPrewarm::TopUpPowerups(*this);
     PrewarmEnvironment();
     m_StartedUp = true;
 }
