@@ -145,6 +145,7 @@ public:
     PlayerState CurrentState() const override { return currentPlayerState; }
     float BoostMult() const override { return boostMult; }
     float PlayerUpdateTimeMultiplier() const override { return playerUpdateTimeMultiplier; }
+    float TimeRunning() const override { return timeRunning; }
 
     void UpdatePlayer();
     bool IsOnGround() const;
