@@ -7,6 +7,7 @@
 #include <glm/gtx/quaternion.hpp>
 #include <glm/trigonometric.hpp>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -17,6 +18,8 @@
 #include "engine/render/Camera.h"
 #include "game/foundation/KTManagedGameObject.h"
 #include "game/editor/SGMain.h"
+#include "game/foundation/AudioManager.h"
+#include "game/foundation/GameAudioController.h"
 #include "game/profile/Achievements.h"
 #include "game/profile/CharacterData.h"
 #include "game/profile/GameConstants.h"
@@ -130,7 +133,7 @@ void GamePlayer::CreatePlayer() {
     // The previous run's rider pieces go with the new ones.
     if (playerDeathRocket) GameObject::destroy(playerDeathRocket);
     playerDeathRocket = PlayerDeathRocketTemplate ? GameObject::instantiate(*PlayerDeathRocketTemplate) : nullptr;
-    MuteRocket(false);
+    MuteRocket(AudioManager::SFXMuted);
     playerAnim = std::make_unique<PlayerAnimation>(playerObject, playerHoverBoard, playerDeathRocket, GrindSparkParticles);
     if (playerHoverBoard) playerHoverBoard->transform().setLocalPosition(glm::vec3(0.0f));
     if (playerDeathRocket) {
@@ -200,14 +203,15 @@ void GamePlayer::CreateCharacterModel(bool fromMenu) {
 }
 
 void GamePlayer::MuteRocket(bool mute) {
-    // The rocket's sound comes with the sound work; without a rocket there is nothing to mute.
-    (void)mute;
+    engine::AudioSource* source =
+        playerDeathRocket ? playerDeathRocket->getComponentInChildren<engine::AudioSource>(true) : nullptr;
+    if (source) source->setEnabled(!mute);
 }
 
 void GamePlayer::ResetGameValues() {
     boardHolder = nullptr;
     boostMult = 1.0f;
-    RiderHooks::Call(RiderHooks::StopAllSounds);
+    if (AudioManager::Manager) AudioManager::Manager->StopAll();
     inPipe = false;
     canSpring = true;
     ResetPlayerHeight();
@@ -298,7 +302,7 @@ void GamePlayer::UpdatePlayer() {
         Achievements::AddProgressToSpecificAchievements(Achievements::AirTimeRow, dt);
     }
     if (isInResurrectionMenu) return;
-    if (!GameData::inCutscene) RiderHooks::Call(RiderHooks::PlayRiding, !canJumpLand, currentPlayerState);
+    if (!GameData::inCutscene) GameAudioController::PlayRiding(!canJumpLand, currentPlayerState);
     if (currentPlayerState != PlayerState::Dead) {
         CalculateStep();
         if (inPipe) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics.h"
+#include "game/foundation/GameAudioController.h"
 #include "game/profile/GameConstants.h"
 #include "game/profile/GameData.h"
 #include "game/profile/Mission.h"
@@ -165,9 +166,9 @@ void PlayerMovement::CheckRampJump(PlayerAnimation& playerAnim, GamePlayer& game
         jumped = true;
         if (state == PlayerState::MegaRamp) {
             playerJumpVelocity = kMegaRampLaunchSpeed;
-            RiderHooks::Call(RiderHooks::PlayMegaRampStart);
+            GameAudioController::PlayMegaRampStart();
             state = PlayerState::Flying;
-            RiderHooks::Call(RiderHooks::PlayMegaRamp);
+            GameAudioController::PlayMegaRamp();
             RiderHooks::Call(RiderHooks::OpenGlider);
         } else if (wasOnRamp) {
             playerJumpVelocity = kRampLaunchSpeed;
@@ -195,7 +196,7 @@ void PlayerMovement::CheckHelicopter(GamePlayer& gamePlayer, PlayerAnimation& pl
 
 void PlayerMovement::OnSlide(PlayerAnimation& playerAnim) {
     if (playerSlide > 0.2f) return;  // a slide well under way refuses another
-    RiderHooks::Call(RiderHooks::PlaySlide);
+    GameAudioController::PlaySlide();
     playerJumpVelocity = kSlideDropSpeed;
     playerSlide = 1.0f;
     playerAnim.Slide();

@@ -1,7 +1,7 @@
 #pragma once
-// The rider's calls out to the HUD, the sound events and the power-up gear. Those parts set
-// these when they come up; until then (headless runs, tests) a call does nothing, which is
-// what a scene without a HUD, sound or gear should do.
+// The rider's calls out to the HUD and the power-up gear. Those parts set these when they
+// come up; until then (headless runs, tests) a call does nothing, which is what a scene
+// without a HUD or gear should do.
 #include <functional>
 
 #include "game/track/PlayerState.h"
@@ -15,12 +15,6 @@ public:
     static inline std::function<void()> ShowTapGlider;
     static inline std::function<void()> HideTapGlider;
     static inline std::function<void()> ShowTiltGlider;
-    // sound
-    static inline std::function<void()> StopAllSounds;
-    static inline std::function<void(bool onGround, PlayerState)> PlayRiding;
-    static inline std::function<void()> PlaySlide;
-    static inline std::function<void()> PlayMegaRampStart;
-    static inline std::function<void()> PlayMegaRamp;
     // power-up gear: the glider's opening and its glide to the end, the free hoverboard on
     // the mega ramp's run-up, the rider's coin rings
     static inline std::function<void()> OpenGlider;
@@ -39,11 +33,6 @@ public:
         ShowTapGlider = nullptr;
         HideTapGlider = nullptr;
         ShowTiltGlider = nullptr;
-        StopAllSounds = nullptr;
-        PlayRiding = nullptr;
-        PlaySlide = nullptr;
-        PlayMegaRampStart = nullptr;
-        PlayMegaRamp = nullptr;
         OpenGlider = nullptr;
         StopFlying = nullptr;
         ShowHelmetForMegaRamp = nullptr;
