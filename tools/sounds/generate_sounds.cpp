@@ -1,7 +1,7 @@
 // Synthesises the game's sound effects and loops and writes them as 16-bit mono WAV files.
 // Everything is made from oscillators, seeded noise, envelopes and one-pole filters, so the
-// same program always writes the same bytes. Effects peak near -6 dBFS; music and ambience sit
-// well below so effects stay readable. Loops are built to wrap without a click: every partial
+// same program always writes the same bytes. Effects peak near -6 dBFS; music and ambience
+// average about -19 dBFS and the game plays them at half volume, so effects stay readable. Loops are built to wrap without a click: every partial
 // completes whole cycles over the loop and noise is filtered circularly.
 //
 // Usage: generate_sounds OUTPUT_DIR
@@ -537,8 +537,8 @@ int main(int argc, char** argv) {
         {"Grind", grindLoop(), kShortLoopRate, 0.35, true},
         {"Flying", windLoop(2.0, 900, 11), kShortLoopRate, 0.3, true},
         {"WoodRamp", windLoop(1.0, 180, 12), kShortLoopRate, 0.35, true},
-        {"MainMusic", music(), kLoopRate, 0.2, true},
-        {"AmbientStreet", ambience(), kLoopRate, 0.15, true},
+        {"MainMusic", music(), kLoopRate, 0.5, true},
+        {"AmbientStreet", ambience(), kLoopRate, 0.5, true},
     };
     for (Clip& c : clips) {
         normalise(c.signal, c.peak);

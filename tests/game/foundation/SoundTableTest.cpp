@@ -14,6 +14,11 @@
 #include "game/foundation/GameAudioController.h"
 
 namespace {
+double rmsDb(const engine::AudioClip& c) {
+    double sum = 0;
+    for (int16_t s : c.samples()) sum += double(s) * double(s);
+    return 10.0 * std::log10(std::max(1.0, sum / double(c.samples().size())) / (32767.0 * 32767.0));
+}
 double peakDb(const engine::AudioClip& c) {
     int peak = 0;
     for (int16_t s : c.samples()) peak = std::max(peak, std::abs(int(s)));
@@ -42,7 +47,9 @@ TEST(SoundTableTest, EveryClipLoadsAndEffectsAndLoopsHaveTheirLevels) {
     }
     for (const Clip& c : {g->MainMusic, g->AmbientNoise}) {
         EXPECT_GE(c->length(), 20.0 - 1e-3) << c->name();
-        EXPECT_LT(peakDb(*c), -12.0) << c->name();
+        EXPECT_LE(peakDb(*c), -5.5) << c->name();
+        EXPECT_GE(rmsDb(*c), -22.0) << c->name();  // about -18 LUFS in the file, played at half volume
+        EXPECT_LE(rmsDb(*c), -16.0) << c->name();
     }
 
     const std::vector<Clip> effects = {
