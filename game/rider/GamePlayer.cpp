@@ -27,6 +27,10 @@
 #include "game/profile/HoverboardData.h"
 #include "game/profile/NorvashRemoteConfig.h"
 #include "game/profile/PlayerData.h"
+#include "game/rider/BoostHelicopter.h"
+#include "game/rider/HelmetController.h"
+#include "game/rider/HelmetControllerFootballer.h"
+#include "game/rider/JetpackController.h"
 #include "game/rider/RiderHooks.h"
 #include "game/rider/csSmoothFollow.h"
 #include "game/track/CutsceneCameraTransform.h"
@@ -122,8 +126,10 @@ void GamePlayer::onDestroy() {
 void GamePlayer::CreatePlayer() {
     FindSceneParts();
     boostMult = 1.0f;
+    if (boostHelicopter) boostHelicopter->OnStart();
     gameCamera = std::make_unique<GameCamera>();
     playerMovement = std::make_unique<PlayerMovement>();
+    playerPowerups = std::make_unique<PlayerPowerups>();
     ResetGameValues();
     CreateCharacterModel(false);
     GameData::characterUsedOnRun = PlayerData::CharacterSelected();
@@ -153,6 +159,23 @@ void GamePlayer::CreatePlayer() {
         playerShadowTransform->setPosition(glm::vec3(-10000.0f));  // out of sight until the first step lays it
         shadowScale = playerShadowTransform->localScale();
     }
+
+    // The model's gear: a board helmet and magnet helmet on its head, a jetpack on its back.
+    helmetController = playerObject->getComponentInChildren<HelmetController>(true);
+    jetpackController = playerObject->getComponentInChildren<JetpackController>(true);
+    if (helmetController) {
+        const glm::quat turned = glm::angleAxis(glm::radians(-90.0f), glm::vec3(1, 0, 0));
+        auto copy = [&](GameObject* prototype) -> GameObject* {
+            if (!prototype) return nullptr;
+            GameObject* made = GameObject::instantiate(*prototype);
+            made->transform().setRotation(turned);
+            return made;
+        };
+        helmetController->Setup(copy(PlayerHelmetTemplates.empty() ? nullptr : PlayerHelmetTemplates.front()),
+                                copy(MagnetHelmetTemplate), playerTransform);
+    }
+    if (jetpackController) jetpackController->Setup(playerTransform);
+    playerPowerups->Start(helmetController, jetpackController, MultiplierParticles);
 
     if (hillSpeedParticlesObject) GameObject::destroy(hillSpeedParticlesObject);
     hillSpeedParticlesObject = HillSpeedParticlesObject ? GameObject::instantiate(*HillSpeedParticlesObject) : nullptr;
@@ -199,6 +222,9 @@ void GamePlayer::CreateCharacterModel(bool fromMenu) {
             playerHoverBoard->setActive(false);
         }
     }
+    if (auto* footballer = playerObject->getComponentInChildren<HelmetControllerFootballer>(true);
+        footballer && footballer->OptionalItemToDisable)
+        footballer->OptionalItemToDisable->setActive(false);
     if (fromMenu) playerTransform->setEulerAngles({0.0f, 60.0f, 0.0f});
 }
 
@@ -456,7 +482,8 @@ void GamePlayer::UpdatePosition(float dt) {
         const float roll = currentPlayerState == PlayerState::Halfpipe ? playerMovement->bikeRot : playerMovement->gliderRot;
         playerTransform->setRotation(Euler({playerMovement->xRot, 0.0f, roll}));
     }
-    // The helicopter boost's own step comes with the boost.
+    if (GameData::IsSuperBoosting && boostHelicopter)
+        boostHelicopter->OnUpdate(playerTransform->position(), dt, currentPlayerState, playerAnim.get());
 }
 
 void GamePlayer::UpdateLeanCamera(float dt) {

@@ -30,6 +30,7 @@
 #include "game/rider/InputManager.h"
 #include "game/rider/PlayerAnimation.h"
 #include "game/rider/PlayerMovement.h"
+#include "game/rider/PlayerPowerups.h"
 #include "game/rider/QueueableAction.h"
 #include "game/track/HXObstacleDefinition.h"
 #include "game/track/RunRider.h"
@@ -39,7 +40,10 @@ class GameObject;
 class ParticleSystem;
 class Transform;
 }  // namespace engine
+class BoostHelicopter;
 class csSmoothFollow;
+class HelmetController;
+class JetpackController;
 class csVelmor;
 class GameCoinManager;
 
@@ -73,7 +77,11 @@ public:
     ~GamePlayer() override;
 
     // --- set by the scene (any may be none) ---
+    BoostHelicopter* boostHelicopter = nullptr;
     engine::Transform* backPlane = nullptr;
+    engine::GameObject* MultiplierParticles = nullptr;
+    engine::GameObject* MagnetHelmetTemplate = nullptr;
+    std::vector<engine::GameObject*> PlayerHelmetTemplates;  // the first is the board's helmet
     engine::GameObject* CoinParticles = nullptr;
     engine::ParticleSystem* GrindSparkParticles = nullptr;
     engine::GameObject* PlayerDeathRocketTemplate = nullptr;
@@ -85,6 +93,9 @@ public:
     std::unique_ptr<GameCamera> gameCamera;
     std::unique_ptr<PlayerAnimation> playerAnim;
     std::unique_ptr<PlayerMovement> playerMovement;
+    std::unique_ptr<PlayerPowerups> playerPowerups;
+    HelmetController* helmetController = nullptr;    // on the model, when it has one
+    JetpackController* jetpackController = nullptr;
     std::vector<QueueableAction> actionQueue;
     InputManager* inputManager = nullptr;
     csSmoothFollow* cameraSmoothFollow = nullptr;

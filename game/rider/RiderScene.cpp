@@ -4,6 +4,7 @@
 #include "engine/core/Resources.h"
 #include "engine/render/Camera.h"
 #include "game/foundation/DrawingSettings.h"
+#include "game/rider/BoostHelicopter.h"
 #include "game/rider/GamePlayer.h"
 #include "game/rider/InputManager.h"
 #include "game/rider/RunStarter.h"
@@ -19,6 +20,7 @@ RunRider* RiderScene::MakeRider(GameObject& riderObject) {
     if (GameObject* camera = GameObject::find("Main Camera"); camera && !camera->getComponent<csSmoothFollow>())
         camera->addComponent<csSmoothFollow>();
     auto* rider = riderObject.addComponent<GamePlayer>();
+    rider->boostHelicopter = GameObject::create("BoostHelicopter")->addComponent<BoostHelicopter>();
     if (auto shadow = engine::Resources::tryLoadTemplate(kShadowTemplate)) rider->ShadowTemplate = *shadow;
     if (auto rocket = engine::Resources::tryLoadTemplate(kDeathRocketTemplate)) rider->PlayerDeathRocketTemplate = *rocket;
     return rider;
