@@ -442,11 +442,13 @@ def banana():
     n = 6
     for k in range(n):
         a = math.radians(-50 + 100 * k / (n - 1))
-        x, z = math.sin(a) * 1.0 - 0.0, math.cos(a) * 1.0 - 0.75
-        parts.append(cylinder(f"Peel{k}", (z * 0.6, 0.22, x * 1.1), 0.2 - abs(k - 2.5) * 0.02, 0.5, "#F4D35E",
-                              rot=(90, math.degrees(a), 0), segments=8))
-    parts.append(box("StemA", (-0.45, 0.22, -1.05), (0.08, 0.08, 0.2), "#5B3A29"))
-    parts.append(box("StemB", (-0.45, 0.22, 1.05), (0.08, 0.08, 0.2), "#5B3A29"))
+        # Along an arc bulging to +x; each piece lies along the arc's tangent.
+        px, pz = (math.cos(a) - 0.8) * 0.9, math.sin(a) * 1.3
+        tangent = math.degrees(math.atan2(-0.9 * math.sin(a), 1.3 * math.cos(a)))
+        parts.append(cylinder(f"Peel{k}", (px, 0.22, pz), 0.2 - abs(k - 2.5) * 0.02, 0.5, "#F4D35E",
+                              rot=(90, tangent, 0), segments=8))
+    for k, a in enumerate((-1.05, 1.05)):
+        parts.append(box(f"Tip{k}", ((math.cos(a) - 0.8) * 0.9, 0.22, math.sin(a) * 1.38), (0.1, 0.1, 0.2), "#5B3A29"))
     return model("SceneryBanana", parts, [collider("Body", (0, 0.22, 0), (1.2, 0.45, 2.3))], [override("HIT_BANANA")])
 
 
