@@ -514,11 +514,6 @@ void GamePlayer::PlaceShadow() {
 // ---------------------------------------------------------------------------------------
 // cell advance
 
-void GamePlayer::UpdateCollisions() {
-    // The probes against the cell's obstacles, coins and pickups run here, before the advance.
-    UpdateDistance();
-}
-
 void GamePlayer::UpdateDistance() {
     if (GameData::PlayerTimer >= 1.0f) {
         hasTurned = false;
@@ -527,7 +522,10 @@ void GamePlayer::UpdateDistance() {
         // distance ridden depend on the frame rate (a longer frame overshoots further).
         GameData::PlayerTimer -= 1.0f;
         stCell::Ref cell = GameData::PlayerCurrentCell;
-        if (cell && cell->rezUsedOnCell) ++GameData::ResurrectionsThisRun;
+        if (cell && cell->rezUsedOnCell) {
+            ++GameData::ResurrectionsThisRun;
+            OnUsedResurrection();
+        }
         GameData::PlayerCurrentCell = cell ? cell->Next() : nullptr;
     }
     if (!GameData::PlayerCurrentCell && velmorClass && !velmorClass->m_cells.empty())
@@ -546,7 +544,7 @@ void GamePlayer::CheckState() {
             RiderHooks::Call(RiderHooks::ShowTiltGlider);
             RiderHooks::Call(RiderHooks::HideTapGlider);
             RiderHooks::Call(RiderHooks::ShowGliderDisplay);
-            if (playerMovement->playerJumpVelocity <= 0.0f) RiderHooks::Call(RiderHooks::CreateCoinRings, false);
+            if (playerMovement->playerJumpVelocity <= 0.0f) CreateCoinRings(false);
             break;
         case PlayerState::BoostHelicopter:
         case PlayerState::BoostHelicopterStart:
@@ -580,7 +578,7 @@ void GamePlayer::CheckState() {
     if (currentPlayerState == PlayerState::DeathRocket &&
         playerAnim->m_playerAnimationState == PlayerAnimation::AnimationState::RIDE_DEATH_ROCKET &&
         !playerAnim->IsPlayingDeathRocketEnd() && timeInDeathRocket >= 2.0f)
-        RiderHooks::Call(RiderHooks::CreateCoinRings, true);
+        CreateCoinRings(true);
 }
 
 void GamePlayer::CentreLane() {

@@ -31,6 +31,7 @@
 #include "game/rider/PlayerAnimation.h"
 #include "game/rider/PlayerMovement.h"
 #include "game/rider/PlayerPowerups.h"
+#include "game/rider/ResurrectionAnswer.h"
 #include "game/rider/QueueableAction.h"
 #include "game/track/HXObstacleDefinition.h"
 #include "game/track/RunRider.h"
@@ -46,8 +47,9 @@ class HelmetController;
 class JetpackController;
 class csVelmor;
 class GameCoinManager;
+struct stCell;
 
-class GamePlayer : public engine::ComponentT<GamePlayer>, public RunRider {
+class GamePlayer : public engine::ComponentT<GamePlayer>, public RunRider, public ResurrectionAnswer {
 public:
     static inline GamePlayer* instance = nullptr;
     // The rider's state, or Running when the scene has no rider.
@@ -55,6 +57,9 @@ public:
 
     // Layers of the track's colliders (13 breakable, 18 grind side).
     static constexpr uint32_t BreakableLayerMask = ~(1u << 13);
+    static constexpr uint32_t ForwardCollisionMask = ~((1u << 9) | (1u << 13) | (1u << 14) | (1u << 17) | (1u << 18));
+    static constexpr uint32_t SlidingCollisionMask =
+        ~((1u << 9) | (1u << 13) | (1u << 14) | (1u << 15) | (1u << 16) | (1u << 17) | (1u << 18));
     static constexpr uint32_t ShadowCollisionMask = ~(1u << 18);
     static constexpr float RayHeight = 0.55f;  // ground and shadow rays start this far above the rider's root
     static constexpr float HelicopterSpeed = 8.0f;
@@ -175,6 +180,37 @@ public:
     // The frame's probes against the cell's content; ends with the cell advance.
     void UpdateCollisions();
 
+    // --- collision probes, coins and rings (GamePlayerCollisions.cpp) ---
+    engine::GameObject* SmokeParticles = nullptr;  // set by the scene, may be none
+    // Samples per frame: about one per 16 ms of frame time (at least one is taken).
+    static int CollisionSamples(float deltaTime);
+    void UpdateCoins(const glm::vec3& playerPosition);
+    void CheckCoins(const glm::vec3& playerPosition, stCell& cell);
+    void UpdateCoinRings(const glm::vec3& playerPosition);
+    void CreateCoinRings(bool fromDeathRocket);
+    void CalculateForwardCollisionForPosition(const glm::vec3& playerPosition);
+    void CheckFrontRayTran(engine::Transform* frontRayTran, bool canHarm, bool hitBoth);
+
+    // --- crash, revive and run end (GamePlayerCrash.cpp) ---
+    static constexpr float DeathAnimationSeconds = 1.6f;
+    static constexpr float RocketLiftOffSeconds = 1.25f;
+    static constexpr float RocketRideSeconds = 10.0f;
+    static constexpr float RocketRunOutSeconds = 0.05f;
+    static constexpr float RocketFallSeconds = 2.0f;
+    void KillPlayer(bool forceDeath, engine::Transform* hitObject, bool instantKill);
+    void OnMenuResurrect() override;
+    void OpenResurrectionPrompt();
+    void ActivatePaidResurrection();
+    void OnUsedResurrection();
+    void SendToDeathMenu() override;
+    void SavePlayerData();
+    void SaveToPrefs();
+    void CleanupPlayerObjects();
+    engine::Routine PlayDeathAnimation();
+    engine::Routine StartRocketUp();
+    engine::Routine EndRocket();
+    engine::Routine WaitForResurrection();
+
     // --- ground, landings and jumps (the steering fills in the gestures' side) ---
     bool ShouldInstaDrop() const;
     bool CheckFutureGrind() const;
@@ -218,6 +254,12 @@ private:
     engine::Routine JumpUp();
 
     int m_StepsThisFrame = 0;
+    float m_SampleShare = 1.0f;  // this collision sample's share of the frame
+    void EmitCoinParticle();
+    void SpringLaunch();
+    void GlancingStumble();
+    engine::Routine RearmSpring();
+    void ReviveOrOffer();
     glm::quat m_StepRotation{1.0f, 0.0f, 0.0f, 0.0f};
     uint64_t m_InputId = 0;  // the input component's object, checked before unsubscribing
     int m_SwipeToken = 0, m_TapToken = 0, m_DoubleTapToken = 0;
