@@ -232,7 +232,7 @@ def bollard():
 
 
 def pipe(name, length):
-    r, t = 0.7, 0.16
+    r, t = 0.6, 0.12
     outer = r + t
     parts = [obj("Lower", (0, outer / 2, 0), components=[{"type": "MeshRenderer", "mesh": {
         "primitive": "halfpipe", "radius": r, "thickness": t, "length": length, "segments": 10},
@@ -241,7 +241,7 @@ def pipe(name, length):
             "primitive": "halfpipe", "radius": r, "thickness": t, "length": length, "segments": 10},
             "material": {"color": CONCRETE, "doubleSided": True}}])]
     for z, end in ((-length / 2, "Back"), (length / 2, "Front")):
-        parts.append(box(f"Rim{end}Top", (0, 2 * outer - 0.08, z), (1.2, 0.16, 0.1), ORANGE))
+        parts.append(box(f"Rim{end}Top", (0, 2 * outer - 0.06, z), (1.0, 0.12, 0.1), ORANGE))
     colliders = [collider("Tube", (0, outer, 0), (2 * outer, 2 * outer, length))]
     return model(name, parts, colliders, [override("HIT_LARGE", "DEFAULT")], tag="Pipe")
 
