@@ -4,6 +4,8 @@
 
 #include "ObstacleFixture.h"
 #include "engine/audio/AudioClip.h"
+#include "game/track/CellCollisionManager.h"
+#include "game/track/HXBreakableObject.h"
 #include "game/track/SmashObstacle.h"
 
 using Anim = HXObstacleDefinition::AnimationType;
@@ -414,4 +416,41 @@ TEST_F(NoJumpZoneTest, ZonesAnswerInsideTheirRadiusWhileActiveAndLeaveWhenDestro
     engine::Engine::reset();  // a scene change takes every zone with it
     EXPECT_TRUE(NoJumpZone::Zones().empty());
     EXPECT_FALSE(NoJumpZone::IsInNoJumpZone(glm::vec3(0, 0, 100)));
+}
+
+class BreakableTest : public ObstacleFixture {};
+
+TEST_F(BreakableTest, FliesUnderGravityUntilResetWhereItStood) {
+    engine::GameObject* prop = engine::GameObject::create("Cone");
+    prop->transform().setLocalPosition(glm::vec3(1.0f, 0.0f, 5.0f));
+    auto* b = prop->addComponent<HXBreakableObject>();
+    b->ResetPosition();  // remembers where it stands
+    GameData::deltaTime = 0.1f;
+    b->BreakWithVelocity(glm::vec3(0.0f, 2.0f, 1.0f), glm::vec3(0.0f, 90.0f, 0.0f));
+    EXPECT_FALSE(b->IsActive);
+    // The first step runs at once, then one a frame: y += 2, 1.262, 0.524 (x 0.1).
+    engine::Engine::get().step(0.1f);
+    engine::Engine::get().step(0.1f);
+    EXPECT_NEAR(b->Position().y, 0.1f * (2.0f + 1.262f + 0.524f), 1e-4f);
+    EXPECT_NEAR(b->Position().z, 5.3f, 1e-4f);
+    EXPECT_NEAR(prop->transform().localEulerAngles().y, 27.0f, 1e-3f);
+    b->ResetPosition();
+    engine::Engine::get().step(0.1f);
+    EXPECT_TRUE(b->IsActive);
+    EXPECT_EQ(b->Position(), glm::vec3(1.0f, 0.0f, 5.0f));
+}
+
+TEST_F(BreakableTest, CollisionAreasStayInsideTheCell) {
+    auto* m = engine::GameObject::create("Tile")->addComponent<CellCollisionManager>();
+    m->CollisionAreas.push_back({-0.5f, 2.0f, -3.0f, 4.0f});
+    m->ClampAreas();
+    const CellCollisionArea& a = m->CollisionAreas[0];
+    EXPECT_EQ(a.LengthStart, 0.0f);
+    EXPECT_EQ(a.LengthEnd, 1.0f);
+    EXPECT_EQ(a.LeanStart, -1.5f);
+    EXPECT_EQ(a.LeanEnd, 1.5f);
+    glm::vec3 from, to;
+    m->AreaCorners(a, from, to);
+    EXPECT_EQ(from, glm::vec3(1.5f, 0.0f, 19.995f));
+    EXPECT_EQ(to, glm::vec3(-1.5f, 0.6f, -19.995f));
 }
