@@ -679,31 +679,6 @@ bool GamePlayer::CheckFutureGrind() const {
            hit.gameObject && hit.gameObject->compareTag("Grind");
 }
 
-void GamePlayer::OnJumpLanded(engine::Transform* rayTran, const engine::RaycastHit&) {
-    if (currentPlayerState == PlayerState::BoostHelicopter || currentPlayerState == PlayerState::BoostHelicopterStart)
-        return;
-    canDoubleJump = true;
-    if (currentPlayerState != PlayerState::Dead) playerAnim->JumpLand();
-    if (currentPlayerState == PlayerState::DeathRocket) {
-        timeInAir = 0.0f;
-        return;
-    }
-    // Buffered jumps, springs, water and the landing sound come with the steering.
-    if (rayTran && rayTran->gameObject().compareTag("Grind")) currentPlayerState = PlayerState::Grinding;
-    canJumpLand = false;
-    timeInAir = 0.0f;
-}
-
-float GamePlayer::WorkOutMaxJumpHeight(float velocity, float) {
-    return static_cast<float>(double(velocity) * double(velocity) / 14.76);
-}
-
-void GamePlayer::CheckGrindCurve(float) {}
-
-void GamePlayer::CheckLeft(const glm::vec3&) {}
-
-void GamePlayer::CheckRight(const glm::vec3&) {}
-
 void GamePlayer::StartJumpUp() { startRoutine(JumpUp()); }
 
 engine::Routine GamePlayer::JumpUp() {
@@ -744,12 +719,3 @@ void GamePlayer::HideHoverboard() {
     boardHolder->transform().setLocalPosition(glm::vec3(0.0f));
     if (playerAnim) playerAnim->StopHoverboard();
 }
-
-// ---------------------------------------------------------------------------------------
-// gestures: the steering answers them
-
-void GamePlayer::OnSwipeReceived(InputManager&, Swipe::SwipeDirection) {}
-
-void GamePlayer::OnTapReceived(InputManager&, const engine::Touch&) {}
-
-void GamePlayer::OnDoubleTap(InputManager&, const engine::Touch&) {}

@@ -55,12 +55,23 @@ public:
     // The rider's state, or Running when the scene has no rider.
     static PlayerState GamePlayerPlayerState();
 
-    // Layers of the track's colliders (13 breakable, 18 grind side).
+    // Layers of the track's colliders, and the rider's ray masks: every layer but the ones
+    // named (the stored values are these complements as signed numbers, -8193 and so on).
+    static constexpr int UILayer = 9;
+    static constexpr int BreakableLayer = 13;
+    static constexpr int WalkableLayer = 14;
+    static constexpr int SlidableLayer = 15;
+    static constexpr int SpringLayer = 16;
+    static constexpr int RampLayer = 17;
+    static constexpr int GrindSideLayer = 18;
+    static constexpr int GrindLayer = 19;
     static constexpr uint32_t BreakableLayerMask = ~(1u << 13);
     static constexpr uint32_t ForwardCollisionMask = ~((1u << 9) | (1u << 13) | (1u << 14) | (1u << 17) | (1u << 18));
     static constexpr uint32_t SlidingCollisionMask =
         ~((1u << 9) | (1u << 13) | (1u << 14) | (1u << 15) | (1u << 16) | (1u << 17) | (1u << 18));
+    static constexpr uint32_t SideCheckCollisionMask = ~(1u << 18);
     static constexpr uint32_t ShadowCollisionMask = ~(1u << 18);
+    static constexpr uint32_t GrindCurveCheckCollisionMask = 1u << 19;
     static constexpr float RayHeight = 0.55f;  // ground and shadow rays start this far above the rider's root
     static constexpr float HelicopterSpeed = 8.0f;
     static constexpr float kMaxStep = 1.0f / 60.0f;
@@ -225,10 +236,23 @@ public:
     // The top of a flight: the glide to its end.
     void StartStopFlying();
 
-    // --- gestures ---
+    // --- gestures, jumps and springs (GamePlayerSteering.cpp) ---
     void OnSwipeReceived(InputManager& sender, Swipe::SwipeDirection direction);
     void OnTapReceived(InputManager& sender, const engine::Touch& touch);
     void OnDoubleTap(InputManager& sender, const engine::Touch& touch);
+    // Which swipes the tutorial allows on the current cell (all once it is done).
+    struct Gestures {
+        bool left = false, right = false, slide = false, jump = false;
+    };
+    static Gestures PermittedGestures();
+    void OnJump();
+    void ApplyJumpForce(bool doubleJump, float jumpMod);
+    // Whether a jump made now would pass over what lies ahead (true when nothing does).
+    static bool WillJumpClearObstacleSimplified(const engine::Transform& player, const glm::vec3& jumpVelocity,
+                                                float gravity, uint32_t obstacleMask);
+    void Stumble(bool leftOrRight, bool playAnim);
+    engine::Routine ResetSpring();
+    engine::GameObject* SplashParticles = nullptr;  // set by the scene: its particle systems splash in water
 
     static void Reset() { instance = nullptr; }
 
@@ -263,4 +287,11 @@ private:
     glm::quat m_StepRotation{1.0f, 0.0f, 0.0f, 0.0f};
     uint64_t m_InputId = 0;  // the input component's object, checked before unsubscribing
     int m_SwipeToken = 0, m_TapToken = 0, m_DoubleTapToken = 0;
+
+    static constexpr float kLaneWidth = 1.5f;
+    static constexpr float kJumpSpeed = 3.84f;        // units per second: a plain jump tops out 1 unit up
+    static constexpr float kSideHitDistance = 0.2f;   // a side probe closer than this blocks the lane change
+    static constexpr float kSpringRearm = 0.5f;       // seconds of unpaused play before a spring throws again
+    static constexpr float kPhysicsGravityY = -9.81f;  // the collision world's gravity, for the dodge estimate
+    std::vector<engine::ParticleSystem*> m_SplashScratch;
 };

@@ -21,6 +21,8 @@ public:
     static inline std::function<void()> StopFlying;
     static inline std::function<void()> ShowHelmetForMegaRamp;
     static inline std::function<void(bool fromRocket)> CreateCoinRings;
+    // the glider's power from a tap, while the HUD's boost bar shows
+    static inline std::function<void(PlayerState)> TapGlider;
 
     template <class... A>
     static void Call(const std::function<void(A...)>& hook, A... args) {
@@ -37,5 +39,6 @@ public:
         StopFlying = nullptr;
         ShowHelmetForMegaRamp = nullptr;
         CreateCoinRings = nullptr;
+        TapGlider = nullptr;
     }
 };
