@@ -1,6 +1,12 @@
 #pragma once
 // The autoplay's finger: looks at what lies ahead of the rider each frame and answers with
-// the swipes, taps and double taps a player would make, injected into the touch input.
+// the swipes, taps and double taps a player would make, injected into the touch input. It
+// reads the street the way a player sees it: ray probes along the three lanes at wheel and
+// head height, and the tutorial's cells, which wait for the gesture they teach.
+#include <cstdint>
+
+#include <glm/vec2.hpp>
+
 #include "engine/input/ScriptedInput.h"
 
 class Autopilot {
@@ -8,9 +14,24 @@ public:
     explicit Autopilot(engine::ScriptedInput& input) : input_(input) {}
     // Called once before each frame of a run.
     void Think();
+    // Forget the last run's gesture in flight (a new run starts).
+    void Reset();
     int gestures() const { return gestures_; }
 
+    // What one lane holds ahead: the nearest obstacle at wheel height and at head height,
+    // in units ahead of the rider (kClear when nothing within the look-ahead).
+    struct Lane {
+        float low;
+        float high;
+    };
+    static constexpr float kClear = 1.0e9f;
+
 private:
+    enum class Gesture { Left, Right, Up, Down, DoubleTap };
+    void Make(Gesture gesture);
+    static Lane Look(float x, const glm::vec2& riderYz, float reach);
+
     engine::ScriptedInput& input_;
     int gestures_ = 0;
+    int busyFrames_ = 0;  // frames until the last gesture has been lifted and settled
 };

@@ -14,6 +14,7 @@
 #include "engine/render/RenderTemplates.h"
 #include "engine/ui/UiSystem.h"
 #include "game/profile/GameData.h"
+#include "game/rider/RiderScene.h"
 #include "game/track/MainScene.h"
 #include "game/track/csVelmor.h"
 
@@ -35,7 +36,7 @@ AutoplayRun::AutoplayRun(const AutoplayOptions& options) : options_(options), ho
     engine::RenderTemplates::registerTypes();
     engine::AudioTemplates::registerTypes();
     MainScene::RegisterTemplateTypes();
-    engine::SceneManager::registerScene(MainScene::kName, MainScene::Build);
+    engine::SceneManager::registerScene(MainScene::kName, RiderScene::Build);
     engine::SceneManager::loadScene(MainScene::kName);
     const float dt = 1.0f / static_cast<float>(options.fps);
     // The street settles behind the menu for a moment, as it does before a player taps play.
@@ -50,37 +51,53 @@ AutoplayRun::~AutoplayRun() {
 }
 
 AutoplayResult AutoplayRun::Play(int runIndex) {
+    Begin(runIndex);
+    while (Frame()) {
+    }
+    return Finish();
+}
+
+void AutoplayRun::Begin(int runIndex) {
     engine::Engine& e = engine::Engine::get();
     const float dt = 1.0f / static_cast<float>(options_.fps);
-    AutoplayResult r;
-    r.run = runIndex;
-    r.seed = options_.seed;
+    current_ = AutoplayResult{};
+    current_.run = runIndex;
+    current_.seed = options_.seed;
+    maxFrames_ = 0;
     if (!csVelmor::Instance) {
-        r.ended = "no run controller";
-        return r;
+        current_.ended = "no run controller";
+        return;
     }
     if (runIndex > 0) {
         // Back to the menu and in again, as the death screen's home and play buttons do.
         csVelmor::Instance->EndGame();
         e.step(dt);
     }
+    host_->pilot.Reset();
     csVelmor::Instance->StartNewGame();
-    const int gesturesBefore = host_->pilot.gestures();
-    const long maxFrames = static_cast<long>(std::ceil(options_.maxSeconds * options_.fps));
-    r.ended = "time limit";
-    while (r.frames < maxFrames) {
-        host_->pilot.Think();
-        e.step(dt);
-        ++r.frames;
-        if (GameData::GameState == GameState::Death) {
-            r.ended = "death";
-            break;
-        }
+    gesturesBefore_ = host_->pilot.gestures();
+    maxFrames_ = static_cast<long>(std::ceil(options_.maxSeconds * options_.fps));
+    current_.ended = "time limit";
+}
+
+bool AutoplayRun::Frame() {
+    if (current_.frames >= maxFrames_) return false;
+    host_->pilot.Think();
+    engine::Engine::get().step(1.0f / static_cast<float>(options_.fps));
+    ++current_.frames;
+    if (GameData::GameState == GameState::Death) {
+        current_.ended = "death";
+        return false;
     }
+    return current_.frames < maxFrames_;
+}
+
+AutoplayResult AutoplayRun::Finish() {
+    AutoplayResult r = current_;
     r.seconds = static_cast<double>(r.frames) / options_.fps;
     r.distance = GameData::DistanceThisRun;
     r.score = static_cast<int>(GameData::ScoreThisRun);
     r.coins = GameData::CoinsCollectedOnRun;
-    r.gestures = host_->pilot.gestures() - gesturesBefore;
+    r.gestures = host_->pilot.gestures() - gesturesBefore_;
     return r;
 }

@@ -29,8 +29,17 @@ public:
 
     AutoplayResult Play(int runIndex);
 
+    // The same run a frame at a time (the bench times frames): Begin, Frame until it answers
+    // false (the run ended or its time ran out), then Finish.
+    void Begin(int runIndex);
+    bool Frame();
+    AutoplayResult Finish();
+
 private:
     struct Host;
     const AutoplayOptions& options_;
     std::unique_ptr<Host> host_;
+    AutoplayResult current_;
+    long maxFrames_ = 0;
+    int gesturesBefore_ = 0;
 };
