@@ -227,7 +227,8 @@ def rider_model(name, bike, shirt, trousers, helmet, skin):
         leg("R", R["Rig/Body/LegR"][0], R["Rig/Body/LegR"][1], trousers, R["Rig/Body/LegR/KneeR"][1]),
     ])
     anim = {"type": "Animation", "clip": "Running_Run", "playAutomatically": True, "clips": rider_clips()}
-    return obj(name, components=[anim], children=[obj("Rig", children=[bike_parts, body])])
+    # The board gear: without it the rider can never mount a hoverboard.
+    return obj(name, components=[anim, {"type": "HelmetController"}], children=[obj("Rig", children=[bike_parts, body])])
 
 
 # The deck sits under the wheels: the board holder lifts the rider 0.3 while a board is used.

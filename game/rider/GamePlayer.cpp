@@ -32,6 +32,7 @@
 #include "game/rider/HelmetControllerFootballer.h"
 #include "game/rider/JetpackController.h"
 #include "game/rider/RiderHooks.h"
+#include "game/rider/RiderTemplateTypes.h"
 #include "game/rider/csSmoothFollow.h"
 #include "game/track/CutsceneCameraTransform.h"
 #include "game/track/GameCoinManager.h"
@@ -93,6 +94,7 @@ void GamePlayer::FindSceneParts() {
 
 void GamePlayer::awake() {
     instance = this;
+    RiderTemplateTypes::Register();  // before any character model is loaded
     FindSceneParts();
 }
 

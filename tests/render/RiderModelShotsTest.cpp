@@ -23,6 +23,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
+#include "game/rider/RiderTemplateTypes.h"
 #include "game/track/MainScene.h"
 
 using namespace engine;
@@ -36,6 +37,7 @@ protected:
         Engine::reset();
         RenderSettings::reset();
         MainScene::RegisterTemplateTypes();
+        RiderTemplateTypes::Register();
     }
     void open(int width, int height) {
         auto w = Window::create({.title = "rider models", .width = width, .height = height, .resizable = false, .vsync = false});

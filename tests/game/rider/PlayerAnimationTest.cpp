@@ -16,6 +16,7 @@
 #include "game/rider/AnimationSpeed.h"
 #include "game/rider/AnimationSpeedController.h"
 #include "game/rider/PlayerAnimation.h"
+#include "game/rider/RiderTemplateTypes.h"
 #include "game/track/MainScene.h"
 #include "support/EngineTest.h"
 
@@ -31,6 +32,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         MainScene::RegisterTemplateTypes();
+        RiderTemplateTypes::Register();
         PlayerAnimation::Reset();
         engine::Random::initState(7);
         rider = GameObject::instantiate(*engine::Resources::loadTemplate("Riders/Kit"));
@@ -401,6 +403,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         MainScene::RegisterTemplateTypes();
+        RiderTemplateTypes::Register();
         AnimationSpeedController::Reset();
         GameData::Reset();
         PlayerData::Reset();

@@ -14,6 +14,7 @@
 #include "engine/core/Resources.h"
 #include "engine/render/MeshRenderer.h"
 #include "support/EngineTest.h"
+#include "game/rider/RiderTemplateTypes.h"
 #include "game/track/MainScene.h"
 
 using engine::Animation;
@@ -109,6 +110,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         MainScene::RegisterTemplateTypes();
+        RiderTemplateTypes::Register();
         engine::Log::addSink(&log);
     }
     void TearDown() override {

@@ -52,10 +52,10 @@ protected:
         Frames(3, kDt);
     }
     void Swipe(D direction) { rider->OnSwipeReceived(*input, direction); }
-    // The board gear on the model (the fixture's model carries none).
+    // The board gear the character model carries.
     void GiveHelmetController() {
+        ASSERT_NE(rider->helmetController, nullptr) << "the rider model carries no board gear";
         GameData::CanUseHelmet = true;
-        rider->helmetController = rider->playerObject->addComponent<HelmetController>();
     }
     int Taken() const { return rider->helmetController && rider->helmetController->isActive ? 1 : 0; }
     static KTTile::Ref Tile(const char* name) {

@@ -1,0 +1,9 @@
+#pragma once
+// Template component types of the rider's models: "HelmetController" on a character model
+// (without it the rider can never mount a board) and "AnimationSpeed" on any animated object.
+// The rider controller registers them when it wakes, before it loads a model; registering
+// twice is harmless.
+class RiderTemplateTypes {
+public:
+    static void Register();
+};
