@@ -342,9 +342,9 @@ void GamePlayer::UpdatePlayer() {
         UpdateTutorial();
         UpdateStumble();
         UpdateResurrectionTimers();
-    } else {
-        SettleDeadBody();
     }
+    // Also in the frame of a crash: the body starts settling at once.
+    if (currentPlayerState == PlayerState::Dead) SettleDeadBody();
 }
 
 void GamePlayer::SettleDeadBody() {
@@ -623,7 +623,7 @@ void GamePlayer::UpdateTutorial() {
     } else if (tutorialMult < 1.0f) {
         tutorialMult = 1.0f;
     }
-    if (tile && tile->Type == enCellType::TutorialEnd && !PlayerData::CompletedTutorial())
+    if (tile && cell->cellType == enCellType::TutorialEnd && !PlayerData::CompletedTutorial())
         PlayerData::SetCompletedTutorial(true);
     GameData::TutorialSpeed = tutorialMult;
 }

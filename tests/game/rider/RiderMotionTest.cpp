@@ -307,6 +307,19 @@ TEST_F(RiderMotion, TutorialSlowDownBeforeTheTaughtGesture) {
     EXPECT_FLOAT_EQ(rider->tutorialMult, 1.0f);
 }
 
+TEST_F(RiderMotion, TheTutorialEndCellCompletesTheTutorial) {
+    PlayerData::SetCompletedTutorial(false);
+    BuildStreet({T::Run, T::TutorialEnd, T::Run});
+    cells[1]->tileDefinition = std::make_shared<KTTile>();
+    StartRun();
+    Frame(1.0f / 60.0f);
+    EXPECT_FALSE(PlayerData::CompletedTutorial());
+    GameData::PlayerTimer = 1.0f;
+    Frame(0.0f);  // into the tutorial's end
+    Frame(0.0f);
+    EXPECT_TRUE(PlayerData::CompletedTutorial());
+}
+
 TEST_F(RiderMotion, AStumbleLastsHalfASecond) {
     BuildStreet({T::Run, T::Run});
     StartRun();
