@@ -34,6 +34,7 @@ PowerUpType PowerupPlacement::GetRandomPowerupIndexFromArray(const csVelmor& vel
 void PowerupPlacement::CreatePowerups(csVelmor& velmor, const stCell::Ref& cell) {
     if (!cell || !cell->tileDefinition || cell->tileDefinition->Powerups.empty()) return;
     const KTTile::Ref tile = cell->tileDefinition;  // held: placing never changes the tile, but be sure
+    cell->powerUps.reserve(cell->powerUps.size() + tile->Powerups.size());
     for (const KTPowerupDefinition& slot : tile->Powerups) {
         if (slot.Type == PowerUpType::DailyTaskLetter) {
             LetterSlot(velmor, cell, slot);
