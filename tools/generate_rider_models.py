@@ -345,8 +345,14 @@ def node(path, keys):
 
 
 def pivot_turn(path, rest, pivot, keys):
-    """Keys turning node `path` about `pivot` (given in its parent's space): [(time, euler)]."""
-    return [(t, {path: {"P": about(pivot, rest[path][0], e), "r": e}}) for t, e in keys]
+    """Keys turning node `path` about `pivot` (given in its parent's space): [(time, euler)]
+    or [(time, euler, shift)] with the turned node then moved by `shift`."""
+    out = []
+    for k in keys:
+        t, e = k[0], k[1]
+        shift = k[2] if len(k) > 2 else (0, 0, 0)
+        out.append((t, {path: {"P": add(about(pivot, rest[path][0], e), shift), "r": e}}))
+    return out
 
 
 # --- rider clips -------------------------------------------------------------------------
@@ -357,6 +363,10 @@ ARM_L, ARM_R = "Rig/Body/Torso/ArmL", "Rig/Body/Torso/ArmR"
 LEG_L, LEG_R = "Rig/Body/LegL", "Rig/Body/LegR"
 KNEE_L, KNEE_R = "Rig/Body/LegL/KneeL", "Rig/Body/LegR/KneeR"
 CENTRE = (0, 0.85, 0)  # the middle of rider and bike: flips turn about it
+# A slide lays the bike on its side about the tyres' contact line; this moves it back under
+# the rider's lane so the body stays over the lane it slides along.
+LAY_SHIFT = (0.6, 0, 0)
+HB_LAY_SHIFT = (-0.55, 0, 0)
 HANDS = (0, 2.35, -0.1)  # where the hands hold the chopper's rope
 
 
@@ -412,7 +422,8 @@ def rider_clips():
              pivot_turn(RIG, R, (0, 0, 0.6), [(0, (0, 0, 0)), (0.08, (4, 0, 0)), (0.3, (0, 0, 0))]))
     # The slide: the bike laid down on its side, the rider flat along it.
     add_clip("Running_Duck", 0.9, "Once", wheels(0.9, 1.5),
-             pivot_turn(RIG, R, (0, 0, 0), [(0, (0, 0, 0)), (0.15, (0, 0, 72)), (0.72, (0, 0, 72)), (0.9, (0, 0, 0))]),
+             pivot_turn(RIG, R, (0, 0, 0), [(0, (0, 0, 0)), (0.15, (0, 0, 72), LAY_SHIFT), (0.72, (0, 0, 72), LAY_SHIFT),
+                                            (0.9, (0, 0, 0))]),
              node(TORSO, [(0, {"r": (0, 0, 0)}), (0.15, {"r": (45, 0, 0)}), (0.72, {"r": (45, 0, 0)}), (0.9, {"r": (0, 0, 0)})]),
              node(HEAD, [(0, {"r": (0, 0, 0)}), (0.15, {"r": (-30, 0, 0)}), (0.72, {"r": (-30, 0, 0)}), (0.9, {"r": (0, 0, 0)})]),
              node(LEG_R, [(0, {"r": (0, 0, 0)}), (0.15, {"r": (0, 0, 35)}), (0.72, {"r": (0, 0, 35)}), (0.9, {"r": (0, 0, 0)})]))
@@ -532,7 +543,8 @@ def rider_clips():
              node(BODY, [(0, {"p": (0, 0.05, 0)}), (0.08, {"p": (0, -0.14, 0.04)}), (0.3, {"p": (0, 0.05, 0)})]),
              node(TORSO, [(0, {"r": (-8, 0, 0)}), (0.08, {"r": (15, 0, 0)}), (0.3, {"r": (-8, 0, 0)})]))
     add_clip("Hb_Duck", 0.9, "Once",
-             pivot_turn(RIG, R, (0, 0, 0), [(0, (0, 0, 0)), (0.15, (0, 0, -65)), (0.72, (0, 0, -65)), (0.9, (0, 0, 0))]),
+             pivot_turn(RIG, R, (0, 0, 0), [(0, (0, 0, 0)), (0.15, (0, 0, -65), HB_LAY_SHIFT),
+                                            (0.72, (0, 0, -65), HB_LAY_SHIFT), (0.9, (0, 0, 0))]),
              node(TORSO, [(0, {"r": (0, 0, 0)}), (0.15, {"r": (50, 0, 0)}), (0.72, {"r": (50, 0, 0)}), (0.9, {"r": (0, 0, 0)})]),
              node(HEAD, [(0, {"r": (0, 0, 0)}), (0.15, {"r": (-35, 0, 0)}), (0.72, {"r": (-35, 0, 0)}), (0.9, {"r": (0, 0, 0)})]))
     add_clip("Hb_Stumble", 0.5, "Once",
@@ -645,7 +657,8 @@ def board_clips():
              node(HOVER, [(0, {"p": (0, 0, 0)}), (0.08, {"p": (0, -0.05, 0)}), (0.3, {"p": (0, 0, 0)})]),
              node(JETS, [(0, {"s": (1.3, 2.5, 1.1)}), (0.08, {"s": (1.5, 0.6, 1.2)}), (0.3, {"s": (1, 1, 1)})]))
     add_clip("Hb_Duck", 0.9, "Once", jets(0.9),
-             under_rider([(0, (0, 0, 0)), (0.15, (0, 0, -65)), (0.72, (0, 0, -65)), (0.9, (0, 0, 0))], (0, 0, 0)))
+             under_rider([(0, (0, 0, 0)), (0.15, (0, 0, -65), HB_LAY_SHIFT), (0.72, (0, 0, -65), HB_LAY_SHIFT),
+                          (0.9, (0, 0, 0))], (0, 0, 0)))
     add_clip("Hb_Stumble", 0.5, "Once", jets(0.5),
              under_rider([(0, (0, 0, 0)), (0.1, (0, 0, -14)), (0.22, (0, 0, 12)), (0.34, (0, 0, -6)), (0.5, (0, 0, 0))],
                          (0, 0, 0)))

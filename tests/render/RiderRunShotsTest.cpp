@@ -1,0 +1,75 @@
+// The rider in a started run on the shipped street, seen by the follow camera: a jump asked
+// for by an up swipe and a slide by a down swipe, each caught mid-way. The pictures are kept
+// in the temp folder (rider_run_jump.png, rider_run_slide.png) for a look by eye.
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/render/Camera.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Window.h"
+#include "game/rider/RiderFixture.h"
+#include "game/rider/RiderScene.h"
+
+namespace {
+
+class RiderRunShots : public RiderFixture {};
+
+TEST_F(RiderRunShots, MidJumpAndMidSlideFromTheFollowCamera) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
+    auto window = engine::Window::create({.title = "rider run", .width = 540, .height = 960, .resizable = false, .vsync = false});
+    ASSERT_TRUE(window) << window.error();
+    auto renderer = engine::GlRenderer::create();
+    ASSERT_TRUE(renderer) << renderer.error();
+    engine::RenderSystem system(**renderer, window->get());
+    engine::Engine::get().addSystem(&system, engine::RenderSystem::kOrder);
+
+    RiderScene::BuildWithRun();
+    // The run starts once the track stands; the camera's opening move takes its second.
+    for (int i = 0; i < 600 && !(GameData::GameState == GameState::Playing && !GameData::inCutscene); ++i) Frame(1 / 60.0f);
+    ASSERT_EQ(GameData::GameState, GameState::Playing);
+    Frames(60, 1 / 60.0f);
+    GamePlayer* rider = GamePlayer::instance;
+    ASSERT_NE(rider, nullptr);
+    ASSERT_NE(InputManager::Instance, nullptr);
+
+    auto shoot = [&](const char* name) {
+        const auto file = std::filesystem::temp_directory_path() / name;
+        system.requestScreenshot(file);
+        Frame(1 / 60.0f);
+        EXPECT_TRUE(system.screenshotStatus()) << system.screenshotStatus().error();
+        std::printf("screenshot: %s\n", file.c_str());
+        auto shot = engine::Image::loadPng(file);
+        EXPECT_TRUE(shot) << shot.error();
+        return shot ? std::move(*shot) : engine::Image();
+    };
+    auto drawnAt = [&](const engine::Image& shot, glm::vec3 world) {
+        engine::Camera* camera = engine::Camera::main();
+        const glm::vec3 s = camera->worldToScreenPoint(world);
+        const glm::u8vec4 p = shot.at(int(s.x), shot.height() - 1 - int(s.y));
+        const glm::u8vec4 sky(0x6F, 0xB7, 0xE9, 255);
+        return std::abs(p.r - sky.r) + std::abs(p.g - sky.g) + std::abs(p.b - sky.b) > 24;
+    };
+
+    rider->OnSwipeReceived(*InputManager::Instance, Swipe::SwipeDirection::Up);
+    Frames(16, 1 / 60.0f);
+    const glm::vec3 up = rider->playerTransform->position();
+    EXPECT_GT(up.y, 0.6f) << "near the top of the jump";
+    engine::Image jump = shoot("rider_run_jump.png");
+    ASSERT_GT(jump.width(), 0);
+    EXPECT_TRUE(drawnAt(jump, up + glm::vec3(0, 1.0f, -0.2f))) << "the rider's body is drawn";
+
+    for (int i = 0; i < 120 && !rider->IsOnGround(); ++i) Frame(1 / 60.0f);
+    Frames(20, 1 / 60.0f);
+    rider->OnSwipeReceived(*InputManager::Instance, Swipe::SwipeDirection::Down);
+    Frames(20, 1 / 60.0f);
+    EXPECT_TRUE(rider->playerAnim->IsPlayingSlide());
+    engine::Image slide = shoot("rider_run_slide.png");
+    ASSERT_GT(slide.width(), 0);
+    EXPECT_TRUE(drawnAt(slide, rider->playerTransform->position() + glm::vec3(-0.3f, 0.4f, 0)));
+
+    engine::Engine::get().removeSystem(&system);
+}
+
+}  // namespace
