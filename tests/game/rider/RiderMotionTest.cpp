@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "RiderFixture.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
 #include "game/track/KTTile.h"
 
 namespace {
@@ -251,6 +253,50 @@ TEST_F(RiderMotion, ThirtyAndSixtyFramesASecondGiveTheSamePositions) {
             EXPECT_NEAR(at30[i].target[k], at60[i].target[k], 2e-3f) << "t " << at30[i].t << " axis " << k;
         }
     }
+}
+
+// Swipes from a script, through the touch input and the rider's gesture handlers, at 30 and
+// at 60 frames a second: each finger goes down 1/30 s before its move, so the swipe is seen
+// at the same moment at both rates, and the rider rides the same path.
+TEST_F(RiderMotion, TheSameScriptedSwipesAtThirtyAndSixtyFramesGiveTheSamePositions) {
+    struct Swiping {
+        float at;  // seconds
+        glm::vec2 by;
+    };
+    const Swiping swipes[] = {{1.0f, {200, 0}}, {2.0f, {0, 200}}, {3.0f, {-200, 0}}, {3.5f, {-200, 0}}, {4.5f, {0, -200}}};
+    auto ride = [&](int fps) {
+        SetUp();
+        engine::ScriptedInput script;
+        engine::InputSystem system(&script);
+        engine::Engine::get().addSystem(&system, engine::InputSystem::kOrder);
+        BuildStreet({T::Run, T::Run, T::Run, T::Run, T::Run});
+        StartRun();
+        const glm::vec2 middle(270, 480);
+        for (const Swiping& w : swipes) {
+            const int frame = static_cast<int>(std::lround(w.at * static_cast<float>(fps)));
+            script.fingerDown(1, middle, frame - fps / 30);
+            script.fingerMove(1, middle + w.by, frame);
+            script.fingerUp(1, middle + w.by, frame + 1);
+        }
+        std::vector<glm::vec3> samples;
+        for (int frame = 0; frame <= fps * 6; ++frame) {
+            if (frame % (fps / 10) == 0) samples.push_back(RiderPosition());
+            Frame(1.0f / static_cast<float>(fps));
+        }
+        EXPECT_FLOAT_EQ(movement().targetTilt, -1.5f) << "right, then left twice";
+        engine::Engine::get().removeSystem(&system);
+        TearDown();
+        return samples;
+    };
+    const auto at30 = ride(30);
+    const auto at60 = ride(60);
+    ASSERT_EQ(at30.size(), at60.size());
+    float highest = 0.0f;
+    for (size_t i = 0; i < at30.size(); ++i) {
+        highest = std::max(highest, at60[i].y);
+        for (int k = 0; k < 3; ++k) EXPECT_NEAR(at30[i][k], at60[i][k], 2e-3f) << "sample " << i << " axis " << k;
+    }
+    EXPECT_GT(highest, 0.8f) << "the up swipe jumped";
 }
 
 TEST_F(RiderMotion, OverAGapTheRiderKeepsItsHeight) {
