@@ -44,6 +44,7 @@ void BuildRun() {
     engine::Engine::get().step(kFrame);  // start-up: level data, coins, first track
     csVelmor::Instance->StartNewGame();
     GamePlayer::instance->timeRunning = 120.0f;  // full speed
+    GameData::IsInvincible = true;               // rides through what it meets, so the run never ends
     // Past the camera's opening move and long enough for every list to reach its size.
     for (int i = 0; i < 60 * 30; ++i) engine::Engine::get().step(kFrame);
 }
@@ -79,6 +80,7 @@ void BM_GameFrameWithRiderAtFullSpeed(benchmark::State& state) {
     state.counters["allocs_in_quiet_frames"] = benchmark::Counter(double(quietAllocations));
     state.counters["quiet_frames"] = benchmark::Counter(double(quietFrames));
     state.counters["metres"] = benchmark::Counter(GameData::DistanceThisRun);
+    state.counters["still_playing"] = benchmark::Counter(GameData::GameState == GameState::Playing ? 1 : 0);
     TearDownRun();
 }
 BENCHMARK(BM_GameFrameWithRiderAtFullSpeed)->Unit(benchmark::kMicrosecond)->Iterations(10000);
