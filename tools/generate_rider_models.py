@@ -6,6 +6,7 @@ Usage: tools/generate_rider_models.py [resources-folder]
   Riders/<Name>.json     a rider on a bike, one per character of Profile/CharacterData.json
   Boards/<Name>.json     a hoverboard, one per board of Profile/HoverboardData.json
   Riders/DeathRocket.json the rocket a crashed rider rides when a death rocket is armed
+  Riders/GrindSparks.json, Riders/Splash.json  the grind's sparks and the water's splash
 
 The rider's root stands on the road (wheels touch y = 0) facing +z, about 1.75 units tall.
 Its Animation carries the bike clips (Running_*), the hoverboard clips (Hb_*), the chopper
@@ -720,6 +721,34 @@ def rocket_clips():
     return clips
 
 
+# --- effects -----------------------------------------------------------------------------
+def rgba(hex_colour, alpha=1.0):
+    h = hex_colour.lstrip("#")
+    return [round(int(h[i:i + 2], 16) / 255.0, 3) for i in (0, 2, 4)] + [alpha]
+
+
+def grind_sparks():
+    """Sparks thrown back and up from the wheels while grinding; the rider moves them."""
+    ps = {"type": "ParticleSystem", "playOnAwake": False, "looping": True, "duration": 1.0, "maxParticles": 80,
+          "rateOverTime": 70, "startLifetime": [0.15, 0.35], "startSpeed": [2.0, 4.5], "startSize": [0.04, 0.08],
+          "startColor": rgba("#FFBE0B"), "gravityModifier": 0.8, "shape": "Cone", "angle": 35,
+          "simulationSpace": "World", "seed": 19,
+          "colorOverLifetime": [[0] + rgba("#FFFFFF"), [1] + rgba("#F26419", 0.0)],
+          "material": {"blend": "additive"}}
+    # Local +z turned back along the road and tilted up: the sparks fly behind the wheels.
+    return obj("GrindSparks", rot=(-30, 180, 0), components=[ps])
+
+
+def water_splash():
+    """One burst of spray where the rider meets the water."""
+    ps = {"type": "ParticleSystem", "playOnAwake": False, "looping": False, "duration": 1.0, "maxParticles": 60,
+          "rateOverTime": 0, "bursts": [[0, 45]], "startLifetime": [0.6, 1.0], "startSpeed": [3.0, 6.0],
+          "startSize": [0.1, 0.22], "startColor": rgba("#CFE9F7"), "gravityModifier": 1.0, "shape": "Cone",
+          "angle": 35, "simulationSpace": "World", "seed": 23,
+          "colorOverLifetime": [[0] + rgba("#FFFFFF"), [1] + rgba("#6FB7E9", 0.0)]}
+    return obj("Splash", rot=(-90, 0, 0), components=[ps])
+
+
 # --- writing -----------------------------------------------------------------------------
 def write(path, model):
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -738,6 +767,8 @@ def main():
     for name, *colours in BOARDS:
         write(os.path.join(root, "Boards", name + ".json"), board_model(name, *colours))
     write(os.path.join(root, "Riders", "DeathRocket.json"), rocket_model())
+    write(os.path.join(root, "Riders", "GrindSparks.json"), grind_sparks())
+    write(os.path.join(root, "Riders", "Splash.json"), water_splash())
 
 
 if __name__ == "__main__":

@@ -4,6 +4,8 @@
 #include "engine/core/Resources.h"
 #include "engine/render/Camera.h"
 #include "game/foundation/DrawingSettings.h"
+#include "engine/particles/ParticleSystem.h"
+#include "game/rider/AnimationSpeedController.h"
 #include "game/rider/BoostHelicopter.h"
 #include "game/rider/GamePlayer.h"
 #include "game/rider/InputManager.h"
@@ -23,6 +25,10 @@ RunRider* RiderScene::MakeRider(GameObject& riderObject) {
     rider->boostHelicopter = GameObject::create("BoostHelicopter")->addComponent<BoostHelicopter>();
     if (auto shadow = engine::Resources::tryLoadTemplate(kShadowTemplate)) rider->ShadowTemplate = *shadow;
     if (auto rocket = engine::Resources::tryLoadTemplate(kDeathRocketTemplate)) rider->PlayerDeathRocketTemplate = *rocket;
+    if (auto sparks = engine::Resources::tryLoadTemplate(kGrindSparksTemplate))
+        rider->GrindSparkParticles = GameObject::instantiate(**sparks)->getComponent<engine::ParticleSystem>();
+    if (auto splash = engine::Resources::tryLoadTemplate(kSplashTemplate)) rider->SplashParticles = GameObject::instantiate(**splash);
+    GameObject::create("AnimationSpeedController")->addComponent<AnimationSpeedController>();
     return rider;
 }
 

@@ -12,6 +12,8 @@ public:
     static constexpr const char* kRunSceneName = "main-run";
     static constexpr const char* kShadowTemplate = "Riders/Shadow";
     static constexpr const char* kDeathRocketTemplate = "Riders/DeathRocket";
+    static constexpr const char* kGrindSparksTemplate = "Riders/GrindSparks";
+    static constexpr const char* kSplashTemplate = "Riders/Splash";
 
     static void Build();
     static void BuildWithRun();

@@ -4,10 +4,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TemplateRegistry.h"
+#include "engine/particles/ParticleSystem.h"
 #include "game/rider/AnimationSpeed.h"
 #include "game/rider/HelmetController.h"
 
 void RiderTemplateTypes::Register() {
+    engine::ParticleSystem::registerTemplateTypes();  // the grind's sparks and the splash
     AnimationSpeed::RegisterTemplateType();
     // No fields: a bone or hat given by reference would point into the template itself once
     // the model is copied, so the primitive riders carry the gear's logic without its hangers.

@@ -12,94 +12,98 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/MeshRenderer.h"
-#include "support/EngineTest.h"
+#include "game/rider/GamePlayer.h"
+#include "game/rider/HelmetController.h"
+#include "game/rider/RiderScene.h"
 #include "game/rider/RiderTemplateTypes.h"
 #include "game/track/MainScene.h"
+#include "support/EngineTest.h"
 
 using engine::Animation;
 using engine::GameObject;
-using engine::WrapMode;
+using WM = engine::WrapMode;
 
 namespace {
 
 struct ClipRow {
     const char* name;
     float length;
-    WrapMode wrap;
+    WM wrap;
 };
 
 // The bike set, the constants shared by both sets, and the hoverboard set as the rider holds
 // them. Lengths in seconds; the slide clips outlast the slide timer (1 / 1.63 s), so a slide
 // lasts as long as its clip.
 const ClipRow kRiderClips[] = {
-    {"Running_Run", 0.5f, WrapMode::Loop},
-    {"Running_MoveLeft", 0.35f, WrapMode::Once},
-    {"Running_MoveRight", 0.35f, WrapMode::Once},
-    {"Running_Jump", 0.55f, WrapMode::Once},
-    {"Running_Flip", 0.8f, WrapMode::Once},
-    {"Running_DoubleJump", 0.7f, WrapMode::Once},
-    {"Running_JumpDrop", 0.4f, WrapMode::ClampForever},
-    {"Running_JumpLand", 0.3f, WrapMode::Once},
-    {"Running_Duck", 0.9f, WrapMode::Once},
-    {"Running_HitLarge", 1.0f, WrapMode::Once},
-    {"Running_Stumble", 0.5f, WrapMode::Once},
-    {"Running_Swim", 1.4f, WrapMode::Once},
-    {"Running_GrindStart", 0.4f, WrapMode::Once},
-    {"Running_GrindIdle", 0.6f, WrapMode::Loop},
-    {"Running_HitMoving", 1.2f, WrapMode::Once},
-    {"Running_HitJump", 1.0f, WrapMode::Once},
-    {"Running_HitDuck", 0.9f, WrapMode::Once},
-    {"Running_DeathRocketStart", 0.8f, WrapMode::Once},
-    {"Running_DeathRocketLoop", 1.0f, WrapMode::Loop},
-    {"Running_DeathRocketEnd", 1.2f, WrapMode::Once},
-    {"Hb_Ride", 0.8f, WrapMode::Loop},
-    {"Hb_Turn_left", 0.4f, WrapMode::Once},
-    {"Hb_Turn_Right", 0.4f, WrapMode::Once},
-    {"Hb_Jump_01", 0.55f, WrapMode::Once},
-    {"Hb_Jump_02", 0.8f, WrapMode::Once},
-    {"Hb_Jump_03", 0.8f, WrapMode::Once},
-    {"Hb_Double_Jump", 0.7f, WrapMode::Once},
-    {"Hb_Jump_Drop", 0.4f, WrapMode::ClampForever},
-    {"Hb_Jump_Land", 0.3f, WrapMode::Once},
-    {"Hb_Duck", 0.9f, WrapMode::Once},
-    {"Hb_Stumble", 0.5f, WrapMode::Once},
-    {"Hb_Swim", 1.4f, WrapMode::Once},
-    {"Hb_Grind_Start", 0.4f, WrapMode::Once},
-    {"Hb_Grind_Idle", 0.6f, WrapMode::Loop},
-    {"Hb_Fast", 0.5f, WrapMode::Loop},
-    {"Hb_Ride2Fast", 0.5f, WrapMode::Once},
-    {"Hb_Expire", 0.8f, WrapMode::Once},
-    {"Chopper_grab  0-69", 2.3f, WrapMode::Once},
-    {"Chopper_idle  70-191", 121.0f / 30.0f, WrapMode::Loop},
+    {"Running_Run", 0.5f, WM::Loop},
+    {"Running_MoveLeft", 0.35f, WM::Once},
+    {"Running_MoveRight", 0.35f, WM::Once},
+    {"Running_Jump", 0.55f, WM::Once},
+    {"Running_Flip", 0.8f, WM::Once},
+    {"Running_DoubleJump", 0.7f, WM::Once},
+    {"Running_JumpDrop", 0.4f, WM::ClampForever},
+    {"Running_JumpLand", 0.3f, WM::Once},
+    {"Running_Duck", 0.9f, WM::Once},
+    {"Running_HitLarge", 1.0f, WM::Once},
+    {"Running_Stumble", 0.5f, WM::Once},
+    {"Running_Swim", 1.4f, WM::Once},
+    {"Running_GrindStart", 0.4f, WM::Once},
+    {"Running_GrindIdle", 0.6f, WM::Loop},
+    {"Running_HitMoving", 1.2f, WM::Once},
+    {"Running_HitJump", 1.0f, WM::Once},
+    {"Running_HitDuck", 0.9f, WM::Once},
+    {"Running_DeathRocketStart", 0.8f, WM::Once},
+    {"Running_DeathRocketLoop", 1.0f, WM::Loop},
+    {"Running_DeathRocketEnd", 1.2f, WM::Once},
+    {"Hb_Ride", 0.8f, WM::Loop},
+    {"Hb_Turn_left", 0.4f, WM::Once},
+    {"Hb_Turn_Right", 0.4f, WM::Once},
+    {"Hb_Jump_01", 0.55f, WM::Once},
+    {"Hb_Jump_02", 0.8f, WM::Once},
+    {"Hb_Jump_03", 0.8f, WM::Once},
+    {"Hb_Double_Jump", 0.7f, WM::Once},
+    {"Hb_Jump_Drop", 0.4f, WM::ClampForever},
+    {"Hb_Jump_Land", 0.3f, WM::Once},
+    {"Hb_Duck", 0.9f, WM::Once},
+    {"Hb_Stumble", 0.5f, WM::Once},
+    {"Hb_Swim", 1.4f, WM::Once},
+    {"Hb_Grind_Start", 0.4f, WM::Once},
+    {"Hb_Grind_Idle", 0.6f, WM::Loop},
+    {"Hb_Fast", 0.5f, WM::Loop},
+    {"Hb_Ride2Fast", 0.5f, WM::Once},
+    {"Hb_Expire", 0.8f, WM::Once},
+    {"Chopper_grab  0-69", 2.3f, WM::Once},
+    {"Chopper_idle  70-191", 121.0f / 30.0f, WM::Loop},
 };
 
 // The board holds the hoverboard set under the rider's names, plus the wing close.
 const ClipRow kBoardClips[] = {
-    {"Hb_Ride", 0.8f, WrapMode::Loop},
-    {"Hb_Turn_left", 0.4f, WrapMode::Once},
-    {"Hb_Turn_Right", 0.4f, WrapMode::Once},
-    {"Hb_Jump_01", 0.55f, WrapMode::Once},
-    {"Hb_Jump_02", 0.8f, WrapMode::Once},
-    {"Hb_Jump_03", 0.8f, WrapMode::Once},
-    {"Hb_Double_Jump", 0.7f, WrapMode::Once},
-    {"Hb_Jump_Drop", 0.4f, WrapMode::ClampForever},
-    {"Hb_Jump_Land", 0.3f, WrapMode::Once},
-    {"Hb_Duck", 0.9f, WrapMode::Once},
-    {"Hb_Stumble", 0.5f, WrapMode::Once},
-    {"Hb_Swim", 1.4f, WrapMode::Once},
-    {"Hb_Grind_Start", 0.4f, WrapMode::Once},
-    {"Hb_Grind_Idle", 0.6f, WrapMode::Loop},
-    {"Hb_Fast", 0.5f, WrapMode::Loop},
-    {"Hb_Ride2Fast", 0.5f, WrapMode::Once},
-    {"Hb_Expire", 0.8f, WrapMode::Once},
-    {"Hb_Fast_Ride_Close_Wings", 0.5f, WrapMode::Once},
+    {"Hb_Ride", 0.8f, WM::Loop},
+    {"Hb_Turn_left", 0.4f, WM::Once},
+    {"Hb_Turn_Right", 0.4f, WM::Once},
+    {"Hb_Jump_01", 0.55f, WM::Once},
+    {"Hb_Jump_02", 0.8f, WM::Once},
+    {"Hb_Jump_03", 0.8f, WM::Once},
+    {"Hb_Double_Jump", 0.7f, WM::Once},
+    {"Hb_Jump_Drop", 0.4f, WM::ClampForever},
+    {"Hb_Jump_Land", 0.3f, WM::Once},
+    {"Hb_Duck", 0.9f, WM::Once},
+    {"Hb_Stumble", 0.5f, WM::Once},
+    {"Hb_Swim", 1.4f, WM::Once},
+    {"Hb_Grind_Start", 0.4f, WM::Once},
+    {"Hb_Grind_Idle", 0.6f, WM::Loop},
+    {"Hb_Fast", 0.5f, WM::Loop},
+    {"Hb_Ride2Fast", 0.5f, WM::Once},
+    {"Hb_Expire", 0.8f, WM::Once},
+    {"Hb_Fast_Ride_Close_Wings", 0.5f, WM::Once},
 };
 
 const ClipRow kRocketClips[] = {
-    {"Running_DeathRocketStart", 0.8f, WrapMode::Once},
-    {"Running_DeathRocketLoop", 1.0f, WrapMode::Loop},
-    {"Running_DeathRocketEnd", 1.2f, WrapMode::Once},
+    {"Running_DeathRocketStart", 0.8f, WM::Once},
+    {"Running_DeathRocketLoop", 1.0f, WM::Loop},
+    {"Running_DeathRocketEnd", 1.2f, WM::Once},
 };
 
 const char* const kRiders[] = {"Kit", "Juno", "Dex", "Mara", "Otto", "Pip", "Rook", "Sol"};
@@ -204,6 +208,23 @@ TEST_F(RiderModelsTest, TheRiderIsABodyOnABikeAboutOnePointEightTall) {
     EXPECT_NEAR(high, 1.8f, 0.15f);
     // The run clip leaves the root alone: the rider controller places it.
     EXPECT_EQ(model->transform().localPosition(), glm::vec3(0));
+}
+
+TEST_F(RiderModelsTest, RidersCarryTheBoardGearAndTheSceneHandsTheRiderItsEffects) {
+    GameObject* model = instantiate("Riders/Kit");
+    ASSERT_NE(model, nullptr);
+    EXPECT_NE(model->getComponent<HelmetController>(), nullptr) << "without it no board can be mounted";
+
+    GameObject* riderObject = GameObject::create("Rider");
+    auto* rider = static_cast<GamePlayer*>(RiderScene::MakeRider(*riderObject));
+    ASSERT_NE(rider, nullptr);
+    ASSERT_NE(rider->GrindSparkParticles, nullptr);
+    EXPECT_FALSE(rider->GrindSparkParticles->isPlaying()) << "sparks only on a rail";
+    ASSERT_NE(rider->SplashParticles, nullptr);
+    EXPECT_NE(rider->SplashParticles->getComponent<engine::ParticleSystem>(), nullptr);
+    EXPECT_NE(GameObject::find("AnimationSpeedController"), nullptr);
+    EXPECT_FALSE(log.contains("Riders/")) << "every rider template loads";
+    GamePlayer::Reset();
 }
 
 }  // namespace
