@@ -280,9 +280,6 @@ private:
     int m_StepsThisFrame = 0;
     float m_SampleShare = 1.0f;  // this collision sample's share of the frame
     void EmitCoinParticle();
-    void SpringLaunch();
-    void GlancingStumble();
-    engine::Routine RearmSpring();
     void ReviveOrOffer();
     glm::quat m_StepRotation{1.0f, 0.0f, 0.0f, 0.0f};
     uint64_t m_InputId = 0;  // the input component's object, checked before unsubscribing

@@ -15,7 +15,6 @@
 #include "game/rider/HelmetController.h"
 #include "game/rider/PlayerPowerups.h"
 #include "game/rider/RunMenus.h"
-#include "game/rider/RunTimer.h"
 #include "game/track/RunHooks.h"
 #include "game/track/Coin.h"
 #include "game/track/CoinCircleGenerator.h"
@@ -28,7 +27,6 @@
 namespace {
 constexpr glm::vec3 kForward(0.0f, 0.0f, 1.0f);
 constexpr float kProbeLength = 1000.0f;
-constexpr float kSpringJumpSpeed = 3.84f;  // a plain jump's take-off speed, units per second
 
 bool Within(const glm::vec3& a, const glm::vec3& b, float x, float y, float z) {
     return std::abs(a.x - b.x) <= x && std::abs(a.y - b.y) <= y && std::abs(a.z - b.z) <= z;
@@ -196,7 +194,12 @@ void GamePlayer::CheckFrontRayTran(engine::Transform* frontRayTran, bool canHarm
     engine::Transform* parent = frontRayTran->parent();
     const std::string& tag = parent ? parent->gameObject().tag() : std::string();
     if (frontRayTran->gameObject().compareTag("Spring")) {
-        if (canSpring) SpringLaunch();
+        if (canSpring) {
+            GameAudioController::PlaySpring();
+            ApplyJumpForce(false, 2.0f);
+            canSpring = false;
+            startRoutine(ResetSpring());
+        }
         canHarm = false;
     } else if (IsOnGround() && tag.size() == 4 && std::tolower(tag[0]) == 'p' && std::tolower(tag[1]) == 'i' &&
                std::tolower(tag[2]) == 'p' && std::tolower(tag[3]) == 'e') {
@@ -220,27 +223,7 @@ void GamePlayer::CheckFrontRayTran(engine::Transform* frontRayTran, bool canHarm
             if (!GameData::IsInvincible) KillPlayer(false, parent, false);
         }
     } else if (canHarm && !frontRayTran->gameObject().compareTag("Grind")) {
-        GlancingStumble();
+        Stumble(true, true);
     }
 }
 
-// The spring throws the rider twice as high as a jump and re-arms after half a second of play.
-void GamePlayer::SpringLaunch() {
-    GameAudioController::PlaySpring();
-    if (playerMovement) playerMovement->playerJumpVelocity = 2.0f * kSpringJumpSpeed;
-    canSpring = false;
-    startRoutine(RearmSpring());
-}
-
-engine::Routine GamePlayer::RearmSpring() {
-    bool ended = false;
-    co_await RunTimer::Wait(0.5f, ended);
-    canSpring = true;
-}
-
-// A lane change that clips an obstacle's corner: a wobble, not a crash.
-void GamePlayer::GlancingStumble() {
-    stumble = 1.0f;
-    stumbleRot = 0.0f;
-    if (playerAnim) playerAnim->Stumble(true);
-}
