@@ -562,7 +562,7 @@ void GamePlayer::CheckState() {
             if (type == enCellType::Hill_Down || type == enCellType::Mega_Ramp_Start) {
                 GameData::CanUpdateGlider = true;
                 if (type == enCellType::Mega_Ramp_Start) {
-                    RiderHooks::Call(RiderHooks::ShowHelmetForMegaRamp);
+                    ShowHelmetForMegaRamp();
                 } else {
                     RiderHooks::Call(RiderHooks::ShowGliderDisplay);
                     RiderHooks::Call(RiderHooks::ShowTapGlider);
@@ -692,11 +692,10 @@ engine::Routine GamePlayer::JumpUp() {
 
 void GamePlayer::StartStopFlying() {
     if (RiderHooks::StopFlying) {
-        RiderHooks::StopFlying();
+        RiderHooks::StopFlying();  // a test's stand-in for the glide
         return;
     }
-    // Without the glider the flight ends at its top and the rider comes down.
-    currentPlayerState = PlayerState::Running;
+    startRoutine(StopFlying());
 }
 
 // ---------------------------------------------------------------------------------------

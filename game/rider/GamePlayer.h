@@ -222,6 +222,13 @@ public:
     engine::Routine EndRocket();
     engine::Routine WaitForResurrection();
 
+    // --- glider and the mega ramp's board (GamePlayerGlider.cpp) ---
+    // Seconds of glide: the base plus the upgrade's extra, by how hard the hill was tapped.
+    static float GlideSeconds();
+    engine::Routine OpenGlider();
+    engine::Routine StopFlying();
+    void ShowHelmetForMegaRamp();
+
     // --- ground, landings and jumps (the steering fills in the gestures' side) ---
     bool ShouldInstaDrop() const;
     bool CheckFutureGrind() const;

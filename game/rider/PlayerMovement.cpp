@@ -169,7 +169,10 @@ void PlayerMovement::CheckRampJump(PlayerAnimation& playerAnim, GamePlayer& game
             GameAudioController::PlayMegaRampStart();
             state = PlayerState::Flying;
             GameAudioController::PlayMegaRamp();
-            RiderHooks::Call(RiderHooks::OpenGlider);
+            if (RiderHooks::OpenGlider)
+                RiderHooks::OpenGlider();  // a test's stand-in for the glider
+            else
+                gamePlayer.startRoutine(gamePlayer.OpenGlider());
         } else if (wasOnRamp) {
             playerJumpVelocity = kRampLaunchSpeed;
             playerAnim.RampJump();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Screen.h"
@@ -16,9 +17,8 @@ namespace {
 constexpr float kLanes[3] = {-1.5f, 0.0f, 1.5f};
 constexpr float kLowProbe = 0.35f;   // wheel height: what a jump clears
 constexpr float kHighProbe = 1.35f;  // head height: what a slide passes under
-constexpr float kReactSeconds = 0.55f;
-constexpr float kMinReach = 6.0f;
 constexpr int kSettleFrames = 4;
+constexpr int kSlidableLayer = 15;
 
 bool EndsWith(std::string_view s, std::string_view end) {
     return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
@@ -30,16 +30,46 @@ void Autopilot::Reset() {
     busyFrames_ = 0;
 }
 
-Autopilot::Lane Autopilot::Look(float x, const glm::vec2& riderYz, float reach) {
-    Lane lane{kClear, kClear};
+float Autopilot::Lane::nearest() const { return std::min(block, std::min(jump, slide)); }
+
+// Down rays a few units apart along the lane: the first spot with no road under it (or only
+// water) is a gap the rider would fall through.
+float Autopilot::FirstGap(float x, const glm::vec2& riderYz, float reach) {
     engine::RaycastHit hit;
+    for (float d = 3.0f; d <= reach; d += 2.5f) {
+        const glm::vec3 from(x, riderYz.x + 3.0f, riderYz.y + d);
+        if (!engine::Physics::raycast(from, {0.0f, -1.0f, 0.0f}, hit, 9.0f) ||
+            (hit.gameObject && hit.gameObject->compareTag("Water")))
+            return d;
+    }
+    return kClear;
+}
+
+Autopilot::Lane Autopilot::Look(float x, const glm::vec2& riderYz, float reach) {
+    Lane lane{kClear, kClear, kClear};
+    engine::RaycastHit low, high;
     const glm::vec3 forward(0.0f, 0.0f, 1.0f);
-    if (engine::Physics::raycast({x, riderYz.x + kLowProbe, riderYz.y - 0.5f}, forward, hit, reach,
-                                 GamePlayer::ForwardCollisionMask))
-        lane.low = hit.distance - 0.5f;
-    if (engine::Physics::raycast({x, riderYz.x + kHighProbe, riderYz.y - 0.5f}, forward, hit, reach,
-                                 GamePlayer::ForwardCollisionMask))
-        lane.high = hit.distance - 0.5f;
+    const float back = 0.5f;  // from just behind the rider, so a thing alongside counts
+    const bool lowHit = engine::Physics::raycast({x, riderYz.x + kLowProbe, riderYz.y - back}, forward, low, reach,
+                                                 GamePlayer::ForwardCollisionMask);
+    const bool highHit = engine::Physics::raycast({x, riderYz.x + kHighProbe, riderYz.y - back}, forward, high, reach,
+                                                  GamePlayer::ForwardCollisionMask);
+    if (lowHit) {
+        const float d = low.distance - back;
+        engine::GameObject* o = low.gameObject;
+        engine::Transform* parent = o ? o->transform().parent() : nullptr;
+        const bool slidable = o && o->layer() == kSlidableLayer;
+        const bool pipe = parent && parent->gameObject().compareTag("Pipe");
+        if (slidable || pipe)
+            lane.slide = d;
+        else if (highHit && high.distance - back < d + 1.5f)
+            lane.block = d;
+        else
+            lane.jump = d;
+    } else if (highHit) {
+        lane.slide = high.distance - back;
+    }
+    lane.block = std::min(lane.block, FirstGap(x, riderYz, reach));
     return lane;
 }
 
@@ -97,34 +127,38 @@ void Autopilot::Think() {
     }
 
     const glm::vec3 at = rider->playerTransform->position();
-    // Units per second along the track: a cell of 39.99 per cell-timer unit.
+    // Units per second along the track: a cell of 39.99 per unit of the cell timer.
     const float speed = std::max(GameData::PlayerRunSpeed * 40.0f, 8.0f);
-    const float reach = std::max(speed * kReactSeconds * 2.5f, kMinReach * 2.0f);
-    const float react = std::max(speed * kReactSeconds, kMinReach);
+    const float reach = std::max(speed * 1.6f, 20.0f);
     const int lane = std::clamp(static_cast<int>(std::lround(rider->playerMovement->targetTilt / 1.5f)) + 1, 0, 2);
     const glm::vec2 yz(at.y, at.z);
     Lane lanes[3];
     for (int i = 0; i < 3; ++i) lanes[i] = Look(kLanes[i], yz, reach);
-    auto nearest = [](const Lane& l) { return std::min(l.low, l.high); };
     const Lane& here = lanes[lane];
-    if (nearest(here) > react) return;
+    const float changeAt = std::max(speed * 0.7f, 6.0f);   // a lane change takes about 0.3 s
+    const float jumpAt = std::max(speed * 0.5f, 2.5f);     // the jump's top over the obstacle
+    const float slideAt = std::max(speed * 0.35f, 2.0f);
 
-    // Prefer a free neighbouring lane; among two, the one clear for longer.
+    // Round what cannot be jumped or slid: towards the lane clear for longest, one lane at a
+    // time (the middle one must be passable for the moment it is crossed); two lanes away
+    // needs twice the warning.
     int best = -1;
-    for (int d : {-1, 1}) {
-        const int other = lane + d;
-        if (other < 0 || other > 2) continue;
-        if (nearest(lanes[other]) <= nearest(here) + 2.0f) continue;
-        if (best < 0 || nearest(lanes[other]) > nearest(lanes[best])) best = other;
+    for (int other = 0; other < 3; ++other) {
+        if (other == lane || lanes[other].block <= here.block + 1.0f) continue;
+        const int steps = std::abs(other - lane);
+        if (here.block > changeAt * static_cast<float>(steps)) continue;
+        if (steps == 2 && lanes[1].block <= changeAt * 0.5f) continue;
+        if (best < 0 || lanes[other].block > lanes[best].block) best = other;
     }
-    if (best >= 0 && nearest(lanes[best]) > react) {
+    if (best >= 0) {
         Make(best < lane ? Gesture::Left : Gesture::Right);
         return;
     }
     if (airborne || sliding) return;
-    // Something only at head height: slide under it; else jump over what is at the wheels.
-    if (here.low > here.high + 1.0f)
+    if (here.slide <= slideAt && here.slide <= here.jump) {
         Make(Gesture::Down);
-    else if (here.low < react * 0.6f)
+    } else if (here.jump <= jumpAt || here.block <= jumpAt * 0.8f) {
+        // Over it; a block no lane avoids is jumped too, in case it has a roof to land on.
         Make(Gesture::Up);
+    }
 }

@@ -18,11 +18,14 @@ public:
     void Reset();
     int gestures() const { return gestures_; }
 
-    // What one lane holds ahead: the nearest obstacle at wheel height and at head height,
-    // in units ahead of the rider (kClear when nothing within the look-ahead).
+    // What one lane holds ahead, in units ahead of the rider (kClear: nothing within the
+    // look-ahead): the nearest thing that must be ridden round (a tall obstacle or a gap in
+    // the road), and the nearest one a jump clears or a slide passes under.
     struct Lane {
-        float low;
-        float high;
+        float block;
+        float jump;
+        float slide;
+        float nearest() const;
     };
     static constexpr float kClear = 1.0e9f;
 
@@ -30,6 +33,7 @@ private:
     enum class Gesture { Left, Right, Up, Down, DoubleTap };
     void Make(Gesture gesture);
     static Lane Look(float x, const glm::vec2& riderYz, float reach);
+    static float FirstGap(float x, const glm::vec2& riderYz, float reach);
 
     engine::ScriptedInput& input_;
     int gestures_ = 0;
