@@ -164,6 +164,21 @@ TEST_F(Steering, SwipesByRiderState) {
     EXPECT_FLOAT_EQ(movement().targetTilt, 0.0f);
 }
 
+TEST_F(Steering, ADownSwipeSlidesForTheLengthOfTheSlideClip) {
+    Ride();
+    Swipe(D::Down);
+    ASSERT_GT(movement().playerSlide, 0.0f);
+    EXPECT_TRUE(rider->playerAnim->IsPlayingSlide());
+    int frames = 0;
+    while (movement().playerSlide > 0.0f && frames < 200) {
+        Frame(kDt);
+        ++frames;
+    }
+    // The clip (0.9 s) outlasts the slide timer (1 / 1.63 s): the slide lasts as long as the clip.
+    EXPECT_NEAR(frames * kDt, rider->playerAnim->GetSlideTime(), 2.5f * kDt);
+    EXPECT_TRUE(rider->playerAnim->IsPlaying("Running_Run")) << "back to the run clip";
+}
+
 TEST_F(Steering, ALeftSwipeInTheLeftLaneStumblesAndStaysInTheLane) {
     Ride();
     movement().targetTilt = -1.5f;
