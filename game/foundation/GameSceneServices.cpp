@@ -6,11 +6,19 @@
 #include "game/foundation/GameAudioController.h"
 #include "game/foundation/KTMsgBox.h"
 #include "game/foundation/NotificationController.h"
+#include "game/profile/GameData.h"
+#include "game/profile/PlayerData.h"
 #include "game/track/csVelmor.h"
 
 using engine::GameObject;
 
 void GameSceneServices::Build() {
+    // The stored options reach the run state when the game scene opens, so runs are heard at
+    // the player's volumes (the menu manager copies them again whenever it reloads the options).
+    GameData::OptionSensitivity = PlayerData::Sensitivity();
+    GameData::OptionSoundVolume = PlayerData::Sound();
+    GameData::OptionMusicVolume = PlayerData::Music();
+
     auto* sounds = GameObject::create("GameAudioController")->addComponent<GameAudioController>();
     // Missing files are logged one by one; the game plays on without them.
     (void)sounds->LoadClips();
