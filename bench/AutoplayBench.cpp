@@ -1,14 +1,14 @@
 // Whole autoplay runs: the game's logic for every frame of a run (run controller, rider,
 // probes, cells, autopilot) on one core, headless, at 60 frames a second of game time.
 //   build/bench/AutoplayBench
-// Reports game-logic frames per second, the ratio of game time to real time, and heap
+// Reports game-logic frames per second of one core's CPU time, the ratio of game time to real time, and heap
 // allocations per frame over the run's steady part (after its first ten seconds; frames that
 // plan or build cells are counted apart, as they make the new cells).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
-#include <chrono>
+#include <ctime>
 #include <filesystem>
 
 #include "AllocationCounter.h"
@@ -24,6 +24,13 @@
 #include "game/track/csVelmor.h"
 
 namespace {
+
+// CPU time of this thread: the figure is per core, whatever else the machine is doing.
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
 
 void BM_AutoplayRun(benchmark::State& state) {
     char pattern[] = "/tmp/autoplay-bench-XXXXXX";
@@ -46,7 +53,7 @@ void BM_AutoplayRun(benchmark::State& state) {
         for (auto _ : state) {
             session.Begin(run++);
             long frame = 0;
-            const auto start = std::chrono::steady_clock::now();
+            const double start = ThreadSeconds();
             for (;;) {
                 const size_t cells = csVelmor::Instance ? csVelmor::Instance->m_cells.size() : 0;
                 const size_t queued = GameData::TileSpawnList.size();
@@ -66,7 +73,7 @@ void BM_AutoplayRun(benchmark::State& state) {
                 }
                 if (!more) break;
             }
-            seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            seconds += ThreadSeconds() - start;
             frames += static_cast<uint64_t>(frame);
             session.Finish();
         }

@@ -7,9 +7,9 @@
 namespace engine {
 
 void ScriptedInput::pump() {
-    // Stable: events of this frame in the order they were scheduled.
-    auto due = std::stable_partition(pending_.begin(), pending_.end(),
-                                     [&](const Pending& p) { return p.frame <= frame_; });
+    // The due events are put back in the order they were scheduled by their sequence numbers,
+    // so a plain partition will do: a stable one takes a heap buffer on every pump.
+    auto due = std::partition(pending_.begin(), pending_.end(), [&](const Pending& p) { return p.frame <= frame_; });
     std::sort(pending_.begin(), due, [](const Pending& a, const Pending& b) { return a.sequence < b.sequence; });
     for (auto it = pending_.begin(); it != due; ++it) Input::push(it->event);
     pending_.erase(pending_.begin(), due);

@@ -1,5 +1,7 @@
 #include "game/profile/Mission.h"
 
+#include <vector>
+
 #include <cmath>
 
 #include "engine/prefs/PlayerPrefs.h"
@@ -62,15 +64,28 @@ Mission::Mission(int index, Type type, int goal, bool oneRunMission, int skipCos
 
 std::string Mission::ProgressKey(int index) { return "MissionProgress" + std::to_string(index); }
 
+namespace {
+// Progress is written every frame a run scores: the keys are made once, not once a write.
+const std::string& CachedProgressKey(int index) {
+    static std::vector<std::string> keys;
+    static std::string other;
+    if (index < 0 || index > 4096) return other = Mission::ProgressKey(index);
+    if (static_cast<size_t>(index) >= keys.size()) keys.resize(static_cast<size_t>(index) + 1);
+    std::string& key = keys[static_cast<size_t>(index)];
+    if (key.empty()) key = Mission::ProgressKey(index);
+    return key;
+}
+}  // namespace
+
 float Mission::Progress() {
-    if (_progress < 0.0f) _progress = engine::PlayerPrefs::getFloat(ProgressKey(index), 0.0f);
+    if (_progress < 0.0f) _progress = engine::PlayerPrefs::getFloat(CachedProgressKey(index), 0.0f);
     return _progress;
 }
 
 void Mission::SetProgress(float value) {
     const float current = Progress();
     if (current < goal && value >= goal) ProgressionHooks::Notify("Mission Complete", Description());
-    engine::PlayerPrefs::setFloat(ProgressKey(index), value);
+    engine::PlayerPrefs::setFloat(CachedProgressKey(index), value);
     _progress = value;
 }
 
