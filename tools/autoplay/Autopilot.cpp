@@ -19,6 +19,8 @@ constexpr float kLowProbe = 0.35f;   // wheel height: what a jump clears
 constexpr float kHighProbe = 1.35f;  // head height: what a slide passes under
 constexpr int kSettleFrames = 4;
 constexpr int kSlidableLayer = 15;
+constexpr float kGapStride = 3.5f;  // shorter than any gap in the road
+constexpr int kLookEvery = 3;       // frames between looks: a player's reaction, and cheaper
 
 bool EndsWith(std::string_view s, std::string_view end) {
     return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
@@ -28,6 +30,7 @@ bool EndsWith(std::string_view s, std::string_view end) {
 void Autopilot::Reset() {
     input_.clear();
     busyFrames_ = 0;
+    frame_ = 0;
 }
 
 float Autopilot::Lane::nearest() const { return std::min(block, std::min(jump, slide)); }
@@ -36,7 +39,7 @@ float Autopilot::Lane::nearest() const { return std::min(block, std::min(jump, s
 // water) is a gap the rider would fall through.
 float Autopilot::FirstGap(float x, const glm::vec2& riderYz, float reach) {
     engine::RaycastHit hit;
-    for (float d = 3.0f; d <= reach; d += 2.5f) {
+    for (float d = 3.0f; d <= reach; d += kGapStride) {
         const glm::vec3 from(x, riderYz.x + 3.0f, riderYz.y + d);
         if (!engine::Physics::raycast(from, {0.0f, -1.0f, 0.0f}, hit, 9.0f) ||
             (hit.gameObject && hit.gameObject->compareTag("Water")))
@@ -99,6 +102,7 @@ void Autopilot::Think() {
         --busyFrames_;
         return;
     }
+    if (++frame_ % kLookEvery != 0) return;
     GamePlayer* rider = GamePlayer::instance;
     if (!rider || !rider->playerTransform || !rider->playerMovement) return;
     if (GameData::GameState != GameState::Playing || GameData::inCutscene) return;

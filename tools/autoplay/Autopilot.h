@@ -38,4 +38,5 @@ private:
     engine::ScriptedInput& input_;
     int gestures_ = 0;
     int busyFrames_ = 0;  // frames until the last gesture has been lifted and settled
+    long frame_ = 0;
 };
