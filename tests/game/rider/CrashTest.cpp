@@ -221,3 +221,22 @@ TEST_F(CrashTest, RunEndWritesTheProfileTotalsThatAReopenedStoreReads) {
     EXPECT_EQ(menus.stack.front(), RunMenus::Screen::Death);
     EXPECT_EQ(menus.stack.back(), RunMenus::Screen::Highscore);
 }
+
+TEST_F(CrashTest, ReviveProtectionEndsWhenTheRiderLeavesTheMarkedCell) {
+    GameData::IsResurrectionActive = true;
+    GameData::ResurrectionTimeLeft = 0.0f;
+    GameData::PlayerTimer = 0.5f;  // past the first 0.3 of the cell: the cell is marked
+    const stCell::Ref cell = GameData::PlayerCurrentCell;
+    Frame(1.0f / 60.0f);
+    EXPECT_TRUE(cell->rezUsedOnCell);
+    EXPECT_TRUE(GameData::IsResurrectionActive);
+    // While it lasts a crash revives at once, without the offer.
+    rider->KillPlayer(false, nullptr, false);
+    FramesUntil([&] { return rider->CurrentState() == PlayerState::Running; }, 300);
+    EXPECT_EQ(menus.offersOpened, 0);
+    const int before = GameData::ResurrectionsThisRun;
+    FramesUntil([&] { return GameData::PlayerCurrentCell != cell; }, 600);
+    EXPECT_EQ(GameData::ResurrectionsThisRun, before + 1);
+    EXPECT_FALSE(GameData::IsResurrectionActive);
+    EXPECT_NEAR(GameData::ResurrectionCooldownLeft, 4.0f, 0.05f);  // counting down from 4
+}
