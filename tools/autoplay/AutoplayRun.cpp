@@ -98,6 +98,7 @@ AutoplayResult AutoplayRun::Finish() {
     r.distance = GameData::DistanceThisRun;
     r.score = static_cast<int>(GameData::ScoreThisRun);
     r.coins = GameData::CoinsCollectedOnRun;
+    r.powerups = GameData::powerupsCollected;
     r.gestures = host_->pilot.gestures() - gesturesBefore_;
     return r;
 }

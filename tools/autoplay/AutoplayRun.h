@@ -16,6 +16,7 @@ struct AutoplayResult {
     int distance = 0;
     int score = 0;
     int coins = 0;
+    int powerups = 0;  // pickups taken
     int gestures = 0;
     std::string ended;  // "death" or "time limit"
 };

@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
         const AutoplayResult r = session.Play(i);
         nlohmann::json line{{"run", r.run},         {"seed", r.seed},     {"frames", r.frames},
                             {"seconds", r.seconds}, {"distance", r.distance}, {"score", r.score},
-                            {"coins", r.coins},     {"gestures", r.gestures}, {"ended", r.ended}};
+                            {"coins", r.coins},     {"powerups", r.powerups}, {"gestures", r.gestures}, {"ended", r.ended}};
         std::printf("%s\n", line.dump().c_str());
         std::fflush(stdout);
         seconds.push_back(r.seconds);
