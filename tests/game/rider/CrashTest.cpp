@@ -240,3 +240,22 @@ TEST_F(CrashTest, ReviveProtectionEndsWhenTheRiderLeavesTheMarkedCell) {
     EXPECT_FALSE(GameData::IsResurrectionActive);
     EXPECT_NEAR(GameData::ResurrectionCooldownLeft, 4.0f, 0.05f);  // counting down from 4
 }
+
+TEST_F(CrashTest, QuitFromPauseCreditsTheCellSavesStocksAndShowsNoResult) {
+    Frames(30, 1.0f / 60.0f);
+    GameData::m_HelmetQuantity = 3;
+    GameData::ScoreThisRun = 5000.0f;
+    const int distance = GameData::DistanceThisRun;
+    const int partial = static_cast<int>(GameData::PlayerTimer * 25.0f);
+    GameData::GameState = GameState::Pause;
+    rider->KillPlayer(true, nullptr, false);
+    EXPECT_EQ(GameData::DistanceThisRun, distance + partial);
+    EXPECT_TRUE(menus.stack.empty());
+    EXPECT_EQ(menus.offersOpened, 0);
+    EXPECT_FALSE(GameData::HitHighscore);
+    engine::PlayerPrefs::reset();
+    PlayerData::Reset();
+    ASSERT_TRUE(engine::PlayerPrefs::open(folder / "prefs.sqlite").ok());
+    EXPECT_EQ(PlayerData::Helmet(), 3);
+    EXPECT_FLOAT_EQ(PlayerData::BestScore(), 0.0f);
+}
