@@ -229,7 +229,8 @@ def rider_model(name, bike, shirt, trousers, helmet, skin):
     ])
     anim = {"type": "Animation", "clip": "Running_Run", "playAutomatically": True, "clips": rider_clips()}
     # The board gear: without it the rider can never mount a hoverboard.
-    return obj(name, components=[anim, {"type": "HelmetController"}], children=[obj("Rig", children=[bike_parts, body])])
+    return obj(name, scale=(MODEL_SCALE,) * 3, components=[anim, {"type": "HelmetController"}],
+               children=[obj("Rig", children=[bike_parts, body])])
 
 
 # The deck sits under the wheels: the board holder lifts the rider 0.3 while a board is used.
@@ -358,6 +359,10 @@ def pivot_turn(path, rest, pivot, keys):
 
 # --- rider clips -------------------------------------------------------------------------
 RIG = "Rig"
+# The whole rider (and what rides under it: board, rocket, gear) is drawn at this size, so the
+# follow camera at its fixed distance sees the road ahead over the rider's head. Only the
+# drawing shrinks: the rider's lanes, rays and jumps are the controller's, in world units.
+MODEL_SCALE = 0.6
 WF, WB = "Rig/Bike/WheelFront", "Rig/Bike/WheelBack"
 BODY, TORSO, HEAD = "Rig/Body", "Rig/Body/Torso", "Rig/Body/Torso/Head"
 ARM_L, ARM_R = "Rig/Body/Torso/ArmL", "Rig/Body/Torso/ArmR"
