@@ -168,7 +168,8 @@ protected:
                 ASSERT_TRUE(anim->sample(row.name, row.length * float(k) / 8.0f));
                 most = std::max(most, largestChange(start, pose(*model)));
             }
-            EXPECT_GT(most, 0.1f) << "the clip barely moves the model";
+            // In the model's own units: riders are drawn smaller than they are built.
+            EXPECT_GT(most / model->transform().localScale().x, 0.1f) << "the clip barely moves the model";
         }
         EXPECT_FALSE(log.contains("has no node")) << "a clip animates a node the model lacks";
     }
@@ -205,7 +206,10 @@ TEST_F(RiderModelsTest, TheRiderIsABodyOnABikeAboutOnePointEightTall) {
         high = std::max(high, b.max().y);
     }
     EXPECT_NEAR(low, 0.0f, 0.02f) << "the wheels stand on the road";
-    EXPECT_NEAR(high, 1.8f, 0.15f);
+    // Built 1.8 tall, drawn at the model's scale so the follow camera sees over it.
+    const float scale = model->transform().localScale().y;
+    EXPECT_LT(scale, 1.0f);
+    EXPECT_NEAR(high / scale, 1.8f, 0.15f);
     // The run clip leaves the root alone: the rider controller places it.
     EXPECT_EQ(model->transform().localPosition(), glm::vec3(0));
 }
