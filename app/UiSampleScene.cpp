@@ -51,12 +51,7 @@ std::shared_ptr<Sprite> coin(int size) {
 }
 
 RectTransform* node(GameObject* parent, const char* name, glm::vec2 anchor, glm::vec2 pos, glm::vec2 size) {
-    auto* go = GameObject::create(name, &parent->transform());
-    auto* rt = go->addComponent<RectTransform>();
-    rt->setAnchors(anchor, anchor);
-    rt->setSizeDelta(size);
-    rt->setAnchoredPosition(pos);
-    return rt;
+    return RectTransform::createChild(*parent, name, anchor, pos, size);
 }
 
 ui::Image* box(RectTransform* rt, const std::shared_ptr<Sprite>& sprite, const char* hex) {

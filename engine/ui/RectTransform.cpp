@@ -273,4 +273,13 @@ bool RectTransform::containsScreenPoint(glm::vec2 screenPoint) const {
     return rect().contains(screenPointToLocal(screenPoint));
 }
 
+RectTransform* RectTransform::createChild(GameObject& parent, std::string name, glm::vec2 anchor,
+                                          glm::vec2 anchoredPosition, glm::vec2 size) {
+    auto* rt = GameObject::create(std::move(name), &parent.transform())->addComponent<RectTransform>();
+    rt->setAnchors(anchor, anchor);
+    rt->setSizeDelta(size);
+    rt->setAnchoredPosition(anchoredPosition);
+    return rt;
+}
+
 }  // namespace engine::ui

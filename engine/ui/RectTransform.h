@@ -50,6 +50,9 @@ public:
 
     // The object's rect transform, or nullptr; cheap once looked up.
     static RectTransform* of(const GameObject& object);
+    // A new child of `parent` anchored at one point, placed and sized there: how screens are built.
+    static RectTransform* createChild(GameObject& parent, std::string name, glm::vec2 anchor, glm::vec2 anchoredPosition,
+                                      glm::vec2 size);
     const Parts& parts() const;
 
     glm::vec2 anchorMin() const { return anchorMin_; }

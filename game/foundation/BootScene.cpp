@@ -26,14 +26,6 @@ using namespace engine;
 using namespace engine::ui;
 
 namespace {
-RectTransform* node(GameObject& parent, const char* name, glm::vec2 anchor, glm::vec2 pos, glm::vec2 size) {
-    auto* rt = GameObject::create(name, &parent.transform())->addComponent<RectTransform>();
-    rt->setAnchors(anchor, anchor);
-    rt->setSizeDelta(size);
-    rt->setAnchoredPosition(pos);
-    return rt;
-}
-
 ui::Image* rounded(RectTransform* rt, const std::shared_ptr<Sprite>& shape, const char* hex) {
     auto* img = rt->gameObject().addComponent<ui::Image>();
     img->setSprite(shape);
@@ -69,7 +61,7 @@ void BootScene::Build() {
     canvas->addComponent<Canvas>();
     const auto shape = ShapeSprites::roundedRect();
 
-    RectTransform* title = node(*canvas, "Title", {0.5f, 0.62f}, {0, 0}, {600, 120});
+    RectTransform* title = RectTransform::createChild(*canvas, "Title", {0.5f, 0.62f}, {0, 0}, {600, 120});
     auto* text = title->gameObject().addComponent<Text>();
     text->setText("KERBSIDE RUSH");
     text->setFontSize(64);
@@ -80,9 +72,9 @@ void BootScene::Build() {
     TweenAlpha::begin(title->gameObject(), 0.6f, 1.0f);
 
     // The bar: a dark track with the accent fill the loader moves from 0 to 0.5.
-    RectTransform* bar = node(*canvas, "LoadingBar", {0.5f, 0.3f}, {0, 0}, {460, 40});
+    RectTransform* bar = RectTransform::createChild(*canvas, "LoadingBar", {0.5f, 0.3f}, {0, 0}, {460, 40});
     rounded(bar, shape, "#1D2D44E6");
-    RectTransform* fill = node(bar->gameObject(), "Fill", {0, 0}, {0, 0}, {0, 0});
+    RectTransform* fill = RectTransform::createChild(bar->gameObject(), "Fill", {0, 0}, {0, 0}, {0, 0});
     fill->setAnchors({0, 0}, {1, 1});
     rounded(fill, shape, "#FFBE0B");
     auto* slider = bar->gameObject().addComponent<Slider>();

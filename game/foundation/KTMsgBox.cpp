@@ -25,14 +25,6 @@ using namespace engine::ui;
 
 namespace {
 
-RectTransform* node(GameObject& parent, const char* name, glm::vec2 anchor, glm::vec2 pos, glm::vec2 size) {
-    auto* rt = GameObject::create(name, &parent.transform())->addComponent<RectTransform>();
-    rt->setAnchors(anchor, anchor);
-    rt->setSizeDelta(size);
-    rt->setAnchoredPosition(pos);
-    return rt;
-}
-
 Image* fill(RectTransform* rt, const char* hex, const std::shared_ptr<Sprite>& sprite) {
     auto* img = rt->gameObject().addComponent<Image>();
     if (sprite) {
@@ -55,9 +47,9 @@ Text* label(RectTransform* rt, float size, bool bold) {
 
 Button* button(GameObject& parent, const char* name, glm::vec2 pos, const char* text, const char* hex,
                const std::shared_ptr<Sprite>& shape) {
-    RectTransform* rt = node(parent, name, {0.5f, 0}, pos, {230, 92});
+    RectTransform* rt = RectTransform::createChild(parent, name, {0.5f, 0}, pos, {230, 92});
     fill(rt, hex, shape);
-    label(node(rt->gameObject(), "Label", {0.5f, 0.5f}, {0, 0}, {210, 80}), 34, true)->setText(text);
+    label(RectTransform::createChild(rt->gameObject(), "Label", {0.5f, 0.5f}, {0, 0}, {210, 80}), 34, true)->setText(text);
     return rt->gameObject().addComponent<Button>();
 }
 
@@ -75,30 +67,30 @@ KTMsgBox* KTMsgBox::Build(engine::Transform* parent) {
     const auto shape = ShapeSprites::roundedRect();
 
     // The shade covers the screen and takes every touch, so the menus under the box wait.
-    RectTransform* panel = node(*root, "Panel", {0.5f, 0.5f}, {0, 0}, {0, 0});
+    RectTransform* panel = RectTransform::createChild(*root, "Panel", {0.5f, 0.5f}, {0, 0}, {0, 0});
     panel->setAnchors({0, 0}, {1, 1});
     fill(panel, "#000000A0", nullptr);
     box->panelParent = &panel->gameObject();
 
-    RectTransform* card = node(*box->panelParent, "Box", {0.5f, 0.5f}, {0, 20}, {560, 520});
+    RectTransform* card = RectTransform::createChild(*box->panelParent, "Box", {0.5f, 0.5f}, {0, 20}, {560, 520});
     fill(card, "#1D2D44F0", shape);
     box->scaleParent = &card->gameObject();
-    box->titleLabel = label(node(*box->scaleParent, "Title", {0.5f, 1}, {0, -64}, {510, 70}), 40, true);
-    box->mainTextLabel = label(node(*box->scaleParent, "Text", {0.5f, 0.5f}, {0, 30}, {500, 240}), 30, false);
+    box->titleLabel = label(RectTransform::createChild(*box->scaleParent, "Title", {0.5f, 1}, {0, -64}, {510, 70}), 40, true);
+    box->mainTextLabel = label(RectTransform::createChild(*box->scaleParent, "Text", {0.5f, 0.5f}, {0, 30}, {500, 240}), 30, false);
 
     box->buttonYes = button(*box->scaleParent, "Yes", {-130, 78}, "YES", "#06D6A0", shape);
     box->buttonNo = button(*box->scaleParent, "No", {130, 78}, "NO", "#7E8FA6", shape);
     box->buttonOk = button(*box->scaleParent, "Ok", {0, 78}, "OK", "#06D6A0", shape);
 
     // The advert icon sits on the Yes button's corner: yes means watching an advert.
-    RectTransform* ad = node(box->buttonYes->gameObject(), "AdIcon", {1, 1}, {-6, -6}, {52, 52});
+    RectTransform* ad = RectTransform::createChild(box->buttonYes->gameObject(), "AdIcon", {1, 1}, {-6, -6}, {52, 52});
     fill(ad, "#FFBE0B", shape);
-    auto* adText = label(node(ad->gameObject(), "Label", {0.5f, 0.5f}, {0, 0}, {52, 52}), 22, true);
+    auto* adText = label(RectTransform::createChild(ad->gameObject(), "Label", {0.5f, 0.5f}, {0, 0}, {52, 52}), 22, true);
     adText->setText("AD");
     adText->setColor(engine::Color::hex("#1D2D44"));
     box->adIcon = &ad->gameObject();
 
-    RectTransform* coin = node(*root, "FlyingCoin", {0.5f, 0.5f}, {0, 0}, {56, 56});
+    RectTransform* coin = RectTransform::createChild(*root, "FlyingCoin", {0.5f, 0.5f}, {0, 0}, {56, 56});
     static std::shared_ptr<Sprite> disc = ShapeSprites::disc();
     coin->gameObject().addComponent<Image>()->setSprite(disc);
     coin->gameObject().getComponent<Image>()->setColor(engine::Color::hex("#F5C518"));
@@ -107,7 +99,7 @@ KTMsgBox* KTMsgBox::Build(engine::Transform* parent) {
     coin->gameObject().setActive(false);
     box->coinAnim = &coin->gameObject();
 
-    box->coinMark = &node(*root, "CoinMark", {0, 1}, {110, -50}, {10, 10})->gameObject();
+    box->coinMark = &RectTransform::createChild(*root, "CoinMark", {0, 1}, {110, -50}, {10, 10})->gameObject();
 
     box->panelParent->setActive(false);
     return box;

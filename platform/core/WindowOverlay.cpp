@@ -22,15 +22,6 @@ using namespace engine;
 using namespace engine::ui;
 
 namespace {
-RectTransform* node(GameObject& parent, const char* name, glm::vec2 anchor, glm::vec2 pos, glm::vec2 size) {
-    auto* go = GameObject::create(name, &parent.transform());
-    auto* rt = go->addComponent<RectTransform>();
-    rt->setAnchors(anchor, anchor);
-    rt->setSizeDelta(size);
-    rt->setAnchoredPosition(pos);
-    return rt;
-}
-
 ui::Image* fillWith(RectTransform* rt, const char* hex, bool rounded) {
     auto* img = rt->gameObject().addComponent<ui::Image>();
     if (rounded) {
@@ -54,9 +45,9 @@ Text* label(RectTransform* rt, const std::string& text, float size, bool bold) {
 }
 
 Button* button(GameObject& parent, const char* name, glm::vec2 pos, const char* text, const char* hex) {
-    RectTransform* rt = node(parent, name, {0.5f, 0.5f}, pos, {240, 96});
+    RectTransform* rt = RectTransform::createChild(parent, name, {0.5f, 0.5f}, pos, {240, 96});
     fillWith(rt, hex, true);
-    label(node(rt->gameObject(), "Label", {0.5f, 0.5f}, {0, 0}, {220, 80}), text, 34, true);
+    label(RectTransform::createChild(rt->gameObject(), "Label", {0.5f, 0.5f}, {0, 0}, {220, 80}), text, 34, true);
     return rt->gameObject().addComponent<Button>();
 }
 
@@ -74,10 +65,10 @@ GameObject& screen(GameObject*& panelOut, glm::vec2 panelSize) {
     GameObject* root = GameObject::create(WindowOverlay::kObjectName);
     GameObject::dontDestroyOnLoad(root);
     root->addComponent<Canvas>()->setSortingOrder(WindowOverlay::kSortingOrder);
-    RectTransform* shade = node(*root, "Shade", {0.5f, 0.5f}, {0, 0}, {0, 0});
+    RectTransform* shade = RectTransform::createChild(*root, "Shade", {0.5f, 0.5f}, {0, 0}, {0, 0});
     shade->setAnchors({0, 0}, {1, 1});
     fillWith(shade, "#000000B4", false);
-    RectTransform* panel = node(*root, "Panel", {0.5f, 0.5f}, {0, 0}, panelSize);
+    RectTransform* panel = RectTransform::createChild(*root, "Panel", {0.5f, 0.5f}, {0, 0}, panelSize);
     fillWith(panel, "#1D2D44E6", true);
     panel->transform().setLocalScale(glm::vec3(0.85f));
     TweenScale::begin(panel->gameObject(), 0.25f, glm::vec3(1.0f));
@@ -111,13 +102,13 @@ void WindowOverlay::presentAdvert(AdvertKind kind, double seconds, std::function
         GameObject* panel = nullptr;
         GameObject& root = screen(panel, {560, 760});
         const bool rewarded = kind == AdvertKind::Rewarded;
-        label(node(*panel, "Title", {0.5f, 1}, {0, -70}, {520, 60}), rewarded ? "REWARDED ADVERT" : "ADVERT", 40, true);
-        label(node(*panel, "Body", {0.5f, 0.5f}, {0, 90}, {500, 260}),
+        label(RectTransform::createChild(*panel, "Title", {0.5f, 1}, {0, -70}, {520, 60}), rewarded ? "REWARDED ADVERT" : "ADVERT", 40, true);
+        label(RectTransform::createChild(*panel, "Body", {0.5f, 0.5f}, {0, 90}, {500, 260}),
               "A stand-in for the phone's advert network: no real advert is shown here.", 28, false);
         auto* countdown = panel->addComponent<AdvertCountdown>();
         countdown->remaining = seconds;
         countdown->rewarded = rewarded;
-        countdown->status = label(node(*panel, "Status", {0.5f, 0.5f}, {0, -90}, {500, 60}), "", 30, true);
+        countdown->status = label(RectTransform::createChild(*panel, "Status", {0.5f, 0.5f}, {0, -90}, {500, 60}), "", 30, true);
         Button* close = button(*panel, "Close", {0, -270}, "Close", "#EF476F");
         const uint64_t rootId = root.id();
         close->onClick.addListener([rootId, countdown, done] {
@@ -134,8 +125,8 @@ void WindowOverlay::presentConsentForm(std::function<void(bool)> done) {
     MainThreadQueue::post([done = std::move(done)] {
         GameObject* panel = nullptr;
         GameObject& root = screen(panel, {580, 700});
-        label(node(*panel, "Title", {0.5f, 1}, {0, -70}, {520, 60}), "Your privacy", 40, true);
-        label(node(*panel, "Body", {0.5f, 0.5f}, {0, 60}, {510, 330}),
+        label(RectTransform::createChild(*panel, "Title", {0.5f, 1}, {0, -70}, {520, 60}), "Your privacy", 40, true);
+        label(RectTransform::createChild(*panel, "Body", {0.5f, 0.5f}, {0, 60}, {510, 330}),
               "Kerbside Rush shows adverts. With your consent they can be chosen to suit you; without it "
               "you still see adverts, just not personalised ones. You can change this later in the options.",
               28, false);

@@ -140,10 +140,11 @@ TEST_F(RiderModelShots, LineUpOfPoses) {
     pose("Otto", "Running_DeathRocketLoop", 0.3f, {0, 0, 10.4f}, "Riders/DeathRocket");
     Image shot = shoot("rider_lineup.png");
     ASSERT_GT(shot.width(), 0);
-    // Each rider's body covers the sky behind it.
-    EXPECT_FALSE(isSky(pixelAt(shot, *cam, {0, 1.2f, -0.1f}))) << "the riding rider";
-    EXPECT_FALSE(isSky(pixelAt(shot, *cam, {0, 1.85f, 2.6f}))) << "the flipping rider";
-    EXPECT_FALSE(isSky(pixelAt(shot, *cam, {0, 1.2f, 10.4f}))) << "the rocket rider";
+    // Each rider's body covers the sky behind it (heights in the model's units, drawn at its scale).
+    const float s = engine::Resources::loadTemplate("Riders/Kit")->transform().localScale().y;
+    EXPECT_FALSE(isSky(pixelAt(shot, *cam, {0, 1.2f * s, -0.1f}))) << "the riding rider";
+    EXPECT_FALSE(isSky(pixelAt(shot, *cam, {0, 1.0f + 0.85f * s, 2.6f}))) << "the flipping rider";
+    EXPECT_FALSE(isSky(pixelAt(shot, *cam, {0, 1.2f * s, 10.4f}))) << "the rocket rider";
 }
 
 TEST_F(RiderModelShots, FromBehindMidJumpAndMidSlide) {
