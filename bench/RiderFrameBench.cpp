@@ -6,55 +6,25 @@
 // or build cells allocate the new cells, every other frame should allocate nothing.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-
 #include "AllocationCounter.h"
-#include "engine/core/DataFolder.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/prefs/PlayerPrefs.h"
-#include "game/profile/GameData.h"
-#include "game/profile/PlayerData.h"
+#include "StreetRun.h"
 #include "game/rider/GamePlayer.h"
 #include "game/rider/RiderScene.h"
-#include "game/track/csVelmor.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-std::filesystem::path g_folder;
+constexpr float kFrame = bench::StreetRun::kFrame;
+bench::StreetRun g_run;
 
 void BuildRun() {
-    char pattern[] = "/tmp/rider-bench-XXXXXX";
-    if (mkdtemp(pattern)) {
-        g_folder = pattern;
-        engine::DataFolder::setOverride(g_folder);
-    }
-    engine::Log::setConsoleLevel(engine::LogLevel::Warning);
-    engine::Engine::reset();
-    engine::PlayerPrefs::reset();
-    GameData::Reset();
-    PlayerData::Reset();
-    PlayerData::SetCompletedTutorial(true);
-    engine::Random::initState(7);
-    RiderScene::Build();
-    engine::Engine::get().step(kFrame);  // start-up: level data, coins, first track
-    csVelmor::Instance->StartNewGame();
+    g_run.start(RiderScene::Build);
     GamePlayer::instance->timeRunning = 120.0f;  // full speed
     GameData::IsInvincible = true;               // rides through what it meets, so the run never ends
     // Past the camera's opening move and long enough for every list to reach its size.
     for (int i = 0; i < 60 * 30; ++i) engine::Engine::get().step(kFrame);
 }
 
-void TearDownRun() {
-    engine::Engine::reset();
-    engine::PlayerPrefs::reset();
-    std::error_code ec;
-    if (!g_folder.empty()) std::filesystem::remove_all(g_folder, ec);
-}
+void TearDownRun() { g_run.end(); }
 
 void BM_GameFrameWithRiderAtFullSpeed(benchmark::State& state) {
     BuildRun();

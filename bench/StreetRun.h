@@ -1,0 +1,53 @@
+#pragma once
+// The benches' shared street: a fresh profile in a temporary data folder that has done the
+// tutorial, a fixed seed, the scene built and a run started; ended() puts everything back.
+#include <stdlib.h>
+
+#include <filesystem>
+
+#include "engine/core/DataFolder.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/profile/GameData.h"
+#include "game/profile/PlayerData.h"
+#include "game/track/csVelmor.h"
+
+namespace bench {
+
+class StreetRun {
+public:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    template <typename BuildScene>
+    void start(BuildScene buildScene) {
+        char pattern[] = "/tmp/street-bench-XXXXXX";
+        if (mkdtemp(pattern)) {
+            folder_ = pattern;
+            engine::DataFolder::setOverride(folder_);
+        }
+        engine::Log::setConsoleLevel(engine::LogLevel::Warning);
+        engine::Engine::reset();
+        engine::PlayerPrefs::reset();
+        GameData::Reset();
+        PlayerData::Reset();
+        PlayerData::SetCompletedTutorial(true);
+        engine::Random::initState(7);
+        buildScene();
+        engine::Engine::get().step(kFrame);  // start-up: level data, coins, first track, pre-warm
+        csVelmor::Instance->StartNewGame();
+    }
+
+    void end() {
+        engine::Engine::reset();
+        engine::PlayerPrefs::reset();
+        std::error_code ec;
+        if (!folder_.empty()) std::filesystem::remove_all(folder_, ec);
+    }
+
+private:
+    std::filesystem::path folder_;
+};
+
+}  // namespace bench
