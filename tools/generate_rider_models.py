@@ -7,6 +7,7 @@ Usage: tools/generate_rider_models.py [resources-folder]
   Boards/<Name>.json     a hoverboard, one per board of Profile/HoverboardData.json
   Riders/DeathRocket.json the rocket a crashed rider rides when a death rocket is armed
   Riders/GrindSparks.json, Riders/Splash.json  the grind's sparks and the water's splash
+  Powerups/Jetpack.json  the twin-tank pack worn while the double jump runs, with its flames
 
 The rider's root stands on the road (wheels touch y = 0) facing +z, about 1.75 units tall.
 Its Animation carries the bike clips (Running_*), the hoverboard clips (Hb_*), the chopper
@@ -164,6 +165,15 @@ RIDER_REST = {
     "Rig/Body/LegR/KneeR": ((0, -0.42, 0), (95, 0, 0)),
 }
 
+# The jetpack's middle, in the torso's frame: on the back of the chest (whose back face is at
+# z -0.13), a little above its middle, so it leans and turns with the torso. The rider
+# controller hangs the pack at PACK_OFFSET from its bone with the bone's own axes, so the bone
+# node sits that far from the spot and keeps the torso's axes (pack up = spine, pack -z = out
+# of the back).
+PACK_ON_BACK = (0, 0.32, -0.13)
+PACK_OFFSET = (-0.037, 0.149, 0)
+JETPACK_BONE = "Rig/Body/Torso/JetpackBone"
+
 
 def wheel(name, pos, rim):
     return obj(name, pos, children=[
@@ -223,13 +233,15 @@ def rider_model(name, bike, shirt, trousers, helmet, skin):
             ]),
             arm("ArmL", R["Rig/Body/Torso/ArmL"][0], R["Rig/Body/Torso/ArmL"][1], shirt, skin),
             arm("ArmR", R["Rig/Body/Torso/ArmR"][0], R["Rig/Body/Torso/ArmR"][1], shirt, skin),
+            obj("JetpackBone", tuple(a - b for a, b in zip(PACK_ON_BACK, PACK_OFFSET))),
         ]),
         leg("L", R["Rig/Body/LegL"][0], R["Rig/Body/LegL"][1], trousers, R["Rig/Body/LegL/KneeL"][1]),
         leg("R", R["Rig/Body/LegR"][0], R["Rig/Body/LegR"][1], trousers, R["Rig/Body/LegR/KneeR"][1]),
     ])
     anim = {"type": "Animation", "clip": "Running_Run", "playAutomatically": True, "clips": rider_clips()}
-    # The board gear: without it the rider can never mount a hoverboard.
-    return obj(name, scale=(MODEL_SCALE,) * 3, components=[anim, {"type": "HelmetController"}],
+    # The board gear (without it the rider can never mount a hoverboard) and the jetpack's hanger.
+    gear = [{"type": "HelmetController"}, {"type": "JetpackController", "JetpackBone": JETPACK_BONE}]
+    return obj(name, scale=(MODEL_SCALE,) * 3, components=[anim] + gear,
                children=[obj("Rig", children=[bike_parts, body])])
 
 
@@ -754,6 +766,40 @@ def water_splash():
     return obj("Splash", rot=(-90, 0, 0), components=[ps])
 
 
+def jetpack_flame(name, x):
+    """A short bright burst out of one nozzle, fired on every air jump."""
+    ps = {"type": "ParticleSystem", "playOnAwake": False, "looping": False, "duration": 0.35, "maxParticles": 48,
+          "rateOverTime": 70, "bursts": [[0, 16]], "startLifetime": [0.1, 0.22], "startSpeed": [2.5, 4.0],
+          "startSize": [0.04, 0.09], "startColor": rgba(FLAME), "shape": "Cone", "angle": 10,
+          "simulationSpace": "Local", "seed": 29 if x < 0 else 31,
+          "colorOverLifetime": [[0] + rgba(LIGHT), [0.3] + rgba(FLAME), [1] + rgba(ORANGE, 0.0)],
+          "sizeOverLifetime": [[0, 0.6], [0.3, 1.0], [1, 0.3]],
+          "material": {"blend": "additive"}}
+    # Local +z turned straight down, out of the nozzle.
+    return obj(name, (x, -0.29, -0.12), rot=(90, 0, 0), components=[ps])
+
+
+def jetpack():
+    """Two tanks in the double-jump green on a dark frame, straps over the shoulders. Built in
+    the torso's frame about PACK_ON_BACK: +y up the spine, -z out of the back, in the rider's
+    own units (it is drawn at the rider's scale)."""
+    tank = "#06D6A0"
+    parts = [
+        box("Frame", (0, 0, -0.02), (0.34, 0.36, 0.04), DARK),
+        box("StrapL", (-0.12, 0.285, 0.13), (0.06, 0.03, 0.3), DARK),
+        box("StrapR", (0.12, 0.285, 0.13), (0.06, 0.03, 0.3), DARK),
+        box("Band", (0, 0.08, -0.12), (0.4, 0.05, 0.2), DARK),
+    ]
+    for side, x in (("L", -0.1), ("R", 0.1)):
+        parts += [
+            cylinder("Tank" + side, (x, 0, -0.12), 0.085, 0.4, tank, segments=10),
+            sphere("Cap" + side, (x, 0.2, -0.12), 0.085, METAL),
+            cylinder("Nozzle" + side, (x, -0.235, -0.12), 0.055, 0.07, METAL, segments=8),
+        ]
+    flames = [jetpack_flame("LeftFlame", -0.1), jetpack_flame("RightFlame", 0.1)]
+    return obj("Jetpack", components=[{"type": "JetpackParticles"}], children=parts + flames)
+
+
 # --- writing -----------------------------------------------------------------------------
 def write(path, model):
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -774,6 +820,7 @@ def main():
     write(os.path.join(root, "Riders", "DeathRocket.json"), rocket_model())
     write(os.path.join(root, "Riders", "GrindSparks.json"), grind_sparks())
     write(os.path.join(root, "Riders", "Splash.json"), water_splash())
+    write(os.path.join(root, "Powerups", "Jetpack.json"), jetpack())
 
 
 if __name__ == "__main__":

@@ -8,6 +8,22 @@
 #include "engine/particles/ParticleSystem.h"
 #include "game/rider/JetpackParticles.h"
 
+void JetpackController::awake() {
+    if (!JetpackBonePath.empty()) JetpackBone = FindOnModel(JetpackBonePath, "JetpackBone");
+    if (!CapePath.empty()) {
+        engine::Transform* cape = FindOnModel(CapePath, "Cape");
+        Cape = cape ? &cape->gameObject() : nullptr;
+    }
+}
+
+engine::Transform* JetpackController::FindOnModel(const std::string& path, const char* field) const {
+    engine::Transform* found = transform().find(path);
+    if (!found)
+        engine::Log::error("JetpackController on '" + gameObject().name() + "': field '" + field + "' names '" + path +
+                           "', which the model does not have");
+    return found;
+}
+
 void JetpackController::Setup(engine::Transform*) {
     engine::GameObject* prototype = engine::Resources::loadTemplate(JetpackResource);
     Jetpack = prototype ? engine::GameObject::instantiate(*prototype) : nullptr;

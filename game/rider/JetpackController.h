@@ -2,6 +2,8 @@
 // The jetpack worn while the double jump runs, with its two flames fired on an air jump. It
 // is made from the resource "Powerups/Jetpack"; when that cannot be made the double jump
 // still works, only without the model and flames.
+#include <string>
+
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -17,6 +19,10 @@ public:
     // --- set on the model (any may be none) ---
     engine::Transform* JetpackBone = nullptr;
     engine::GameObject* Cape = nullptr;
+    // A template names the bone and cape by their paths under the model, because a pointer
+    // copied with the model would still point into the template; waking looks them up.
+    std::string JetpackBonePath;
+    std::string CapePath;
     // --- set by Setup ---
     engine::ParticleSystem* leftFlame = nullptr;
     engine::ParticleSystem* rightFlame = nullptr;
@@ -30,4 +36,10 @@ public:
     // The jetpack goes with the character model; only the references are dropped.
     void Cleanup();
     bool IsActive() const { return isActive; }
+
+protected:
+    void awake() override;
+
+private:
+    engine::Transform* FindOnModel(const std::string& path, const char* field) const;
 };

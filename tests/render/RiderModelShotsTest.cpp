@@ -1,8 +1,9 @@
 // The rider models in a real window: a line-up of riders in the poses of their clips (riding,
-// mid-flip, mid-slide, on a hoverboard, on the death rocket) on a strip of road, and the view
-// from behind that the follow camera gives in a run. The PNGs are kept in the temp folder
-// (rider_lineup.png, rider_behind_jump.png, rider_behind_slide.png) for a look by eye; the
-// test checks that each rider really drew where it stands.
+// mid-flip, mid-slide, on a hoverboard, on the death rocket) on a strip of road, the view
+// from behind that the follow camera gives in a run, and a rider wearing the jetpack. The PNGs
+// are kept in the temp folder (rider_lineup.png, rider_behind_jump.png, rider_behind_slide.png,
+// rider_jetpack.png) for a look by eye; the test checks that each rider really drew where it
+// stands and that the jetpack is drawn on the back.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/particles/ParticlePass.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Color.h"
 #include "engine/render/GlRenderer.h"
@@ -23,6 +25,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
+#include "game/rider/JetpackController.h"
 #include "game/rider/RiderTemplateTypes.h"
 #include "game/track/MainScene.h"
 
@@ -48,6 +51,7 @@ protected:
         renderer = std::move(*r);
         system = std::make_unique<RenderSystem>(*renderer, window.get());
         Engine::get().addSystem(system.get(), RenderSystem::kOrder);
+        system->addPass(&ParticlePass::get(), ParticlePass::kOrder);
         road();
     }
     void road() {
@@ -58,7 +62,10 @@ protected:
         road->transform().setPosition({0, 0, 10});
     }
     void TearDown() override {
-        if (system) Engine::get().removeSystem(system.get());
+        if (system) {
+            system->removePass(&ParticlePass::get());
+            Engine::get().removeSystem(system.get());
+        }
         Engine::reset();
         system.reset();
         renderer.reset();
@@ -136,7 +143,7 @@ TEST_F(RiderModelShots, LineUpOfPoses) {
     pose("Kit", "Running_Run", 0.2f, {0, 0, 0});
     pose("Juno", "Running_Flip", 0.3f, {0, 1.0f, 2.6f});
     pose("Dex", "Running_Duck", 0.45f, {0, 0, 5.2f});
-    pose("Mara", "Hb_Fast", 0.1f, {0, 0, 7.8f}, "Boards/Comet");
+    pose("Mara", "Hb_Ride", 0.2f, {0, 0, 7.8f}, "Boards/Comet");
     pose("Otto", "Running_DeathRocketLoop", 0.3f, {0, 0, 10.4f}, "Riders/DeathRocket");
     Image shot = shoot("rider_lineup.png");
     ASSERT_GT(shot.width(), 0);
@@ -144,6 +151,7 @@ TEST_F(RiderModelShots, LineUpOfPoses) {
     const float s = engine::Resources::loadTemplate("Riders/Kit")->transform().localScale().y;
     EXPECT_FALSE(isSky(pixelAt(shot, *cam, {0, 1.2f * s, -0.1f}))) << "the riding rider";
     EXPECT_FALSE(isSky(pixelAt(shot, *cam, {0, 1.0f + 0.85f * s, 2.6f}))) << "the flipping rider";
+    EXPECT_FALSE(isSky(pixelAt(shot, *cam, {0, 1.5f * s, 7.8f}))) << "the rider on the board";
     EXPECT_FALSE(isSky(pixelAt(shot, *cam, {0, 1.2f * s, 10.4f}))) << "the rocket rider";
 }
 
@@ -161,6 +169,30 @@ TEST_F(RiderModelShots, FromBehindMidJumpAndMidSlide) {
     pose("Kit", "Running_Duck", 0.45f, {0, 0, 0});
     Image slide = shoot("rider_behind_slide.png");
     ASSERT_GT(slide.width(), 0);
+}
+
+TEST_F(RiderModelShots, JetpackWornOnTheBackWithItsFlamesFired) {
+    open(540, 540);
+    ASSERT_FALSE(HasFatalFailure());
+    // Behind the rider and a little to its right, close enough to see the pack's tanks.
+    Camera* cam = camera({1.1f, 2.1f, -2.4f}, {16, -22, 0}, 45);
+    GameObject* rider = pose("Kit", "Running_Jump", 0.2f, {0, 0.4f, 0});
+    auto* gear = rider->getComponent<JetpackController>();
+    ASSERT_NE(gear, nullptr);
+    gear->Setup(&rider->transform());
+    ASSERT_NE(gear->Jetpack, nullptr);
+    gear->ShowJetpack();
+    gear->Jump();
+    Engine::get().step(1 / 60.0f);
+    Engine::get().step(1 / 60.0f);
+    Image shot = shoot("rider_jetpack.png");
+    ASSERT_GT(shot.width(), 0);
+    // The tanks' green where the right tank hangs, nearest the camera.
+    Transform* tank = gear->Jetpack->transform().find("TankR");
+    ASSERT_NE(tank, nullptr);
+    glm::u8vec4 p = pixelAt(shot, *cam, tank->position() + glm::vec3(0.03f, 0, -0.03f));
+    EXPECT_GT(int(p.g), int(p.r) + 60) << "pack colour " << int(p.r) << "," << int(p.g) << "," << int(p.b);
+    EXPECT_GT(int(p.g), int(p.b)) << "pack colour " << int(p.r) << "," << int(p.g) << "," << int(p.b);
 }
 
 }  // namespace

@@ -12,10 +12,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/TemplateRegistry.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/rider/GamePlayer.h"
 #include "game/rider/HelmetController.h"
+#include "game/rider/JetpackController.h"
+#include "game/rider/JetpackParticles.h"
 #include "game/rider/RiderScene.h"
 #include "game/rider/RiderTemplateTypes.h"
 #include "game/track/MainScene.h"
@@ -214,11 +217,77 @@ TEST_F(RiderModelsTest, TheRiderIsABodyOnABikeAboutOnePointEightTall) {
     EXPECT_EQ(model->transform().localPosition(), glm::vec3(0));
 }
 
-TEST_F(RiderModelsTest, RidersCarryTheBoardGearAndTheSceneHandsTheRiderItsEffects) {
-    GameObject* model = instantiate("Riders/Kit");
-    ASSERT_NE(model, nullptr);
-    EXPECT_NE(model->getComponent<HelmetController>(), nullptr) << "without it no board can be mounted";
+TEST_F(RiderModelsTest, EveryRiderCarriesTheBoardGearAndHangsTheJetpackOnItsBack) {
+    for (const char* name : kRiders) {
+        SCOPED_TRACE(name);
+        GameObject* model = instantiate(std::string("Riders/") + name);
+        ASSERT_NE(model, nullptr);
+        ASSERT_NE(model->getComponent<HelmetController>(), nullptr) << "without it no board can be mounted";
+        auto* gear = model->getComponent<JetpackController>();
+        ASSERT_NE(gear, nullptr);
+        engine::Transform* torso = model->transform().find("Rig/Body/Torso");
+        ASSERT_NE(gear->JetpackBone, nullptr);
+        EXPECT_EQ(gear->JetpackBone->parent(), torso) << "the pack leans and turns with the torso";
 
+        gear->Setup(&model->transform());
+        ASSERT_NE(gear->Jetpack, nullptr);
+        EXPECT_FALSE(gear->Jetpack->activeSelf()) << "hidden until the double jump is picked up";
+        EXPECT_EQ(gear->Jetpack->transform().root(), &model->transform()) << "it goes with the model";
+        ASSERT_NE(gear->leftFlame, nullptr);
+        ASSERT_NE(gear->rightFlame, nullptr);
+        EXPECT_NE(gear->leftFlame, gear->rightFlame);
+        EXPECT_FALSE(gear->leftFlame->isPlaying());
+
+        // Every drawn part of the pack, in the torso's frame (model units): behind the chest,
+        // whose back face is at z -0.13, between the belt and the shoulders, astride the spine.
+        std::vector<engine::MeshRenderer*> parts;
+        gear->Jetpack->getComponentsInChildren(parts, true);
+        ASSERT_FALSE(parts.empty());
+        glm::vec3 low(1e9f), high(-1e9f), sum(0.0f);
+        for (auto* part : parts) {
+            const glm::vec3 p = torso->inverseTransformPoint(part->transform().position());
+            low = glm::min(low, p);
+            high = glm::max(high, p);
+            sum += p;
+        }
+        const glm::vec3 middle = sum / float(parts.size());
+        EXPECT_NEAR(middle.x, 0.0f, 0.02f) << "centred on the spine";
+        EXPECT_LT(low.z, -0.2f) << "the tanks stand out behind the back";
+        EXPECT_GT(low.y, -0.05f) << "above the belt";
+        EXPECT_LT(high.y, 0.65f) << "below the top of the shoulders";
+        EXPECT_LT(high.x - low.x, 0.42f) << "no wider than the chest";
+    }
+    EXPECT_FALSE(log.contains("JetpackController")) << "every bone path names a node of the model";
+}
+
+TEST_F(RiderModelsTest, JetpackGearTemplateErrorsNameTheFileAndField) {
+    engine::Resources::reset();
+    struct Case {
+        const char* json;
+        const char* expect;
+    } cases[] = {
+        {R"({"name": "M", "components": [{"type": "JetpackController", "JetpackBone": 3}]})", "'JetpackBone'"},
+        {R"({"name": "M", "components": [{"type": "JetpackController", "Cape": ""}]})", "'Cape'"},
+        {R"({"name": "M", "components": [{"type": "JetpackController", "Bone": "Rig"}]})", "unknown field 'Bone'"},
+        {R"({"name": "M", "components": [{"type": "JetpackParticles", "LeftFlame": "X"}]})", "unknown field 'LeftFlame'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        auto built = engine::TemplateRegistry::build(nlohmann::json::parse(c.json), "Riders/Broken.json");
+        ASSERT_FALSE(built);
+        EXPECT_NE(built.error().find("Riders/Broken.json"), std::string::npos) << built.error();
+        EXPECT_NE(built.error().find(c.expect), std::string::npos) << built.error();
+    }
+    // A path the model lacks is reported when a copy wakes; the pack then hangs on the root.
+    auto built = engine::TemplateRegistry::instantiate(
+        nlohmann::json::parse(R"({"name": "M", "components": [{"type": "JetpackController", "JetpackBone": "Rig/Nope"}]})"),
+        "Riders/Broken.json");
+    ASSERT_TRUE(built) << built.error();
+    EXPECT_EQ((*built)->getComponent<JetpackController>()->JetpackBone, nullptr);
+    EXPECT_TRUE(log.contains("'JetpackBone' names 'Rig/Nope'"));
+}
+
+TEST_F(RiderModelsTest, TheSceneHandsTheRiderItsEffects) {
     GameObject* riderObject = GameObject::create("Rider");
     auto* rider = static_cast<GamePlayer*>(RiderScene::MakeRider(*riderObject));
     ASSERT_NE(rider, nullptr);

@@ -250,12 +250,15 @@ TEST_F(Steering, AJumpAskedForWhileFallingIsReplayedOnlyWithinItsWindow) {
 
 TEST_F(Steering, TheAirJumpIsOnePerFlightAndOnlyWithThePickup) {
     Ride({T::Run, T::Run, T::Run, T::Run});
-    // The jetpack's flames show the air jump.
-    auto* jetpack = rider->playerObject->addComponent<JetpackController>();
-    jetpack->leftFlame = engine::GameObject::create("Flame")->addComponent<engine::ParticleSystem>();
-    jetpack->leftFlame->stop();
-    rider->jetpackController = jetpack;
+    // The shipped model's jetpack: worn only while the pickup runs, its flames show the air jump.
+    JetpackController* jetpack = rider->jetpackController;
+    ASSERT_NE(jetpack, nullptr) << "the rider model carries no jetpack gear";
+    ASSERT_NE(jetpack->Jetpack, nullptr) << "the jetpack could not be made";
+    ASSERT_NE(jetpack->leftFlame, nullptr);
+    ASSERT_NE(jetpack->rightFlame, nullptr);
+    EXPECT_FALSE(jetpack->Jetpack->activeSelf()) << "hidden at the start of the run";
     rider->playerPowerups->Collect(PowerUpType::DoubleJump);
+    EXPECT_TRUE(jetpack->Jetpack->activeInHierarchy()) << "worn once the pickup is taken";
 
     Swipe(D::Up);
     EXPECT_FALSE(jetpack->leftFlame->isPlaying()) << "a plain jump fires no flames";
@@ -264,6 +267,7 @@ TEST_F(Steering, TheAirJumpIsOnePerFlightAndOnlyWithThePickup) {
     Swipe(D::Up);  // rising: the air jump
     EXPECT_FALSE(rider->canDoubleJump);
     EXPECT_TRUE(jetpack->leftFlame->isPlaying());
+    EXPECT_TRUE(jetpack->rightFlame->isPlaying());
     EXPECT_FLOAT_EQ(movement().playerJumpVelocity, 3.84f);
     EXPECT_GT(before, 0.3f);
     jetpack->leftFlame->stop();
@@ -276,10 +280,12 @@ TEST_F(Steering, TheAirJumpIsOnePerFlightAndOnlyWithThePickup) {
     LandAgain();
     EXPECT_TRUE(rider->canDoubleJump) << "re-armed on the ground";
 
-    // Once the pickup has run out no air jump at all.
-    GameData::DoubleJumpTimeRemaining = 0.0f;
+    // Once the pickup has run out the jetpack comes off and there is no air jump at all.
+    GameData::DoubleJumpTimeRemaining = 0.01f;
     LandAgain();
+    EXPECT_FALSE(jetpack->Jetpack->activeSelf()) << "taken off when the time runs out";
     Frames(2, kDt);
+    jetpack->leftFlame->stop();
     Swipe(D::Up);
     Frames(10, kDt);
     Swipe(D::Up);
