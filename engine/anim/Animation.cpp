@@ -7,6 +7,7 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/TemplateFields.h"
 #include "engine/core/TemplateRegistry.h"
 
 namespace engine {
@@ -111,9 +112,13 @@ bool Animation::sample(std::string_view name, float time) {
 namespace {
 
 Status loadAnimation(GameObject& o, const nlohmann::json& j) {
-    for (const auto& [key, value] : j.items())
-        if (key != "type" && key != "clip" && key != "playAutomatically" && key != "clips")
-            return Status::failure("unknown field '" + key + "'");
+    TemplateFields f(j);
+    f.only({"clip", "playAutomatically", "clips"});
+    std::string defaultClip;
+    bool autoPlay = true;
+    f.text("clip", defaultClip);
+    f.boolean("playAutomatically", autoPlay);
+    if (!f.status) return f.status;
     std::vector<std::shared_ptr<const AnimationClip>> clips;
     if (auto it = j.find("clips"); it != j.end()) {
         if (!it->is_array()) return Status::failure("field 'clips' must be a list");
@@ -123,18 +128,10 @@ Status loadAnimation(GameObject& o, const nlohmann::json& j) {
             clips.push_back(*clip);
         }
     }
-    std::string defaultClip;
-    if (auto it = j.find("clip"); it != j.end()) {
-        if (!it->is_string()) return Status::failure("field 'clip' must be text");
-        defaultClip = it->get<std::string>();
-        bool held = defaultClip.empty();
+    if (!defaultClip.empty()) {
+        bool held = false;
         for (const auto& c : clips) held = held || c->name() == defaultClip;
         if (!held) return Status::failure("field 'clip': no clip named '" + defaultClip + "' in 'clips'");
-    }
-    bool autoPlay = true;
-    if (auto it = j.find("playAutomatically"); it != j.end()) {
-        if (!it->is_boolean()) return Status::failure("field 'playAutomatically' must be true or false");
-        autoPlay = it->get<bool>();
     }
     auto* a = o.addComponent<Animation>();
     for (auto& c : clips) a->addClip(std::move(c));

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TemplateFields.h"
 #include "engine/core/TemplateRegistry.h"
 
 namespace engine {
@@ -15,12 +16,17 @@ namespace {
 using json = nlohmann::json;
 
 Status loadAudioSource(GameObject& o, const json& j) {
-    static const char* const kFields[] = {"type", "clip", "loop", "volume", "pitch", "mute", "playOnAwake", "enabled"};
-    for (const auto& [key, value] : j.items()) {
-        bool known = false;
-        for (const char* f : kFields) known = known || key == f;
-        if (!known) return Status::failure("unknown field '" + key + "'");
-    }
+    TemplateFields f(j);
+    f.only({"clip", "loop", "volume", "pitch", "mute", "playOnAwake", "enabled"});
+    float volume = 1, pitch = 1;
+    bool loop = false, mute = false, playOnAwake = false, enabled = true;
+    f.number("volume", volume, 0, 1);
+    f.number("pitch", pitch, 0.01f, 3);
+    f.boolean("loop", loop);
+    f.boolean("mute", mute);
+    f.boolean("playOnAwake", playOnAwake);
+    f.boolean("enabled", enabled);
+    if (!f.status) return f.status;
     std::shared_ptr<AudioClip> clip;
     if (j.contains("clip")) {
         if (!j["clip"].is_string()) return Status::failure("field 'clip' must be a resource path");
@@ -28,25 +34,6 @@ Status loadAudioSource(GameObject& o, const json& j) {
         if (!c) return Status::failure("field 'clip': " + c.error());
         clip = *c;
     }
-    auto number = [&](const char* field, float& out, float min, float max) {
-        if (!j.contains(field)) return success();
-        if (!j[field].is_number() || j[field].get<double>() < min || j[field].get<double>() > max)
-            return Status::failure("field '" + std::string(field) + "' must be a number from " + std::to_string(min) +
-                                   " to " + std::to_string(max));
-        out = j[field].get<float>();
-        return success();
-    };
-    auto flag = [&](const char* field, bool& out) {
-        if (!j.contains(field)) return success();
-        if (!j[field].is_boolean()) return Status::failure("field '" + std::string(field) + "' must be true or false");
-        out = j[field].get<bool>();
-        return success();
-    };
-    float volume = 1, pitch = 1;
-    bool loop = false, mute = false, playOnAwake = false, enabled = true;
-    for (const Status& s : {number("volume", volume, 0, 1), number("pitch", pitch, 0.01f, 3), flag("loop", loop),
-                            flag("mute", mute), flag("playOnAwake", playOnAwake), flag("enabled", enabled)})
-        if (!s) return s;
 
     // Settings first, the component enabled last: playOnAwake must see its clip.
     auto* source = o.addComponent<AudioSource>();

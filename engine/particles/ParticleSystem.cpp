@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/TemplateFields.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/particles/ParticleSimulation.h"
 #include "engine/render/RenderTemplates.h"
@@ -83,23 +84,6 @@ Status readRange(const Json& j, const char* field, ParticleEmitter::Range& out) 
     return fail(field, "must be a number 0 or more, or [min, max] with min <= max");
 }
 
-Status readNumber(const Json& j, const char* field, float& out, float minimum) {
-    auto it = j.find(field);
-    if (it == j.end()) return success();
-    if (!it->is_number() || it->get<float>() < minimum)
-        return fail(field, "must be a number of at least " + std::to_string(static_cast<int>(minimum)));
-    out = it->get<float>();
-    return success();
-}
-
-Status readBool(const Json& j, const char* field, bool& out) {
-    auto it = j.find(field);
-    if (it == j.end()) return success();
-    if (!it->is_boolean()) return fail(field, "must be true or false");
-    out = it->get<bool>();
-    return success();
-}
-
 bool numbers(const Json& a, size_t count) {
     if (!a.is_array() || a.size() != count) return false;
     for (const auto& v : a)
@@ -121,38 +105,29 @@ Status readColor(const Json& j, const char* field, glm::vec4& out) {
     }
 
 Status loadParticleSystem(GameObject& o, const Json& j) {
-    static const char* const kFields[] = {"type",          "maxParticles",    "duration",       "looping",
-                                          "playOnAwake",   "startLifetime",   "startSpeed",     "startSize",
-                                          "startColor",    "gravityModifier", "rateOverTime",   "bursts",
-                                          "shape",         "angle",           "radius",         "colorOverLifetime",
-                                          "sizeOverLifetime", "simulationSpace", "seed",        "material"};
-    for (const auto& [key, value] : j.items()) {
-        bool known = false;
-        for (const char* f : kFields) known = known || key == f;
-        if (!known) return Status::failure("unknown field '" + key + "'");
-    }
+    TemplateFields f(j);
+    f.only({"maxParticles", "duration", "looping", "playOnAwake", "startLifetime", "startSpeed", "startSize",
+            "startColor", "gravityModifier", "rateOverTime", "bursts", "shape", "angle", "radius", "colorOverLifetime",
+            "sizeOverLifetime", "simulationSpace", "seed", "material"});
     ParticleEmitter::Settings s;
     s.seed = 0;
-    if (auto it = j.find("maxParticles"); it != j.end()) {
-        if (!it->is_number_integer() || it->get<int>() < 0 || it->get<int>() > 100000)
-            return fail("maxParticles", "must be a whole number from 0 to 100000");
-        s.maxParticles = it->get<int>();
-    }
-    PARTICLES_TRY(readNumber(j, "duration", s.duration, 0.0f));
-    PARTICLES_TRY(readBool(j, "looping", s.looping));
     bool playOnAwake = true;
-    PARTICLES_TRY(readBool(j, "playOnAwake", playOnAwake));
+    f.integer("maxParticles", s.maxParticles, 0, 100000);
+    f.number("duration", s.duration, 0.0f);
+    f.boolean("looping", s.looping);
+    f.boolean("playOnAwake", playOnAwake);
+    f.number("gravityModifier", s.gravityModifier);
+    f.number("rateOverTime", s.rateOverTime, 0.0f);
+    f.number("angle", s.angle, 0.0f);
+    f.number("radius", s.radius, 0.0f);
+    f.choice("shape", s.shape, {{"Cone", ParticleEmitter::Shape::Cone}, {"Sphere", ParticleEmitter::Shape::Sphere}});
+    f.choice("simulationSpace", s.space,
+             {{"Local", ParticleEmitter::Space::Local}, {"World", ParticleEmitter::Space::World}});
+    if (!f.status) return f.status;
     PARTICLES_TRY(readRange(j, "startLifetime", s.startLifetime));
     PARTICLES_TRY(readRange(j, "startSpeed", s.startSpeed));
     PARTICLES_TRY(readRange(j, "startSize", s.startSize));
     PARTICLES_TRY(readColor(j, "startColor", s.startColor));
-    if (auto it = j.find("gravityModifier"); it != j.end()) {
-        if (!it->is_number()) return fail("gravityModifier", "must be a number");
-        s.gravityModifier = it->get<float>();
-    }
-    PARTICLES_TRY(readNumber(j, "rateOverTime", s.rateOverTime, 0.0f));
-    PARTICLES_TRY(readNumber(j, "angle", s.angle, 0.0f));
-    PARTICLES_TRY(readNumber(j, "radius", s.radius, 0.0f));
     if (auto it = j.find("bursts"); it != j.end()) {
         if (!it->is_array()) return fail("bursts", "must be a list of [time, count]");
         for (size_t i = 0; i < it->size(); ++i) {
@@ -178,18 +153,6 @@ Status loadParticleSystem(GameObject& o, const Json& j) {
             if (!numbers(k, 2)) return fail("sizeOverLifetime", "entry " + std::to_string(i) + " must be [t, size]");
             s.sizeOverLifetime.push_back({k[0].get<float>(), k[1].get<float>()});
         }
-    }
-    if (auto it = j.find("shape"); it != j.end()) {
-        const std::string v = it->is_string() ? it->get<std::string>() : "";
-        if (v == "Cone") s.shape = ParticleEmitter::Shape::Cone;
-        else if (v == "Sphere") s.shape = ParticleEmitter::Shape::Sphere;
-        else return fail("shape", "must be Cone or Sphere");
-    }
-    if (auto it = j.find("simulationSpace"); it != j.end()) {
-        const std::string v = it->is_string() ? it->get<std::string>() : "";
-        if (v == "Local") s.space = ParticleEmitter::Space::Local;
-        else if (v == "World") s.space = ParticleEmitter::Space::World;
-        else return fail("simulationSpace", "must be Local or World");
     }
     if (auto it = j.find("seed"); it != j.end()) {
         if (!it->is_number_unsigned()) return fail("seed", "must be a whole number 0 or more");

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TemplateFields.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -189,105 +190,82 @@ namespace {
 
 using Json = nlohmann::json;
 
-Status knownFields(const Json& j, std::initializer_list<const char*> fields) {
-    for (const auto& [key, value] : j.items()) {
-        if (key == "type") continue;
-        bool known = false;
-        for (const char* f : fields) known = known || key == f;
-        if (!known) return Status::failure("unknown field '" + key + "'");
-    }
-    return success();
-}
-
-Status readFloat(const Json& j, const char* field, float& out, float minimum) {
-    auto it = j.find(field);
-    if (it == j.end()) return success();
-    if (!it->is_number() || it->get<float>() < minimum)
-        return Status::failure("field '" + std::string(field) + "' must be a number of at least " +
-                               std::to_string(static_cast<int>(minimum)));
-    out = it->get<float>();
-    return success();
-}
-
-Status readBool(const Json& j, const char* field, bool& out) {
-    auto it = j.find(field);
-    if (it == j.end()) return success();
-    if (!it->is_boolean()) return Status::failure("field '" + std::string(field) + "' must be true or false");
-    out = it->get<bool>();
-    return success();
-}
-
-Status readVec(const Json& j, const char* field, glm::vec3& out) {
-    auto v = TemplateRegistry::readVec3(j, field, out);
-    if (!v) return Status::failure(v.error());
-    out = *v;
-    return success();
-}
-
-// Fields every collider type takes.
-Status common(const Json& j, Collider& c) {
+// Fields every collider type takes; read before the collider is added, so a bad field adds nothing.
+struct ColliderFields : TemplateFields {
+    using TemplateFields::TemplateFields;
     bool trigger = false, enabled = true;
-    if (Status s = readBool(j, "isTrigger", trigger); !s) return s;
-    if (Status s = readBool(j, "enabled", enabled); !s) return s;
-    c.setTrigger(trigger);
-    c.setEnabled(enabled);
-    return success();
-}
 
-#define RUNNER_TRY(expr)              \
-    if (Status s_ = (expr); !s_) { \
-        return s_;                    \
+    void common() {
+        boolean("isTrigger", trigger);
+        boolean("enabled", enabled);
     }
+    Status apply(Collider& c) const {
+        c.setTrigger(trigger);
+        c.setEnabled(enabled);
+        return success();
+    }
+};
 
 Status loadBox(GameObject& o, const Json& j) {
-    RUNNER_TRY(knownFields(j, {"center", "size", "isTrigger", "enabled"}));
+    ColliderFields f(j);
+    f.only({"center", "size", "isTrigger", "enabled"});
     glm::vec3 center(0.0f), size(1.0f);
-    RUNNER_TRY(readVec(j, "center", center));
-    RUNNER_TRY(readVec(j, "size", size));
+    f.vec("center", center);
+    f.vec("size", size);
+    f.common();
+    if (!f.status) return f.status;
     if (size.x < 0 || size.y < 0 || size.z < 0) return Status::failure("field 'size' must not be negative");
     auto* c = o.addComponent<BoxCollider>();
     c->setCenter(center);
     c->setSize(size);
-    return common(j, *c);
+    return f.apply(*c);
 }
 
 Status loadSphere(GameObject& o, const Json& j) {
-    RUNNER_TRY(knownFields(j, {"center", "radius", "isTrigger", "enabled"}));
+    ColliderFields f(j);
+    f.only({"center", "radius", "isTrigger", "enabled"});
     glm::vec3 center(0.0f);
     float radius = 0.5f;
-    RUNNER_TRY(readVec(j, "center", center));
-    RUNNER_TRY(readFloat(j, "radius", radius, 0.0f));
+    f.vec("center", center);
+    f.number("radius", radius, 0.0f);
+    f.common();
+    if (!f.status) return f.status;
     auto* c = o.addComponent<SphereCollider>();
     c->setCenter(center);
     c->setRadius(radius);
-    return common(j, *c);
+    return f.apply(*c);
 }
 
 Status loadCapsule(GameObject& o, const Json& j) {
-    RUNNER_TRY(knownFields(j, {"center", "radius", "height", "direction", "isTrigger", "enabled"}));
+    ColliderFields f(j);
+    f.only({"center", "radius", "height", "direction", "isTrigger", "enabled"});
     glm::vec3 center(0.0f);
     float radius = 0.5f, height = 2.0f;
-    RUNNER_TRY(readVec(j, "center", center));
-    RUNNER_TRY(readFloat(j, "radius", radius, 0.0f));
-    RUNNER_TRY(readFloat(j, "height", height, 0.0f));
     int direction = 1;
-    if (auto it = j.find("direction"); it != j.end()) {
-        if (!it->is_number_integer() || it->get<int>() < 0 || it->get<int>() > 2)
-            return Status::failure("field 'direction' must be 0 (x), 1 (y) or 2 (z)");
-        direction = it->get<int>();
-    }
+    f.vec("center", center);
+    f.number("radius", radius, 0.0f);
+    f.number("height", height, 0.0f);
+    if (f.has("direction") && (!j["direction"].is_number_integer() || j["direction"].get<int>() < 0 ||
+                               j["direction"].get<int>() > 2))
+        f.fail("direction", "must be 0 (x), 1 (y) or 2 (z)");
+    f.integer("direction", direction, 0, 2);
+    f.common();
+    if (!f.status) return f.status;
     auto* c = o.addComponent<CapsuleCollider>();
     c->setCenter(center);
     c->setRadius(radius);
     c->setHeight(height);
     c->setDirection(direction);
-    return common(j, *c);
+    return f.apply(*c);
 }
 
 // "mesh" takes what a MeshRenderer's does (a primitive name, a model path or a shaped
 // primitive); without it the collider takes the mesh of the object's MeshRenderer.
 Status loadMesh(GameObject& o, const Json& j) {
-    RUNNER_TRY(knownFields(j, {"mesh", "isTrigger", "enabled"}));
+    ColliderFields f(j);
+    f.only({"mesh", "isTrigger", "enabled"});
+    f.common();
+    if (!f.status) return f.status;
     std::shared_ptr<Mesh> drawable;
     if (auto it = j.find("mesh"); it != j.end()) {
         auto mesh = RenderTemplates::readMesh(*it);
@@ -302,10 +280,8 @@ Status loadMesh(GameObject& o, const Json& j) {
     if (!mesh) return Status::failure("field 'mesh': " + mesh.error());
     auto* c = o.addComponent<MeshCollider>();
     c->setSharedMesh(*mesh);
-    return common(j, *c);
+    return f.apply(*c);
 }
-
-#undef RUNNER_TRY
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TemplateFields.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Color.h"
@@ -20,47 +21,18 @@ namespace {
 
 using json = nlohmann::json;
 
-Status onlyFields(const json& j, std::initializer_list<const char*> allowed) {
-    for (const auto& [key, value] : j.items()) {
-        bool known = false;
-        for (const char* f : allowed) known = known || key == f;
-        if (!known) return Status::failure("unknown field '" + key + "'");
-    }
-    return success();
-}
-
-Status readFloat(const json& j, const char* field, float& out, float min, float max) {
-    if (!j.contains(field)) return success();
-    if (!j[field].is_number() || j[field].get<double>() < min || j[field].get<double>() > max)
-        return Status::failure("field '" + std::string(field) + "' must be a number from " + std::to_string(min) +
-                               " to " + std::to_string(max));
-    out = j[field].get<float>();
-    return success();
-}
-
-Status readInt(const json& j, const char* field, int& out, int min, int max) {
-    if (!j.contains(field)) return success();
-    if (!j[field].is_number_integer() || j[field].get<int64_t>() < min || j[field].get<int64_t>() > max)
-        return Status::failure("field '" + std::string(field) + "' must be a whole number from " + std::to_string(min) +
-                               " to " + std::to_string(max));
-    out = j[field].get<int>();
-    return success();
-}
-
-Status readBool(const json& j, const char* field, bool& out) {
-    if (!j.contains(field)) return success();
-    if (!j[field].is_boolean()) return Status::failure("field '" + std::string(field) + "' must be true or false");
-    out = j[field].get<bool>();
-    return success();
-}
-
-Status readColor(const json& j, const char* field, glm::vec4& out) {
-    if (!j.contains(field)) return success();
+// Colours are written "#RRGGBB(AA)" by hand or [r, g, b(, a)] by the model generators.
+void readColor(TemplateFields& f, const char* field, glm::vec4& out) {
+    const json& j = f.j;
+    if (!j.contains(field)) return;
     if (j[field].is_string()) {
         auto c = Color::parseHex(j[field].get<std::string>());
-        if (!c) return Status::failure("field '" + std::string(field) + "': " + c.error());
+        if (!c) {
+            f.fail(field, ": " + c.error());
+            return;
+        }
         out = *c;
-        return success();
+        return;
     }
     if (j[field].is_array() && (j[field].size() == 3 || j[field].size() == 4)) {
         glm::vec4 c(1);
@@ -69,46 +41,11 @@ Status readColor(const json& j, const char* field, glm::vec4& out) {
             c[int(i)] = j[field][i].get<float>();
             if (i + 1 == j[field].size()) {
                 out = c;
-                return success();
+                return;
             }
         }
     }
-    return Status::failure("field '" + std::string(field) + "' must be \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b(, a)] in 0..1");
-}
-
-Status readVec2(const json& j, const char* field, glm::vec2& out) {
-    if (!j.contains(field)) return success();
-    const json& v = j[field];
-    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
-        return Status::failure("field '" + std::string(field) + "' must be [x, y] numbers");
-    out = {v[0].get<float>(), v[1].get<float>()};
-    return success();
-}
-
-Status readVec4(const json& j, const char* field, glm::vec4& out) {
-    if (!j.contains(field)) return success();
-    const json& v = j[field];
-    bool ok = v.is_array() && v.size() == 4;
-    for (size_t i = 0; ok && i < 4; ++i) ok = v[i].is_number();
-    if (!ok) return Status::failure("field '" + std::string(field) + "' must be [x, y, width, height] numbers");
-    out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v[3].get<float>()};
-    return success();
-}
-
-template <typename E>
-Status readChoice(const json& j, const char* field, E& out, std::initializer_list<std::pair<const char*, E>> choices) {
-    if (!j.contains(field)) return success();
-    std::string names;
-    if (j[field].is_string()) {
-        const std::string v = j[field].get<std::string>();
-        for (const auto& [name, value] : choices)
-            if (v == name) {
-                out = value;
-                return success();
-            }
-    }
-    for (const auto& [name, value] : choices) names += std::string(names.empty() ? "" : ", ") + "\"" + name + "\"";
-    return Status::failure("field '" + std::string(field) + "' must be one of " + names);
+    f.fail(field, "must be \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b(, a)] in 0..1");
 }
 
 // Meshes with parameters are cached by their JSON so two identical ramps share one mesh.
@@ -118,41 +55,39 @@ std::map<std::string, std::shared_ptr<Mesh>>& shapedMeshes() {
 }
 
 Status loadMeshRenderer(GameObject& o, const json& j) {
-    if (Status s = onlyFields(j, {"type", "mesh", "material", "enabled"}); !s) return s;
+    TemplateFields f(j);
+    f.only({"mesh", "material", "enabled"});
+    bool enabled = true;
+    f.boolean("enabled", enabled);
+    if (!f.status) return f.status;
     if (!j.contains("mesh")) return Status::failure("field 'mesh' is missing");
     auto mesh = RenderTemplates::readMesh(j["mesh"]);
     if (!mesh) return Status::failure("field 'mesh': " + mesh.error());
     auto material = RenderTemplates::readMaterial(j.contains("material") ? j["material"] : json::object());
     if (!material) return Status::failure("field 'material': " + material.error());
-    bool enabled = true;
-    if (Status s = readBool(j, "enabled", enabled); !s) return s;
     auto* r = o.addComponent<MeshRenderer>(*mesh, *material);
     r->setEnabled(enabled);
     return success();
 }
 
 Status loadCamera(GameObject& o, const json& j) {
-    if (Status s = onlyFields(j, {"type", "fieldOfView", "near", "far", "orthographic", "size", "depth", "clear",
-                                  "background", "viewport", "cullingMask", "enabled"});
-        !s)
-        return s;
+    TemplateFields f(j);
+    f.only({"fieldOfView", "near", "far", "orthographic", "size", "depth", "clear", "background", "viewport",
+            "cullingMask", "enabled"});
     Camera c;
     bool enabled = true;
-    Status checks[] = {
-        readFloat(j, "fieldOfView", c.fieldOfView, 1, 179),
-        readFloat(j, "near", c.nearClipPlane, 0.0001f, 1e6f),
-        readFloat(j, "far", c.farClipPlane, 0.001f, 1e7f),
-        readBool(j, "orthographic", c.orthographic),
-        readFloat(j, "size", c.orthographicSize, 0.0001f, 1e6f),
-        readFloat(j, "depth", c.depth, -1e6f, 1e6f),
-        readChoice(j, "clear", c.clearFlags,
-                   {{"color", CameraClear::Color}, {"depth", CameraClear::DepthOnly}, {"nothing", CameraClear::Nothing}}),
-        readColor(j, "background", c.backgroundColor),
-        readVec4(j, "viewport", c.viewportRect),
-        readBool(j, "enabled", enabled),
-    };
-    for (const Status& s : checks)
-        if (!s) return s;
+    f.number("fieldOfView", c.fieldOfView, 1, 179);
+    f.number("near", c.nearClipPlane, 0.0001f, 1e6f);
+    f.number("far", c.farClipPlane, 0.001f, 1e7f);
+    f.boolean("orthographic", c.orthographic);
+    f.number("size", c.orthographicSize, 0.0001f, 1e6f);
+    f.number("depth", c.depth, -1e6f, 1e6f);
+    f.choice("clear", c.clearFlags,
+             {{"color", CameraClear::Color}, {"depth", CameraClear::DepthOnly}, {"nothing", CameraClear::Nothing}});
+    readColor(f, "background", c.backgroundColor);
+    f.vec("viewport", c.viewportRect);
+    f.boolean("enabled", enabled);
+    if (!f.status) return f.status;
     if (c.farClipPlane <= c.nearClipPlane) return Status::failure("field 'far' must be beyond 'near'");
     if (j.contains("cullingMask")) {
         if (!j["cullingMask"].is_number_unsigned() || j["cullingMask"].get<uint64_t>() > 0xFFFFFFFFull) return Status::failure("field 'cullingMask' must be a whole number of layer bits");
@@ -185,49 +120,49 @@ Result<std::shared_ptr<Mesh>> RenderTemplates::readMesh(const json& j) {
     if (auto it = shapedMeshes().find(key); it != shapedMeshes().end()) return it->second;
 
     std::shared_ptr<Mesh> mesh;
-    Status s = success();
-    auto all = [&](std::initializer_list<Status> list) {
-        for (const Status& x : list)
-            if (!x) {
-                s = x;
-                return false;
-            }
-        return true;
-    };
+    TemplateFields f(j);
     if (kind == "box" || kind == "cube" || kind == "wedge" || kind == "ramp") {
-        auto size = TemplateRegistry::readVec3(j, "size", glm::vec3(1));
-        if (!size) return R::failure(size.error());
-        if (Status f = onlyFields(j, {"primitive", "size"}); !f) return R::failure(f.error());
-        mesh = (kind == "box" || kind == "cube") ? MeshPrimitives::box(*size) : MeshPrimitives::wedge(*size);
+        glm::vec3 size(1);
+        f.only({"primitive", "size"});
+        f.vec("size", size);
+        if (f.status) mesh = (kind == "box" || kind == "cube") ? MeshPrimitives::box(size) : MeshPrimitives::wedge(size);
     } else if (kind == "cylinder") {
         float radius = 0.5f, height = 1;
         int segments = 16;
-        if (all({onlyFields(j, {"primitive", "radius", "height", "segments"}), readFloat(j, "radius", radius, 1e-4f, 1e4f),
-                 readFloat(j, "height", height, 1e-4f, 1e4f), readInt(j, "segments", segments, 3, 256)}))
-            mesh = MeshPrimitives::cylinder(radius, height, segments);
+        f.only({"primitive", "radius", "height", "segments"});
+        f.number("radius", radius, 1e-4f, 1e4f);
+        f.number("height", height, 1e-4f, 1e4f);
+        f.integer("segments", segments, 3, 256);
+        if (f.status) mesh = MeshPrimitives::cylinder(radius, height, segments);
     } else if (kind == "halfpipe" || kind == "halfPipe") {
         float radius = 2, thickness = 0.25f, length = 4;
         int segments = 12;
-        if (all({onlyFields(j, {"primitive", "radius", "thickness", "length", "segments"}),
-                 readFloat(j, "radius", radius, 1e-4f, 1e4f), readFloat(j, "thickness", thickness, 1e-4f, 1e4f),
-                 readFloat(j, "length", length, 1e-4f, 1e4f), readInt(j, "segments", segments, 2, 256)}))
-            mesh = MeshPrimitives::halfPipe(radius, thickness, length, segments);
+        f.only({"primitive", "radius", "thickness", "length", "segments"});
+        f.number("radius", radius, 1e-4f, 1e4f);
+        f.number("thickness", thickness, 1e-4f, 1e4f);
+        f.number("length", length, 1e-4f, 1e4f);
+        f.integer("segments", segments, 2, 256);
+        if (f.status) mesh = MeshPrimitives::halfPipe(radius, thickness, length, segments);
     } else if (kind == "quad" || kind == "plane") {
         float width = 1, height = 1, depth = 1;
         const bool quad = kind == "quad";
-        if (all({onlyFields(j, {"primitive", "width", quad ? "height" : "depth"}), readFloat(j, "width", width, 1e-4f, 1e5f),
-                 readFloat(j, "height", height, 1e-4f, 1e5f), readFloat(j, "depth", depth, 1e-4f, 1e5f)}))
-            mesh = quad ? MeshPrimitives::quad(width, height) : MeshPrimitives::plane(width, depth);
+        f.only({"primitive", "width", quad ? "height" : "depth"});
+        f.number("width", width, 1e-4f, 1e5f);
+        f.number("height", height, 1e-4f, 1e5f);
+        f.number("depth", depth, 1e-4f, 1e5f);
+        if (f.status) mesh = quad ? MeshPrimitives::quad(width, height) : MeshPrimitives::plane(width, depth);
     } else if (kind == "sphere") {
         float radius = 0.5f;
         int segments = 16, rings = 8;
-        if (all({onlyFields(j, {"primitive", "radius", "segments", "rings"}), readFloat(j, "radius", radius, 1e-4f, 1e4f),
-                 readInt(j, "segments", segments, 3, 256), readInt(j, "rings", rings, 2, 256)}))
-            mesh = MeshPrimitives::sphere(radius, segments, rings);
+        f.only({"primitive", "radius", "segments", "rings"});
+        f.number("radius", radius, 1e-4f, 1e4f);
+        f.integer("segments", segments, 3, 256);
+        f.integer("rings", rings, 2, 256);
+        if (f.status) mesh = MeshPrimitives::sphere(radius, segments, rings);
     } else {
         return R::failure("unknown primitive '" + kind + "'");
     }
-    if (!s) return R::failure(s.error());
+    if (!f.status) return R::failure(f.status.error());
     shapedMeshes()[key] = mesh;
     return mesh;
 }
@@ -235,29 +170,22 @@ Result<std::shared_ptr<Mesh>> RenderTemplates::readMesh(const json& j) {
 Result<std::shared_ptr<Material>> RenderTemplates::readMaterial(const json& j) {
     using R = Result<std::shared_ptr<Material>>;
     if (!j.is_object()) return R::failure("must be an object");
-    if (Status s = onlyFields(j, {"name", "color", "texture", "shading", "blend", "fog", "doubleSided", "depthTest",
-                                  "textureScale", "textureOffset", "renderQueue"});
-        !s)
-        return R::failure(s.error());
+    TemplateFields f(j);
+    f.only({"name", "color", "texture", "shading", "blend", "fog", "doubleSided", "depthTest", "textureScale",
+            "textureOffset", "renderQueue"});
     auto m = std::make_shared<Material>();
-    Status checks[] = {
-        readColor(j, "color", m->color),
-        readChoice(j, "shading", m->shading, {{"lit", Shading::Lit}, {"unlit", Shading::Unlit}}),
-        readChoice(j, "blend", m->blend,
-                   {{"opaque", BlendMode::Opaque}, {"alpha", BlendMode::Alpha}, {"additive", BlendMode::Additive}}),
-        readBool(j, "fog", m->fog),
-        readBool(j, "doubleSided", m->doubleSided),
-        readBool(j, "depthTest", m->depthTest),
-        readVec2(j, "textureScale", m->textureScale),
-        readVec2(j, "textureOffset", m->textureOffset),
-        readInt(j, "renderQueue", m->renderQueue, -100000, 100000),
-    };
-    for (const Status& s : checks)
-        if (!s) return R::failure(s.error());
-    if (j.contains("name")) {
-        if (!j["name"].is_string()) return R::failure("field 'name' must be text");
-        m->name = j["name"].get<std::string>();
-    }
+    readColor(f, "color", m->color);
+    f.choice("shading", m->shading, {{"lit", Shading::Lit}, {"unlit", Shading::Unlit}});
+    f.choice("blend", m->blend,
+             {{"opaque", BlendMode::Opaque}, {"alpha", BlendMode::Alpha}, {"additive", BlendMode::Additive}});
+    f.boolean("fog", m->fog);
+    f.boolean("doubleSided", m->doubleSided);
+    f.boolean("depthTest", m->depthTest);
+    f.vec("textureScale", m->textureScale);
+    f.vec("textureOffset", m->textureOffset);
+    f.integer("renderQueue", m->renderQueue, -100000, 100000);
+    f.text("name", m->name);
+    if (!f.status) return R::failure(f.status.error());
     if (j.contains("texture")) {
         if (!j["texture"].is_string()) return R::failure("field 'texture' must be a resource path");
         auto t = RenderAssets::texture(j["texture"].get<std::string>());

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TemplateFields.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/render/Color.h"
 #include "engine/ui/Button.h"
@@ -34,68 +35,10 @@ namespace {
 
 using json = nlohmann::json;
 
-// Every reader leaves `out` alone when the field is absent.
-struct Reader {
-    const json& j;
-    Status status = success();
+// The shared field readers plus the UI's own colour and text-anchor fields.
+struct Reader : TemplateFields {
+    using TemplateFields::TemplateFields;
 
-    bool fail(const std::string& field, const std::string& what) {
-        if (status) status = Status::failure("field '" + field + "' " + what);
-        return false;
-    }
-    bool has(const char* f) const { return j.contains(f); }
-
-    void only(std::initializer_list<const char*> allowed) {
-        for (const auto& [key, value] : j.items()) {
-            bool known = key == "type";
-            for (const char* f : allowed) known = known || key == f;
-            if (!known && status) status = Status::failure("unknown field '" + key + "'");
-        }
-    }
-    void number(const char* f, float& out, float lo = -1e9f, float hi = 1e9f) {
-        if (!has(f)) return;
-        if (!j[f].is_number() || j[f].get<double>() < lo || j[f].get<double>() > hi) {
-            fail(f, "must be a number from " + std::to_string(lo) + " to " + std::to_string(hi));
-            return;
-        }
-        out = j[f].get<float>();
-    }
-    void integer(const char* f, int& out, int lo, int hi) {
-        if (!has(f)) return;
-        if (!j[f].is_number_integer() || j[f].get<int64_t>() < lo || j[f].get<int64_t>() > hi) {
-            fail(f, "must be a whole number from " + std::to_string(lo) + " to " + std::to_string(hi));
-            return;
-        }
-        out = j[f].get<int>();
-    }
-    void boolean(const char* f, bool& out) {
-        if (!has(f)) return;
-        if (!j[f].is_boolean()) {
-            fail(f, "must be true or false");
-            return;
-        }
-        out = j[f].get<bool>();
-    }
-    void text(const char* f, std::string& out) {
-        if (!has(f)) return;
-        if (!j[f].is_string()) {
-            fail(f, "must be text");
-            return;
-        }
-        out = j[f].get<std::string>();
-    }
-    template <int N>
-    void vec(const char* f, glm::vec<N, float>& out) {
-        if (!has(f)) return;
-        const json& v = j[f];
-        bool ok = v.is_array() && v.size() == size_t(N);
-        for (size_t i = 0; ok && i < size_t(N); ++i) ok = v[i].is_number();
-        if (!ok) {
-            fail(f, "must be a list of " + std::to_string(N) + " numbers");
-            return;
-        }
-        for (int i = 0; i < N; ++i) out[i] = v[size_t(i)].get<float>();
-    }
     void color(const char* f, glm::vec4& out) {
         if (!has(f)) return;
         if (!j[f].is_string()) {
@@ -109,19 +52,6 @@ struct Reader {
         }
         out = *c;
     }
-    template <typename E>
-    void choice(const char* f, E& out, std::initializer_list<std::pair<const char*, E>> choices) {
-        if (!has(f)) return;
-        if (j[f].is_string())
-            for (const auto& [name, value] : choices)
-                if (j[f].get<std::string>() == name) {
-                    out = value;
-                    return;
-                }
-        std::string names;
-        for (const auto& [name, value] : choices) names += std::string(names.empty() ? "" : ", ") + "\"" + name + "\"";
-        fail(f, "must be one of " + names);
-    }
     void anchor(const char* f, TextAnchor& out) {
         choice(f, out, {{"UpperLeft", TextAnchor::UpperLeft}, {"UpperCenter", TextAnchor::UpperCenter},
                         {"UpperRight", TextAnchor::UpperRight}, {"MiddleLeft", TextAnchor::MiddleLeft},
@@ -132,7 +62,7 @@ struct Reader {
 };
 
 Status loadRectTransform(GameObject& o, const json& j) {
-    Reader r{j};
+    Reader r(j);
     r.only({"anchorMin", "anchorMax", "pivot", "anchoredPosition", "sizeDelta"});
     glm::vec2 amin{0.5f}, amax{0.5f}, pivot{0.5f}, pos{0.0f}, size{100.0f};
     r.vec("anchorMin", amin);
@@ -163,7 +93,7 @@ void applyGraphic(Graphic& g, glm::vec4 color, bool raycast, bool maskable) {
 }
 
 Status loadImage(GameObject& o, const json& j) {
-    Reader r{j};
+    Reader r(j);
     r.only({"sprite", "spriteRect", "border", "color", "imageType", "preserveAspect", "fillMethod", "fillOrigin",
             "fillClockwise", "fillAmount", "fillCenter", "raycastTarget", "maskable"});
     glm::vec4 color{1.0f}, rect{-1.0f}, border{0.0f};
@@ -210,7 +140,7 @@ Status loadImage(GameObject& o, const json& j) {
 }
 
 Status loadRawImage(GameObject& o, const json& j) {
-    Reader r{j};
+    Reader r(j);
     r.only({"color", "uvRect", "raycastTarget", "maskable"});
     glm::vec4 color{1.0f}, uv{0, 0, 1, 1};
     bool raycast = true, maskable = true;
@@ -224,7 +154,7 @@ Status loadRawImage(GameObject& o, const json& j) {
 }
 
 Status loadText(GameObject& o, const json& j) {
-    Reader r{j};
+    Reader r(j);
     r.only({"text", "fontSize", "fontStyle", "font", "alignment", "wrap", "lineSpacing", "richText", "color",
             "raycastTarget", "maskable"});
     glm::vec4 color{1.0f};
@@ -263,7 +193,7 @@ Status loadText(GameObject& o, const json& j) {
 }
 
 Status loadButton(GameObject& o, const json& j) {
-    Reader r{j};
+    Reader r(j);
     r.only({"interactable", "targetGraphic"});
     bool interactable = true;
     std::string target;
@@ -277,7 +207,7 @@ Status loadButton(GameObject& o, const json& j) {
 }
 
 Status loadToggle(GameObject& o, const json& j) {
-    Reader r{j};
+    Reader r(j);
     r.only({"isOn", "interactable", "graphic", "targetGraphic"});
     bool on = false, interactable = true;
     std::string graphic, target;
@@ -295,7 +225,7 @@ Status loadToggle(GameObject& o, const json& j) {
 }
 
 Status loadSlider(GameObject& o, const json& j) {
-    Reader r{j};
+    Reader r(j);
     r.only({"min", "max", "value", "wholeNumbers", "direction", "fillRect", "handleRect", "interactable", "targetGraphic"});
     float lo = 0, hi = 1, value = 0;
     bool whole = false, interactable = true;
@@ -326,7 +256,7 @@ Status loadSlider(GameObject& o, const json& j) {
 }
 
 Status loadScrollRect(GameObject& o, const json& j) {
-    Reader r{j};
+    Reader r(j);
     r.only({"content", "viewport", "horizontal", "vertical", "movementType", "elasticity", "inertia", "decelerationRate"});
     std::string content, viewport;
     bool horizontal = true, vertical = true, inertia = true;
@@ -356,7 +286,7 @@ Status loadScrollRect(GameObject& o, const json& j) {
 }
 
 Status loadMask(GameObject& o, const json& j) {
-    Reader r{j};
+    Reader r(j);
     r.only({"showMaskGraphic"});
     bool show = true;
     r.boolean("showMaskGraphic", show);
@@ -366,7 +296,7 @@ Status loadMask(GameObject& o, const json& j) {
 }
 
 Status loadCanvas(GameObject& o, const json& j) {
-    Reader r{j};
+    Reader r(j);
     r.only({"referenceResolution", "match", "sortingOrder", "scaleMode", "scale"});
     glm::vec2 reference{640, 960};
     float match = 0, scale = 1;
@@ -390,7 +320,7 @@ Status loadCanvas(GameObject& o, const json& j) {
 }
 
 Status loadCanvasGroup(GameObject& o, const json& j) {
-    Reader r{j};
+    Reader r(j);
     r.only({"alpha", "interactable", "blocksRaycasts"});
     float alpha = 1;
     bool interactable = true, blocks = true;
@@ -414,7 +344,7 @@ void readPadding(Reader& r, RectOffset& out) {
 
 template <typename Group>
 Status loadLine(GameObject& o, const json& j) {
-    Reader r{j};
+    Reader r(j);
     r.only({"padding", "spacing", "childAlignment", "childControlWidth", "childControlHeight", "childForceExpandWidth",
             "childForceExpandHeight"});
     RectOffset padding;
@@ -441,7 +371,7 @@ Status loadLine(GameObject& o, const json& j) {
 }
 
 Status loadGrid(GameObject& o, const json& j) {
-    Reader r{j};
+    Reader r(j);
     r.only({"padding", "cellSize", "spacing", "startCorner", "startAxis", "constraint", "constraintCount", "childAlignment"});
     RectOffset padding;
     glm::vec2 cell{100, 100}, spacing{0, 0};
@@ -476,7 +406,7 @@ Status loadGrid(GameObject& o, const json& j) {
 }
 
 Status loadFitter(GameObject& o, const json& j) {
-    Reader r{j};
+    Reader r(j);
     r.only({"horizontalFit", "verticalFit"});
     using F = ContentSizeFitter::FitMode;
     F h = F::Unconstrained, v = F::Unconstrained;
@@ -492,7 +422,7 @@ Status loadFitter(GameObject& o, const json& j) {
 }
 
 Status loadLayoutElement(GameObject& o, const json& j) {
-    Reader r{j};
+    Reader r(j);
     r.only({"ignoreLayout", "minWidth", "minHeight", "preferredWidth", "preferredHeight", "flexibleWidth", "flexibleHeight"});
     bool ignore = false;
     float v[6] = {-1, -1, -1, -1, -1, -1};
@@ -512,7 +442,7 @@ Status loadLayoutElement(GameObject& o, const json& j) {
 }
 
 Status loadUiRoot(GameObject& o, const json& j) {
-    Reader r{j};
+    Reader r(j);
     r.only({"manualHeight"});
     int height = 960;
     r.integer("manualHeight", height, 1, 100000);

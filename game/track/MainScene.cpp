@@ -1,6 +1,5 @@
 #include "game/track/MainScene.h"
 
-#include <initializer_list>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -8,6 +7,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/core/TemplateFields.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -36,49 +36,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-engine::Status OnlyFields(const Json& j, std::initializer_list<const char*> known) {
-    for (const auto& [key, value] : j.items()) {
-        bool ok = key == "type";
-        for (const char* k : known) ok = ok || key == k;
-        if (!ok) return engine::Status::failure("unknown field '" + key + "'");
-    }
-    return engine::success();
-}
-
-engine::Status ReadFloat(const Json& j, const char* field, float& out) {
-    if (!j.contains(field)) return engine::success();
-    if (!j[field].is_number()) return engine::Status::failure(std::string("field '") + field + "' must be a number");
-    out = j[field].get<float>();
-    return engine::success();
-}
-
-engine::Status ReadBool(const Json& j, const char* field, bool& out) {
-    if (!j.contains(field)) return engine::success();
-    if (!j[field].is_boolean()) return engine::Status::failure(std::string("field '") + field + "' must be true or false");
-    out = j[field].get<bool>();
-    return engine::success();
-}
-
-engine::Status ReadText(const Json& j, const char* field, std::string& out) {
-    if (!j.contains(field)) return engine::success();
-    if (!j[field].is_string()) return engine::Status::failure(std::string("field '") + field + "' must be text");
-    out = j[field].get<std::string>();
-    return engine::success();
-}
-
-engine::Status ReadVec(const Json& j, const char* field, glm::vec3& out) {
-    auto v = engine::TemplateRegistry::readVec3(j, field, out);
-    if (!v) return engine::Status::failure(v.error());
-    out = *v;
-    return engine::success();
-}
-
-engine::Status All(std::initializer_list<engine::Status> results) {
-    for (const auto& s : results)
-        if (!s) return s;
-    return engine::success();
-}
-
 }  // namespace
 
 void MainScene::RegisterTemplateTypes() {
@@ -87,21 +44,24 @@ void MainScene::RegisterTemplateTypes() {
     engine::Animation::registerTemplateTypes();
     ObstacleTemplateTypes::Register();
     using engine::TemplateRegistry;
+    using engine::TemplateFields;
     TemplateRegistry::registerComponent("Coin", [](GameObject& o, const Json& j) {
-        if (auto s = OnlyFields(j, {}); !s) return s;
-        o.addComponent<Coin>();
-        return engine::success();
+        TemplateFields f(j);
+        f.only({});
+        if (f.status) o.addComponent<Coin>();
+        return f.status;
     });
     TemplateRegistry::registerComponent("GameSceneryObject", [](GameObject& o, const Json& j) {
+        TemplateFields f(j);
+        f.only({"isMoving", "offsetMultiplier", "positionOffset", "rotation", "animationOnActivate", "animationOnStart"});
         GameSceneryObject p;
-        if (auto s = All({OnlyFields(j, {"isMoving", "offsetMultiplier", "positionOffset", "rotation",
-                                         "animationOnActivate", "animationOnStart"}),
-                          ReadBool(j, "isMoving", p.IsMoving), ReadFloat(j, "offsetMultiplier", p.OffsetMultiplier),
-                          ReadVec(j, "positionOffset", p.PositionOffset), ReadFloat(j, "rotation", p.Rotation),
-                          ReadText(j, "animationOnActivate", p.AnimationToPlayOnActivate),
-                          ReadText(j, "animationOnStart", p.AnimationToPlayOnStart)});
-            !s)
-            return s;
+        f.boolean("isMoving", p.IsMoving);
+        f.number("offsetMultiplier", p.OffsetMultiplier);
+        f.vec("positionOffset", p.PositionOffset);
+        f.number("rotation", p.Rotation);
+        f.text("animationOnActivate", p.AnimationToPlayOnActivate);
+        f.text("animationOnStart", p.AnimationToPlayOnStart);
+        if (!f.status) return f.status;
         auto* c = o.addComponent<GameSceneryObject>();
         c->IsMoving = p.IsMoving;
         c->OffsetMultiplier = p.OffsetMultiplier;
@@ -109,38 +69,45 @@ void MainScene::RegisterTemplateTypes() {
         c->Rotation = p.Rotation;
         c->AnimationToPlayOnActivate = p.AnimationToPlayOnActivate;
         c->AnimationToPlayOnStart = p.AnimationToPlayOnStart;
-        return engine::success();
+        return f.status;
     });
     TemplateRegistry::registerComponent("MeshFloat", [](GameObject& o, const Json& j) {
-        if (auto s = OnlyFields(j, {}); !s) return s;
-        o.addComponent<MeshFloat>();
-        return engine::success();
+        TemplateFields f(j);
+        f.only({});
+        if (f.status) o.addComponent<MeshFloat>();
+        return f.status;
     });
     TemplateRegistry::registerComponent("BillboardPlane", [](GameObject& o, const Json& j) {
+        TemplateFields f(j);
+        f.only({"rotated"});
         bool rotated = true;
-        if (auto s = All({OnlyFields(j, {"rotated"}), ReadBool(j, "rotated", rotated)}); !s) return s;
-        o.addComponent<BillboardPlane>()->rotated = rotated;
-        return engine::success();
+        f.boolean("rotated", rotated);
+        if (f.status) o.addComponent<BillboardPlane>()->rotated = rotated;
+        return f.status;
     });
     TemplateRegistry::registerComponent("AnimateRotation", [](GameObject& o, const Json& j) {
+        TemplateFields f(j);
+        f.only({"startRotation", "endRotation", "timeToRotate", "looping"});
         AnimateRotation a;
-        if (auto s = All({OnlyFields(j, {"startRotation", "endRotation", "timeToRotate", "looping"}),
-                          ReadVec(j, "startRotation", a.startRotation), ReadVec(j, "endRotation", a.endRotation),
-                          ReadFloat(j, "timeToRotate", a.timeToRotate), ReadBool(j, "looping", a.looping)});
-            !s)
-            return s;
+        f.vec("startRotation", a.startRotation);
+        f.vec("endRotation", a.endRotation);
+        f.number("timeToRotate", a.timeToRotate);
+        f.boolean("looping", a.looping);
+        if (!f.status) return f.status;
         auto* c = o.addComponent<AnimateRotation>();
         c->startRotation = a.startRotation;
         c->endRotation = a.endRotation;
         c->timeToRotate = a.timeToRotate;
         c->looping = a.looping;
-        return engine::success();
+        return f.status;
     });
     TemplateRegistry::registerComponent("ScrollTexture", [](GameObject& o, const Json& j) {
+        TemplateFields f(j);
+        f.only({"scrollSpeed"});
         float speed = 50.0f;
-        if (auto s = All({OnlyFields(j, {"scrollSpeed"}), ReadFloat(j, "scrollSpeed", speed)}); !s) return s;
-        o.addComponent<ScrollTexture>()->scrollSpeed = speed;
-        return engine::success();
+        f.number("scrollSpeed", speed);
+        if (f.status) o.addComponent<ScrollTexture>()->scrollSpeed = speed;
+        return f.status;
     });
 }
 

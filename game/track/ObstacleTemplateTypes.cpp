@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioTemplates.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TemplateFields.h"
 #include "engine/core/TemplateRegistry.h"
 #include "game/track/HXObstacleDefinition.h"
 #include "game/track/NoJumpZone.h"
@@ -18,29 +19,24 @@ namespace {
 using Json = nlohmann::json;
 using engine::Status;
 
-Status OnlyFields(const Json& j, std::initializer_list<const char*> known) {
-    for (const auto& [key, value] : j.items()) {
-        bool ok = key == "type";
-        for (const char* k : known) ok = ok || key == k;
-        if (!ok) return Status::failure("unknown field '" + key + "'");
-    }
-    return engine::success();
-}
-
 template <typename E, size_t N>
-Status ReadEnum(const Json& j, const char* field, const std::array<LevelEnumName<E>, N>& names, E& out) {
-    if (!j.contains(field)) return engine::success();
-    if (!j[field].is_string()) return Status::failure(std::string("field '") + field + "' must be text");
+void ReadEnum(engine::TemplateFields& f, const char* field, const std::array<LevelEnumName<E>, N>& names, E& out) {
+    const Json& j = f.j;
+    if (!j.contains(field)) return;
+    if (!j[field].is_string()) {
+        f.fail(field, "must be text");
+        return;
+    }
     const std::string text = j[field].get<std::string>();
     for (const auto& entry : names) {
         if (text == entry.name) {
             out = entry.value;
-            return engine::success();
+            return;
         }
     }
     std::string known;
     for (const auto& entry : names) known += (known.empty() ? "" : ", ") + std::string(entry.name);
-    return Status::failure(std::string("field '") + field + "': unknown value \"" + text + "\" (known: " + known + ")");
+    f.fail(field, ": unknown value \"" + text + "\" (known: " + known + ")");
 }
 
 Status LoadOverride(engine::GameObject& o, const Json& j) {
@@ -48,11 +44,12 @@ Status LoadOverride(engine::GameObject& o, const Json& j) {
     Def::AnimationType animation = Def::AnimationType::DEFAULT;
     Def::HitSound hit = Def::HitSound::DEFAULT;
     Def::IdleSound idle = Def::IdleSound::DEFAULT;
-    for (const Status& s : {OnlyFields(j, {"animation", "hitSound", "idleSound"}),
-                            ReadEnum(j, "animation", kObstacleAnimationTypeNames, animation),
-                            ReadEnum(j, "hitSound", kObstacleHitSoundNames, hit),
-                            ReadEnum(j, "idleSound", kObstacleIdleSoundNames, idle)})
-        if (!s) return s;
+    engine::TemplateFields f(j);
+    f.only({"animation", "hitSound", "idleSound"});
+    ReadEnum(f, "animation", kObstacleAnimationTypeNames, animation);
+    ReadEnum(f, "hitSound", kObstacleHitSoundNames, hit);
+    ReadEnum(f, "idleSound", kObstacleIdleSoundNames, idle);
+    if (!f.status) return f.status;
     auto* c = o.addComponent<ObstacleOverride>();
     c->DefaultAnimationToPlay = c->animationToPlay = animation;
     c->DefaultHitSoundToPlay = c->hitSoundToPlay = hit;
@@ -61,7 +58,11 @@ Status LoadOverride(engine::GameObject& o, const Json& j) {
 }
 
 Status LoadSmash(engine::GameObject& o, const Json& j) {
-    if (Status s = OnlyFields(j, {"colliders", "ignore", "shouldFlip"}); !s) return s;
+    engine::TemplateFields f(j);
+    f.only({"colliders", "ignore", "shouldFlip"});
+    bool flip = true;
+    f.boolean("shouldFlip", flip);
+    if (!f.status) return f.status;
     std::vector<std::string> paths;
     if (j.contains("colliders")) {
         if (!j["colliders"].is_array()) return Status::failure("field 'colliders' must be a list of paths");
@@ -76,11 +77,6 @@ Status LoadSmash(engine::GameObject& o, const Json& j) {
             return Status::failure("field 'ignore' must be a collider index, or -1 for none");
         ignore = j["ignore"].get<int>();
     }
-    bool flip = true;
-    if (j.contains("shouldFlip")) {
-        if (!j["shouldFlip"].is_boolean()) return Status::failure("field 'shouldFlip' must be true or false");
-        flip = j["shouldFlip"].get<bool>();
-    }
     // Set before the component is added: an active object wakes it at once, and waking
     // finds the colliders by these paths.
     auto component = std::make_unique<SmashObstacle>();
@@ -92,15 +88,12 @@ Status LoadSmash(engine::GameObject& o, const Json& j) {
 }
 
 Status LoadZone(engine::GameObject& o, const Json& j) {
-    if (Status s = OnlyFields(j, {"radius"}); !s) return s;
+    engine::TemplateFields f(j);
+    f.only({"radius"});
     float radius = 1.0f;
-    if (j.contains("radius")) {
-        if (!j["radius"].is_number() || j["radius"].get<float>() < 0.0f)
-            return Status::failure("field 'radius' must be a number of 0 or more");
-        radius = j["radius"].get<float>();
-    }
-    o.addComponent<NoJumpZone>()->Radius = radius;
-    return engine::success();
+    f.number("radius", radius, 0.0f);
+    if (f.status) o.addComponent<NoJumpZone>()->Radius = radius;
+    return f.status;
 }
 
 }  // namespace

@@ -177,8 +177,8 @@ TEST_F(ParticleSystemTest, TemplateErrorsNameTheField) {
         {R"({"type": "ParticleSystem", "startLifetime": [2, 1]})", "field 'startLifetime' must be a number 0 or more, or [min, max]"},
         {R"({"type": "ParticleSystem", "bursts": [[0, 2.5]]})", "field 'bursts' entry 0 must be"},
         {R"({"type": "ParticleSystem", "startColor": [1, 1, 1]})", "field 'startColor' must be [r, g, b, a]"},
-        {R"({"type": "ParticleSystem", "shape": "Donut"})", "field 'shape' must be Cone or Sphere"},
-        {R"({"type": "ParticleSystem", "simulationSpace": "Screen"})", "field 'simulationSpace' must be Local or World"},
+        {R"({"type": "ParticleSystem", "shape": "Donut"})", "field 'shape' must be one of \"Cone\", \"Sphere\""},
+        {R"({"type": "ParticleSystem", "simulationSpace": "Screen"})", "field 'simulationSpace' must be one of \"Local\", \"World\""},
         {R"({"type": "ParticleSystem", "rate": 3})", "unknown field 'rate'"},
         {R"({"type": "ParticleSystem", "material": {"blend": "glow"}})", "field 'material' is wrong"},
     };
