@@ -300,12 +300,22 @@ def mega_ramp_start(name, seed):
 
 
 def mega_ramp(name, seed):
-    """A big ramp across the road that throws the rider into the air."""
-    deck = wedge("Ramp", (0, 2.5, 4), (ROAD_W, 5.0, 28), RAMP_DECK, layer=RAMP, tag="MegaRamp", collider=True)
-    parts = road(-HALF, -10) + [deck] + city_sides(seed, tall=True)
+    """A big ramp across the road that throws the rider into the air.
+
+    The lip stands well inside the cell with the road 5 lower beyond it: the rider takes off
+    only once its wheels have left the deck, and must still be on this cell when they do.
+    A lip at the cell's end would hand the rider to the next cell (and its plain riding)
+    before the ground fell away."""
+    start, lip, height = -18.0, 10.0, 5.0
+    length = lip - start
+    deck = wedge("Ramp", (0, height / 2, (start + lip) / 2), (ROAD_W, height, length), RAMP_DECK, layer=RAMP,
+                 tag="MegaRamp", collider=True)
+    parts = road(-HALF, start) + [deck] + road(lip, HALF, name="Landing") + city_sides(seed, tall=True)
+    angle = math.degrees(math.atan2(height, length))
     for i in range(5):
-        parts.append(box(f"Chevron{i}", (0, 0.5 + i * 0.95, -7 + i * 5.2), (4.0, 0.05, 0.5), ORANGE,
-                         rot=(-10.1, 0, 0), unlit=True))
+        z = start + 3.0 + i * 5.2
+        parts.append(box(f"Chevron{i}", (0, (z - start) * height / length + 0.03, z), (4.0, 0.05, 0.5), ORANGE,
+                         rot=(-angle, 0, 0), unlit=True))
     return tile(name, parts)
 
 

@@ -1,10 +1,62 @@
-// The glide after the mega ramp: its length, broken bridges, a dead rider, the flight track.
+// The glide after the mega ramp: its length, broken bridges, a dead rider, the flight track,
+// and the whole flight on the shipped street.
+#include <string>
+
 #include "RiderFixture.h"
+#include "engine/core/Resources.h"
+#include "game/foundation/PoolingManager.h"
+#include "game/profile/DailyTaskManager.h"
+#include "game/rider/RiderScene.h"
 #include "game/rider/RunMenus.h"
+#include "game/track/Clouds.h"
+#include "game/track/CoinCurveGenerator.h"
+#include "game/track/GameCoinManager.h"
+#include "game/track/HXSegmentManager.h"
+#include "game/track/KTSegmentLoader.h"
+#include "game/track/KTTile.h"
+#include "game/track/KTTileLoader.h"
+#include "game/track/LevelDataSource.h"
+#include "game/track/RunHooks.h"
+#include "game/track/TrixelEnvironmentManager.h"
 
 namespace {
 class Glider : public RiderFixture {};
 using T = enCellType;
+
+// The game scene with the real rider, the shipped street models and level data.
+class ShippedStreetFlight : public RiderFixture {
+protected:
+    void SetUp() override {
+        RiderFixture::SetUp();
+        ResetTrack();
+    }
+    void TearDown() override {
+        RiderFixture::TearDown();
+        ResetTrack();
+    }
+    static void ResetTrack() {
+        engine::Resources::clearCache();
+        KTTile::Reset();
+        KTTileLoader::Reset();
+        KTSegmentLoader::Reset();
+        HXSegmentManager::Reset();
+        LevelDataSource::Reset();
+        TrixelEnvironmentManager::Reset();
+        GameCoinManager::Reset();
+        Clouds::Reset();
+        CoinCurveGenerator::Reset();
+        RunHooks::Reset();
+        PoolingManager::Reset();
+        DailyTaskManager::Reset();
+    }
+    static bool InFlightSegment(const stCell::Ref& cell) {
+        if (!cell->tileDefinition) return false;
+        for (const auto* list : {&HXSegmentManager::GliderSegments, &HXSegmentManager::GliderSegments2, &HXSegmentManager::MegaRampSegments})
+            for (const auto& segment : *list)
+                if (segment && segment->Name == cell->tileDefinition->Segment) return true;
+        return false;
+    }
+};
 }  // namespace
 
 TEST_F(Glider, LengthIsTheBasePlusTheUpgradeByTheTaps) {
@@ -54,4 +106,59 @@ TEST_F(Glider, GlideHoldsOverABrokenBridgeAndADeadRiderStaysDead) {
     Frames(3, 1.0f / 60.0f);
     EXPECT_EQ(rider->currentPlayerState, PlayerState::Dead);
     EXPECT_TRUE(PlayerData::BeenOnHill());
+}
+
+TEST_F(ShippedStreetFlight, TheMegaRampLaunchesTheGliderWhichLandsAndTheStreetComesBack) {
+    RiderScene::BuildWithRun();
+    for (int i = 0; i < 600 && !(GameData::GameState == GameState::Playing && !GameData::inCutscene); ++i) Frame(1 / 60.0f);
+    ASSERT_EQ(GameData::GameState, GameState::Playing);
+    GamePlayer* player = GamePlayer::instance;
+    ASSERT_NE(player, nullptr);
+    GameData::IsInvincible = true;  // the street on the way to the ramp is not this test's
+    GameData::GliderLevel = 2;
+    GameData::GliderPower = 0.5f;
+    HXSegmentManager::timeSinceGlider = HXSegmentManager::TimeBetweenGlides;  // the next segment starts a glide
+
+    const float dt = 1 / 60.0f;
+    float t = 0, launchedAt = -1, topAt = -1, landedAt = -1, touchdownAt = -1, secondModeAt = -1, normalAt = -1;
+    float launchSpeed = 0, launchHeight = 0, topHeight = 0;
+    PlayerState last = player->CurrentState();
+    for (int i = 0; i < 120 * 60 && normalAt < 0; ++i, t += dt) {
+        Frame(dt);
+        ASSERT_EQ(GameData::GameState, GameState::Playing) << "at " << t;
+        const PlayerState now = player->CurrentState();
+        PlayerMovement& m = *player->playerMovement;
+        if (last == PlayerState::MegaRamp && now == PlayerState::Flying && launchedAt < 0) {
+            launchedAt = t;
+            launchSpeed = m.playerJumpVelocity;
+            launchHeight = player->playerTransform->position().y;
+        }
+        if (launchedAt >= 0 && topAt < 0 && now == PlayerState::Flying && m.playerJumpVelocity == 0.0f) {
+            topAt = t;
+            topHeight = player->playerTransform->position().y;
+        }
+        if (topAt >= 0 && landedAt < 0 && now == PlayerState::Running) landedAt = t;
+        if (landedAt >= 0 && touchdownAt < 0 && player->IsOnGround()) touchdownAt = t;
+        if (landedAt >= 0 && secondModeAt < 0 && GameData::SpawnFlightTiles2) {
+            secondModeAt = t;
+            EXPECT_FALSE(GameData::SpawnFlightTiles);
+        }
+        if (secondModeAt >= 0 && !GameData::SpawnFlightTiles2 && normalAt < 0) {
+            const stCell::Ref& back = csVelmor::Instance->m_cells.back();
+            if (!InFlightSegment(back) && back->tileDefinition && !back->tileDefinition->Segment.empty()) normalAt = t;
+        }
+        last = now;
+    }
+    ASSERT_GE(launchedAt, 0.0f) << "never left the mega ramp's lip";
+    EXPECT_NEAR(launchSpeed, 10.0f, 0.5f);
+    ASSERT_GE(topAt, 0.0f);
+    EXPECT_NEAR(topHeight - launchHeight, 100.0f / (2 * 7.38f), 0.3f) << "the climb at 10 units per second";
+    ASSERT_GE(landedAt, 0.0f) << "the glide never ended";
+    EXPECT_NEAR(landedAt - topAt, 5.0f + 5.5f * 0.5f, 0.1f) << "base glide plus the upgrade by the taps";
+    ASSERT_GE(touchdownAt, 0.0f);
+    EXPECT_LT(touchdownAt - landedAt, 3.0f);
+    ASSERT_GE(secondModeAt, 0.0f);
+    EXPECT_NEAR(secondModeAt - landedAt, 3.0f, 0.1f);
+    ASSERT_GE(normalAt, 0.0f) << "the street never left flight mode";
+    EXPECT_GE(normalAt - secondModeAt, 15.0f);
 }
