@@ -1,14 +1,19 @@
 // The rider in a started run on the shipped street, seen by the follow camera: a jump asked
-// for by an up swipe and a slide by a down swipe, each caught mid-way. The pictures are kept
-// in the temp folder (rider_run_jump.png, rider_run_slide.png) for a look by eye.
+// for by an up swipe and a slide by a down swipe, each caught mid-way, and an air jump on a
+// board with the jetpack worn. The pictures are kept in the temp folder (rider_run_jump.png,
+// rider_run_slide.png, rider_run_gear.png) for a look by eye.
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/particles/ParticlePass.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
+#include "game/profile/GameData.h"
+#include "game/rider/JetpackController.h"
+#include "game/rider/PlayerPowerups.h"
 #include "game/rider/RiderFixture.h"
 #include "game/rider/RiderScene.h"
 
@@ -24,6 +29,7 @@ TEST_F(RiderRunShots, MidJumpAndMidSlideFromTheFollowCamera) {
     ASSERT_TRUE(renderer) << renderer.error();
     engine::RenderSystem system(**renderer, window->get());
     engine::Engine::get().addSystem(&system, engine::RenderSystem::kOrder);
+    system.addPass(&engine::ParticlePass::get(), engine::ParticlePass::kOrder);  // as the game draws them
 
     RiderScene::BuildWithRun();
     // The run starts once the track stands; the camera's opening move takes its second.
@@ -69,6 +75,31 @@ TEST_F(RiderRunShots, MidJumpAndMidSlideFromTheFollowCamera) {
     ASSERT_GT(slide.width(), 0);
     EXPECT_TRUE(drawnAt(slide, rider->playerTransform->position() + glm::vec3(-0.3f, 0.4f, 0)));
 
+    // On a board, with the double jump picked up: the pack worn on the back, its flames fired.
+    for (int i = 0; i < 120 && !rider->IsOnGround(); ++i) Frame(1 / 60.0f);
+    Frames(60, 1 / 60.0f);
+    GameData::SetHelmetQuantity(1);
+    rider->OnDoubleTap(*InputManager::Instance, engine::Touch{});
+    rider->playerPowerups->Collect(PowerUpType::DoubleJump);
+    Frames(20, 1 / 60.0f);
+    rider->OnSwipeReceived(*InputManager::Instance, Swipe::SwipeDirection::Up);
+    Frames(10, 1 / 60.0f);
+    rider->OnSwipeReceived(*InputManager::Instance, Swipe::SwipeDirection::Up);
+    Frames(3, 1 / 60.0f);
+    JetpackController* jetpack = rider->jetpackController;
+    ASSERT_NE(jetpack, nullptr);
+    ASSERT_NE(jetpack->Jetpack, nullptr);
+    EXPECT_TRUE(jetpack->Jetpack->activeInHierarchy());
+    EXPECT_TRUE(rider->playerHoverBoard->activeInHierarchy());
+    engine::Image gear = shoot("rider_run_gear.png");
+    ASSERT_GT(gear.width(), 0);
+    engine::Transform* tank = jetpack->Jetpack->transform().find("TankR");
+    ASSERT_NE(tank, nullptr);
+    const glm::vec3 at = engine::Camera::main()->worldToScreenPoint(tank->position());
+    const glm::u8vec4 p = gear.at(int(at.x), gear.height() - 1 - int(at.y));
+    EXPECT_GT(int(p.g), int(p.r) + 60) << "the pack's green on the back: " << int(p.r) << "," << int(p.g) << "," << int(p.b);
+
+    system.removePass(&engine::ParticlePass::get());
     engine::Engine::get().removeSystem(&system);
 }
 

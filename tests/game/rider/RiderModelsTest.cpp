@@ -260,7 +260,7 @@ TEST_F(RiderModelsTest, EveryRiderCarriesTheBoardGearAndHangsTheJetpackOnItsBack
     EXPECT_FALSE(log.contains("JetpackController")) << "every bone path names a node of the model";
 }
 
-TEST_F(RiderModelsTest, JetpackGearTemplateErrorsNameTheFileAndField) {
+TEST_F(RiderModelsTest, JetpackGearTemplateFindsItsPartsByPathAndErrorsNameTheFileAndField) {
     engine::Resources::reset();
     struct Case {
         const char* json;
@@ -277,6 +277,22 @@ TEST_F(RiderModelsTest, JetpackGearTemplateErrorsNameTheFileAndField) {
         ASSERT_FALSE(built);
         EXPECT_NE(built.error().find("Riders/Broken.json"), std::string::npos) << built.error();
         EXPECT_NE(built.error().find(c.expect), std::string::npos) << built.error();
+    }
+    // A caped model: each copy finds its own bone and cape, and the cape gives way to the pack.
+    auto caped = engine::TemplateRegistry::build(nlohmann::json::parse(R"({"name": "M",
+        "components": [{"type": "JetpackController", "JetpackBone": "Rig/Back", "Cape": "Rig/Cape"}],
+        "children": [{"name": "Rig", "children": [{"name": "Back"}, {"name": "Cape"}]}]})"),
+                                                 "Riders/Caped.json");
+    ASSERT_TRUE(caped) << caped.error();
+    for (int copy = 0; copy < 2; ++copy) {
+        GameObject* model = GameObject::instantiate(**caped);
+        auto* gear = model->getComponent<JetpackController>();
+        ASSERT_EQ(gear->JetpackBone, model->transform().find("Rig/Back"));
+        ASSERT_EQ(gear->Cape, &model->transform().find("Rig/Cape")->gameObject());
+        gear->ShowJetpack();
+        EXPECT_FALSE(gear->Cape->activeSelf());
+        gear->HideJetpack();
+        EXPECT_TRUE(gear->Cape->activeSelf());
     }
     // A path the model lacks is reported when a copy wakes; the pack then hangs on the root.
     auto built = engine::TemplateRegistry::instantiate(
