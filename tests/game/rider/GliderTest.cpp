@@ -1,6 +1,9 @@
 // The glide after the mega ramp: its length, broken bridges, a dead rider, the flight track,
-// and the whole flight on the shipped street.
+// and the whole flight, glide and helicopter carry, on the shipped street.
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "RiderFixture.h"
 #include "engine/core/Resources.h"
@@ -55,6 +58,31 @@ protected:
             for (const auto& segment : *list)
                 if (segment && segment->Name == cell->tileDefinition->Segment) return true;
         return false;
+    }
+    // The shipped street ridden until the run is under way, the rider unhurt by what stands on it.
+    GamePlayer* StartShippedRun() {
+        RiderScene::BuildWithRun();
+        for (int i = 0; i < 600 && !(GameData::GameState == GameState::Playing && !GameData::inCutscene); ++i) Frame(1 / 60.0f);
+        EXPECT_EQ(GameData::GameState, GameState::Playing);
+        GameData::IsInvincible = true;
+        return GamePlayer::instance;
+    }
+    static float HeightOverRoad(GamePlayer& player) {
+        const PlayerMovement& m = *player.playerMovement;
+        return m.groundRayHit ? player.playerTransform->position().y - m.groundRayCast.point.y : -1.0f;
+    }
+    // A coin is taken within a unit of the rider on each axis, a pickup within two units up or
+    // down: every one of the list's tiles must lie that close to the height the rider flies at.
+    static void ExpectInReach(const HXSegmentManager::SegmentList& list, float height) {
+        for (const auto& segment : list) {
+            for (const auto& tile : segment->Definitions) {
+                for (const glm::vec3& c : tile->CoinLocations)
+                    EXPECT_LE(std::fabs(c.y - height), 1.0f) << segment->Name << ": " << tile->Name << " coin at " << c.y;
+                for (const auto& slot : tile->Powerups)
+                    EXPECT_LT(std::fabs(slot.Position.y - height), 2.0f)
+                        << segment->Name << ": " << tile->Name << " pickup at " << slot.Position.y;
+            }
+        }
     }
 };
 }  // namespace
@@ -161,4 +189,54 @@ TEST_F(ShippedStreetFlight, TheMegaRampLaunchesTheGliderWhichLandsAndTheStreetCo
     EXPECT_NEAR(secondModeAt - landedAt, 3.0f, 0.1f);
     ASSERT_GE(normalAt, 0.0f) << "the street never left flight mode";
     EXPECT_GE(normalAt - secondModeAt, 15.0f);
+}
+
+
+TEST_F(ShippedStreetFlight, TheGlideTilesHoldTheirCoinsAndPickupsAtTheGlideHeight) {
+    GamePlayer* player = StartShippedRun();
+    ASSERT_NE(player, nullptr);
+    HXSegmentManager::timeSinceGlider = HXSegmentManager::TimeBetweenGlides;
+    const float dt = 1 / 60.0f;
+    float held = -1;
+    for (int i = 0; i < 60 * 60 && held < 0; ++i) {
+        Frame(dt);
+        if (player->CurrentState() == PlayerState::Flying && player->playerMovement->playerJumpVelocity == 0.0f)
+            held = HeightOverRoad(*player);
+    }
+    ASSERT_GT(held, 0.0f) << "never reached the top of the glide";
+    Frames(120, dt);
+    ASSERT_EQ(player->CurrentState(), PlayerState::Flying);
+    EXPECT_NEAR(HeightOverRoad(*player), held, 0.01f) << "the glide holds its height";
+    ExpectInReach(HXSegmentManager::GliderSegments, held);
+}
+
+TEST_F(ShippedStreetFlight, TheHelicopterCarriesTheRiderThroughTheCoinsOfTheBoostTiles) {
+    GamePlayer* player = StartShippedRun();
+    ASSERT_NE(player, nullptr);
+    GameData::IsSuperBoosting = true;  // the HUD's super-boost button
+    GameData::SpawnBoostTiles = true;
+    const float dt = 1 / 60.0f;
+    std::vector<float> carry;  // the rider's height over the road on each carried frame
+    float top = -1;
+    int coinsAtTop = -1;
+    PlayerState last = player->CurrentState();
+    for (int i = 0; i < 30 * 60; ++i) {
+        Frame(dt);
+        const PlayerState now = player->CurrentState();
+        if (now == PlayerState::BoostHelicopter) {
+            carry.push_back(HeightOverRoad(*player));
+            top = std::max(top, carry.back());
+            if (coinsAtTop < 0 && player->playerMovement->playerJumpVelocity <= 0.0f && top > 1.0f)
+                coinsAtTop = GameData::CoinsCollectedOnRun;
+        }
+        if (last == PlayerState::BoostHelicopter && now == PlayerState::Running) break;
+        last = now;
+    }
+    ASSERT_EQ(last, PlayerState::BoostHelicopter) << "the helicopter never let go";
+    ASSERT_GE(coinsAtTop, 0) << "the lift never topped out";
+    EXPECT_GT(GameData::CoinsCollectedOnRun, coinsAtTop) << "no coin taken while held at the top";
+    // The lift is short next to the carry: tiles at the top serve most of it.
+    const auto atTop = std::count_if(carry.begin(), carry.end(), [&](float h) { return std::fabs(h - top) < 0.1f; });
+    EXPECT_GT(atTop * 2, static_cast<std::ptrdiff_t>(carry.size())) << "the rider spends most of the carry below its top";
+    ExpectInReach(HXSegmentManager::BoostSegments, top);
 }
