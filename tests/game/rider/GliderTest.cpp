@@ -191,7 +191,6 @@ TEST_F(ShippedStreetFlight, TheMegaRampLaunchesTheGliderWhichLandsAndTheStreetCo
     EXPECT_GE(normalAt - secondModeAt, 15.0f);
 }
 
-
 TEST_F(ShippedStreetFlight, TheGlideTilesHoldTheirCoinsAndPickupsAtTheGlideHeight) {
     GamePlayer* player = StartShippedRun();
     ASSERT_NE(player, nullptr);
