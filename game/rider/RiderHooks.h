@@ -15,12 +15,9 @@ public:
     static inline std::function<void()> ShowTapGlider;
     static inline std::function<void()> HideTapGlider;
     static inline std::function<void()> ShowTiltGlider;
-    // power-up gear: the glider's opening and its glide to the end, the free hoverboard on
-    // the mega ramp's run-up, the rider's coin rings
+    // power-up gear: the glider's opening and its glide to the end (tests stand in for them)
     static inline std::function<void()> OpenGlider;
     static inline std::function<void()> StopFlying;
-    static inline std::function<void()> ShowHelmetForMegaRamp;
-    static inline std::function<void(bool fromRocket)> CreateCoinRings;
     // the glider's power from a tap, while the HUD's boost bar shows
     static inline std::function<void(PlayerState)> TapGlider;
 
@@ -37,8 +34,6 @@ public:
         ShowTiltGlider = nullptr;
         OpenGlider = nullptr;
         StopFlying = nullptr;
-        ShowHelmetForMegaRamp = nullptr;
-        CreateCoinRings = nullptr;
         TapGlider = nullptr;
     }
 };
