@@ -5,6 +5,8 @@
 // onDestroy at the end of the frame in which the object was destroyed.
 #include <cstdint>
 #include <memory>
+#include <type_traits>
+#include <typeinfo>
 
 #include "engine/core/Routine.h"
 
@@ -55,6 +57,15 @@ protected:
 private:
     friend class GameObject;
     friend class Engine;
+    template <typename>
+    friend class ComponentT;
+
+    // Which of the frame's passes the component has work in (kStartPass | kUpdatePass |
+    // kLateUpdatePass). The engine walks only the components that have: a street holds
+    // thousands of renderers and colliders that never run per-frame code. Unknown means all.
+    static constexpr uint8_t kStartPass = 1, kUpdatePass = 2, kLateUpdatePass = 4;
+    static constexpr uint8_t kAllPasses = kStartPass | kUpdatePass | kLateUpdatePass;
+    virtual uint8_t framePasses() const { return kAllPasses; }
 
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
@@ -62,16 +73,34 @@ private:
     bool started_ = false;
     bool enabledState_ = false;  // onEnable delivered and not yet matched by onDisable
     bool destroyed_ = false;
+    uint8_t passes_ = 0;       // framePasses(), asked once when the engine takes it in
+    uint8_t listed_ = 0;       // which of the engine's pass lists hold it (same bits)
     uint32_t slot_ = 0;        // index in the engine's component list
     uint64_t startFrame_ = 0;  // made during a frame: starts in the next one
 };
 
-// Derive from ComponentT<MyComponent> to get clone() from the copy constructor.
+// Derive from ComponentT<MyComponent> to get clone() from the copy constructor, and to have
+// the engine skip the passes MyComponent has no hook for.
 template <typename Derived>
 class ComponentT : public Component {
 public:
     std::unique_ptr<Component> clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+
+private:
+    // A hook not overridden anywhere below Component is still Component's own member. An
+    // override the check can't see (declared protected or private) counts as one.
+    static constexpr uint8_t kDerivedPasses =
+        (requires { requires std::is_same_v<decltype(&Derived::start), void (Component::*)()>; } ? 0 : kStartPass) |
+        (requires { requires std::is_same_v<decltype(&Derived::update), void (Component::*)()>; } ? 0 : kUpdatePass) |
+        (requires { requires std::is_same_v<decltype(&Derived::lateUpdate), void (Component::*)()>; }
+             ? 0
+             : kLateUpdatePass);
+
+    // A class derived from Derived may add hooks Derived lacks: it is walked in every pass.
+    uint8_t framePasses() const override {
+        return typeid(*this) == typeid(Derived) ? kDerivedPasses : kAllPasses;
     }
 };
 

@@ -18,12 +18,25 @@ enum Pass { kStart, kUpdate, kLateUpdate };
 void reportThrow(const Component& c, const char* phase, const char* what) {
     Log::error(std::string("Exception in ") + phase + " of '" + c.gameObject().name() + "': " + what);
 }
+
+// One hook's throw is logged and the pass goes on with the next component.
+template <typename Hook>
+void callGuarded(Component& c, const char* phase, Hook&& hook) {
+    try {
+        hook();
+    } catch (const std::exception& e) {
+        reportThrow(c, phase, e.what());
+    }
+}
 }  // namespace
 
 Engine::Engine() {
     objects_.reserve(4096);
     components_.reserve(8192);
     live_.reserve(8192);
+    awaitingStart_.reserve(4096);
+    updating_.reserve(4096);
+    lateUpdating_.reserve(4096);
     destroyQueue_.reserve(256);
     freeList_.reserve(256);
 }
@@ -46,6 +59,11 @@ void Engine::reset() {
     }
     e.components_.clear();
     e.live_.clear();
+    e.awaitingStart_.clear();
+    e.updating_.clear();
+    e.lateUpdating_.clear();
+    e.walking_ = nullptr;
+    e.passListsStale_ = false;
     e.destroyQueue_.clear();
     e.byId_.clear();
     e.systems_.clear();
@@ -83,12 +101,73 @@ GameObject* Engine::createObject(std::string name, bool asset) {
 
 void Engine::registerComponent(Component* component) {
     component->slot_ = static_cast<uint32_t>(components_.size());
+    component->passes_ = component->framePasses();
+    component->listed_ = 0;
     components_.push_back(component);
     live_.push_back(0);
 }
 
 void Engine::setLive(Component& component, bool live) {
-    if (component.slot_ < live_.size() && components_[component.slot_] == &component) live_[component.slot_] = live;
+    if (component.slot_ >= live_.size() || components_[component.slot_] != &component) return;
+    live_[component.slot_] = live;
+    if (live)
+        enlist(component);
+    else if (component.listed_)
+        passListsStale_ = true;
+}
+
+void Engine::enlist(Component& c) {
+    if (!c.started_) {
+        // Even without a start hook: the start pass is what lets update run.
+        if (c.passes_) enlistIn(awaitingStart_, Component::kStartPass, c);
+        return;
+    }
+    if (c.passes_ & Component::kUpdatePass) enlistIn(updating_, Component::kUpdatePass, c);
+    if (c.passes_ & Component::kLateUpdatePass) enlistIn(lateUpdating_, Component::kLateUpdatePass, c);
+}
+
+void Engine::enlistIn(std::vector<PassEntry>& list, uint8_t bit, Component& c) {
+    if (c.listed_ & bit) return;
+    c.listed_ |= bit;
+    const PassEntry entry{c.slot_, &c};
+    if (list.empty() || list.back().slot < entry.slot) {
+        list.push_back(entry);
+        return;
+    }
+    // An older component came back to life (a pooled copy reused): it takes its place by age.
+    // Behind the walk it waits for the next frame, ahead of it it is reached in this one.
+    const auto at = std::upper_bound(list.begin(), list.end(), entry.slot,
+                                     [](uint32_t slot, const PassEntry& e) { return slot < e.slot; });
+    const size_t index = static_cast<size_t>(at - list.begin());
+    list.insert(at, entry);
+    if (walking_ == &list && index <= walkIndex_) ++walkIndex_;
+}
+
+void Engine::dropFreedEntries() {
+    for (auto* list : {&awaitingStart_, &updating_, &lateUpdating_})
+        for (PassEntry& e : *list)
+            if (e.component && e.component->destroyed_) e.component = nullptr;
+    passListsStale_ = true;
+}
+
+void Engine::tidyPassLists() {
+    auto tidy = [&](std::vector<PassEntry>& list, uint8_t bit, bool dropStarted) {
+        size_t out = 0;
+        for (const PassEntry& e : list) {
+            Component* c = e.component;
+            if (!c) continue;
+            if (c->destroyed_ || !live_[c->slot_] || (dropStarted && c->started_)) {
+                c->listed_ &= static_cast<uint8_t>(~bit);
+                continue;
+            }
+            list[out++] = {c->slot_, c};
+        }
+        list.resize(out);
+    };
+    tidy(awaitingStart_, Component::kStartPass, true);
+    tidy(updating_, Component::kUpdatePass, false);
+    tidy(lateUpdating_, Component::kLateUpdatePass, false);
+    passListsStale_ = false;
 }
 
 void Engine::compactComponents() {
@@ -103,6 +182,7 @@ void Engine::compactComponents() {
     }
     components_.resize(out);
     live_.resize(out);
+    tidyPassLists();
 }
 
 GameObject* Engine::findById(uint64_t id) const {
@@ -161,6 +241,7 @@ void Engine::destroyNow(GameObject& object) {
                 components_[i] = nullptr;
                 live_[i] = 0;
             }
+        dropFreedEntries();
         componentsDirty_ = true;
     } else {
         compactComponents();
@@ -191,34 +272,44 @@ void Engine::unloadSceneObjects() {
     for (GameObject* r : roots) destroyNow(*r);
 }
 
+template <typename Visit>
+void Engine::walk(std::vector<PassEntry>& list, Visit&& visit) {
+    // Components added during the pass wait for the next frame.
+    const size_t count = components_.size();
+    walking_ = &list;
+    // By index, re-read each time: a hook may bring a component back into this list.
+    for (walkIndex_ = 0; walkIndex_ < list.size(); ++walkIndex_) {
+        const PassEntry e = list[walkIndex_];
+        Component* c = e.component;
+        if (!c || e.slot >= count || !live_[e.slot]) continue;
+        if (c->destroyed_ || c->owner_->destroyed_) continue;
+        visit(*c);
+    }
+    walking_ = nullptr;
+}
+
 void Engine::runPass(int pass) {
     const uint64_t frame = Time::frameCount();
-    // Components added during the pass are appended; they wait for the next frame.
-    // The live flags sit apart from the components so that a street full of idle pooled copies
-    // costs a byte each, not a pointer chase each.
-    const size_t count = components_.size();
-    for (size_t i = 0; i < count; ++i) {
-        if (!live_[i]) continue;
-        Component* c = components_[i];
-        if (c->destroyed_ || c->owner_->destroyed_) continue;
-        try {
-            switch (pass) {
-                case kStart:
-                    if (!c->started_ && frame >= c->startFrame_) {
-                        c->started_ = true;
-                        c->start();
-                    }
-                    break;
-                case kUpdate:
-                    if (c->started_) c->update();
-                    break;
-                case kLateUpdate:
-                    if (c->started_) c->lateUpdate();
-                    break;
-            }
-        } catch (const std::exception& e) {
-            reportThrow(*c, pass == kStart ? "start" : pass == kUpdate ? "update" : "lateUpdate", e.what());
-        }
+    switch (pass) {
+        case kStart:
+            walk(awaitingStart_, [&](Component& c) {
+                if (c.started_ || frame < c.startFrame_) return;
+                c.started_ = true;
+                passListsStale_ = true;
+                enlist(c);
+                callGuarded(c, "start", [&] { c.start(); });
+            });
+            break;
+        case kUpdate:
+            walk(updating_, [](Component& c) {
+                if (c.started_) callGuarded(c, "update", [&] { c.update(); });
+            });
+            break;
+        case kLateUpdate:
+            walk(lateUpdating_, [](Component& c) {
+                if (c.started_) callGuarded(c, "lateUpdate", [&] { c.lateUpdate(); });
+            });
+            break;
     }
 }
 
@@ -253,6 +344,8 @@ void Engine::endFrame() {
     if (componentsDirty_) {
         compactComponents();
         componentsDirty_ = false;
+    } else if (passListsStale_) {
+        tidyPassLists();
     }
     SceneManager::activatePending();
 }

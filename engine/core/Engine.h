@@ -71,6 +71,20 @@ private:
     void destroySubtree(GameObject& object, std::vector<GameObject*>& out);
     void compactComponents();
 
+    // The pass lists: components with work in a pass, in creation (slot) order. They may hold
+    // entries that went dead this frame (disabled, destroyed, started); the walk skips them and
+    // tidyPassLists drops them once no walk is running.
+    struct PassEntry {
+        uint32_t slot;  // kept apart: the component may be freed while the entry waits to go
+        Component* component;
+    };
+    void enlist(Component& c);
+    void enlistIn(std::vector<PassEntry>& list, uint8_t bit, Component& c);
+    void dropFreedEntries();
+    void tidyPassLists();
+    template <typename Visit>
+    void walk(std::vector<PassEntry>& list, Visit&& visit);
+
     struct SystemEntry {
         EngineSystem* system;
         int order;
@@ -80,6 +94,12 @@ private:
     std::unordered_map<uint64_t, GameObject*> byId_;
     std::vector<Component*> components_;
     std::vector<uint8_t> live_;  // per slot of components_: enabled on an active object
+    std::vector<PassEntry> awaitingStart_;
+    std::vector<PassEntry> updating_;
+    std::vector<PassEntry> lateUpdating_;
+    std::vector<PassEntry>* walking_ = nullptr;  // the list a pass is walking, and where
+    size_t walkIndex_ = 0;
+    bool passListsStale_ = false;
     std::vector<uint64_t> destroyQueue_;
     std::vector<GameObject*> freeList_;
     RoutineScheduler routines_;

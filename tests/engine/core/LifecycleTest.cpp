@@ -184,3 +184,62 @@ TEST_F(LifecycleTest, FocusLossAndQuitReachComponentsAndSaveThePreferences) {
     PlayerPrefs::reset();
     std::filesystem::remove(file);
 }
+
+namespace {
+struct UpdateOnly : ComponentT<UpdateOnly> {
+    std::string tag;
+    void update() override { gCalls.push_back(tag + ".update"); }
+};
+struct UpdateAndLate : ComponentT<UpdateAndLate> {
+    void update() override { gCalls.push_back("a.update"); }
+    void lateUpdate() override { gCalls.push_back("a.late"); }
+};
+struct LateOnly : ComponentT<LateOnly> {
+private:
+    void lateUpdate() override { gCalls.push_back("b.late"); }
+};
+struct NoHooks : ComponentT<NoHooks> {};
+struct AddsUpdate : NoHooks {
+    std::unique_ptr<Component> clone() const override { return std::make_unique<AddsUpdate>(*this); }
+    void update() override { gCalls.push_back("d.update"); }
+};
+// Brings two objects back during its update: one made before it, one after.
+struct Waker : ComponentT<Waker> {
+    GameObject* older = nullptr;
+    GameObject* younger = nullptr;
+    void update() override {
+        gCalls.push_back("w.update");
+        if (!older || older->activeSelf()) return;
+        older->setActive(true);
+        younger->setActive(true);
+    }
+};
+}  // namespace
+
+// Whatever hooks a component has (a private one, one added by a subclass), each pass calls them
+// in creation order; a component back to life during a pass is reached there only if the pass
+// has not gone by it yet.
+TEST_F(LifecycleTest, PassesKeepCreationOrderForEveryMixOfHooks) {
+    GameObject* a = GameObject::create("a");
+    a->setActive(false);
+    a->addComponent<UpdateAndLate>();
+    GameObject::create("b")->addComponent<LateOnly>();
+    auto* waker = GameObject::create("w")->addComponent<Waker>();
+    GameObject::create("d")->addComponent<AddsUpdate>();
+    GameObject* e = GameObject::create("e");
+    e->addComponent<UpdateOnly>()->tag = "e";
+    GameObject::create("idle")->addComponent<NoHooks>();
+    a->setActive(true);
+    frames(1);
+    a->setActive(false);
+    e->setActive(false);
+    waker->older = a;
+    waker->younger = e;
+    frames(2);
+    const std::vector<std::string> expected = {
+        "a.update", "w.update", "d.update", "e.update", "a.late", "b.late",  // frame 1
+        "w.update", "d.update", "e.update", "a.late", "b.late",              // a wakes behind the walk
+        "a.update", "w.update", "d.update", "e.update", "a.late", "b.late",  // frame 3
+    };
+    EXPECT_EQ(gCalls, expected);
+}
