@@ -8,6 +8,8 @@ Usage: tools/generate_rider_models.py [resources-folder]
   Riders/DeathRocket.json the rocket a crashed rider rides when a death rocket is armed
   Riders/GrindSparks.json, Riders/Splash.json  the grind's sparks and the water's splash
   Powerups/Jetpack.json  the twin-tank pack worn while the double jump runs, with its flames
+  Riders/SoftDot.png     a white dot fading to clear at its rim: the particles' and the blob
+                         shadow's texture, so sparks, spray, flames and shadow have soft edges
 
 The rider's root stands on the road (wheels touch y = 0) facing +z, about 1.75 units tall.
 Its Animation carries the bike clips (Running_*), the hoverboard clips (Hb_*), the chopper
@@ -31,7 +33,9 @@ import json
 import math
 import os
 import re
+import struct
 import sys
+import zlib
 
 # --- palette -----------------------------------------------------------------------------
 TYRE = "#22252A"
@@ -744,14 +748,36 @@ def rgba(hex_colour, alpha=1.0):
     return [round(int(h[i:i + 2], 16) / 255.0, 3) for i in (0, 2, 4)] + [alpha]
 
 
+SOFT_DOT = "Riders/SoftDot"
+
+
+def soft_dot_png(size=32):
+    """White, with alpha falling smoothly from 1 at the centre to 0 at the rim."""
+    rows = []
+    for y in range(size):
+        row = bytearray([0])  # no PNG filter on this row
+        for x in range(size):
+            d = math.hypot((x + 0.5) / size * 2 - 1, (y + 0.5) / size * 2 - 1)
+            t = max(0.0, min(1.0, 1.0 - d))
+            row += bytes([255, 255, 255, round(255 * t * t * (3 - 2 * t))])
+        rows.append(bytes(row))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)  # 8-bit RGBA
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(b"".join(rows), 9)) +
+            chunk(b"IEND", b""))
+
+
 def grind_sparks():
     """Sparks thrown back and up from the wheels while grinding; the rider moves them."""
     ps = {"type": "ParticleSystem", "playOnAwake": False, "looping": True, "duration": 1.0, "maxParticles": 80,
-          "rateOverTime": 70, "startLifetime": [0.15, 0.35], "startSpeed": [2.0, 4.5], "startSize": [0.04, 0.08],
+          "rateOverTime": 70, "startLifetime": [0.15, 0.35], "startSpeed": [2.0, 4.5], "startSize": [0.05, 0.1],
           "startColor": rgba("#FFBE0B"), "gravityModifier": 0.8, "shape": "Cone", "angle": 35,
           "simulationSpace": "World", "seed": 19,
           "colorOverLifetime": [[0] + rgba("#FFFFFF"), [1] + rgba("#F26419", 0.0)],
-          "material": {"blend": "additive"}}
+          "material": {"blend": "additive", "texture": SOFT_DOT}}
     # Local +z turned back along the road and tilted up: the sparks fly behind the wheels.
     return obj("GrindSparks", rot=(-30, 180, 0), components=[ps])
 
@@ -762,7 +788,8 @@ def water_splash():
           "rateOverTime": 0, "bursts": [[0, 45]], "startLifetime": [0.6, 1.0], "startSpeed": [3.0, 6.0],
           "startSize": [0.1, 0.22], "startColor": rgba("#CFE9F7"), "gravityModifier": 1.0, "shape": "Cone",
           "angle": 35, "simulationSpace": "World", "seed": 23,
-          "colorOverLifetime": [[0] + rgba("#FFFFFF"), [1] + rgba("#6FB7E9", 0.0)]}
+          "colorOverLifetime": [[0] + rgba("#FFFFFF"), [1] + rgba("#6FB7E9", 0.0)],
+          "material": {"texture": SOFT_DOT}}
     return obj("Splash", rot=(-90, 0, 0), components=[ps])
 
 
@@ -770,11 +797,11 @@ def jetpack_flame(name, x):
     """A short bright burst out of one nozzle, fired on every air jump."""
     ps = {"type": "ParticleSystem", "playOnAwake": False, "looping": False, "duration": 0.35, "maxParticles": 48,
           "rateOverTime": 70, "bursts": [[0, 16]], "startLifetime": [0.1, 0.22], "startSpeed": [2.5, 4.0],
-          "startSize": [0.04, 0.09], "startColor": rgba(FLAME), "shape": "Cone", "angle": 10,
+          "startSize": [0.07, 0.14], "startColor": rgba(FLAME), "shape": "Cone", "angle": 10,
           "simulationSpace": "Local", "seed": 29 if x < 0 else 31,
           "colorOverLifetime": [[0] + rgba(LIGHT), [0.3] + rgba(FLAME), [1] + rgba(ORANGE, 0.0)],
           "sizeOverLifetime": [[0, 0.6], [0.3, 1.0], [1, 0.3]],
-          "material": {"blend": "additive"}}
+          "material": {"blend": "additive", "texture": SOFT_DOT}}
     # Local +z turned straight down, out of the nozzle.
     return obj(name, (x, -0.29, -0.12), rot=(90, 0, 0), components=[ps])
 
@@ -821,6 +848,8 @@ def main():
     write(os.path.join(root, "Riders", "GrindSparks.json"), grind_sparks())
     write(os.path.join(root, "Riders", "Splash.json"), water_splash())
     write(os.path.join(root, "Powerups", "Jetpack.json"), jetpack())
+    with open(os.path.join(root, SOFT_DOT + ".png"), "wb") as f:
+        f.write(soft_dot_png())
 
 
 if __name__ == "__main__":
