@@ -39,6 +39,7 @@ Engine::Engine() {
     lateUpdating_.reserve(4096);
     destroyQueue_.reserve(256);
     freeList_.reserve(256);
+    marking_.reserve(256);
 }
 
 Engine& Engine::get() {
@@ -196,7 +197,9 @@ void Engine::requestDestroy(GameObject& object) {
         return;
     }
     // Marked now so the rest of this frame sees it as gone; freed at the end of the frame.
-    std::vector<GameObject*> stack{&object};
+    std::vector<GameObject*>& stack = marking_;
+    stack.clear();
+    stack.push_back(&object);
     while (!stack.empty()) {
         GameObject* o = stack.back();
         stack.pop_back();

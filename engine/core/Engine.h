@@ -102,6 +102,7 @@ private:
     bool passListsStale_ = false;
     std::vector<uint64_t> destroyQueue_;
     std::vector<GameObject*> freeList_;
+    std::vector<GameObject*> marking_;  // requestDestroy's walk of the subtree
     RoutineScheduler routines_;
     uint64_t nextId_ = 1;
     bool inFrame_ = false;

@@ -7,6 +7,8 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/core/RecyclingAllocator.h"
+
 namespace engine {
 class GameObject;
 class Transform;
@@ -20,6 +22,9 @@ public:
     CoinCircleGenerator() = default;
     CoinCircleGenerator(const CoinCircleGenerator&) = delete;
     CoinCircleGenerator& operator=(const CoinCircleGenerator&) = delete;
+    // Made and dropped with every ring: the blocks are kept for the next ones.
+    static void* operator new(std::size_t size) { return engine::RecyclingAllocator<CoinCircleGenerator>::take(size); }
+    static void operator delete(void* p, std::size_t size) { engine::RecyclingAllocator<CoinCircleGenerator>::give(p, size); }
     ~CoinCircleGenerator();
 
     engine::GameObject* coin = nullptr;  // not used

@@ -13,6 +13,8 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/core/RecyclingAllocator.h"
+
 #include "game/track/HXObstacleDefinition.h"
 
 namespace engine {
@@ -28,6 +30,9 @@ public:
     HXObstacle(KTManagedGameObject* model, const HXObstacleDefinition& definition, const std::shared_ptr<stCell>& cell);
     HXObstacle(const HXObstacle&) = delete;
     HXObstacle& operator=(const HXObstacle&) = delete;
+    // Made and dropped with every cell: the blocks are kept for the next ones.
+    static void* operator new(std::size_t size) { return engine::RecyclingAllocator<HXObstacle>::take(size); }
+    static void operator delete(void* p, std::size_t size) { engine::RecyclingAllocator<HXObstacle>::give(p, size); }
 
     // Shared with the tile, which the cell keeps alive for as long as the obstacle lives;
     // none after Release.

@@ -2,6 +2,9 @@
 // A pickup standing on a cell (or the daily word's letter): its pooled model and its kind,
 // as the rider reads them when it collects it. The cell owns it and releases it with the
 // cell.
+#include <cstddef>
+
+#include "engine/core/RecyclingAllocator.h"
 #include "game/track/PowerUpType.h"
 
 class KTManagedGameObject;
@@ -11,6 +14,9 @@ public:
     PowerUpObject(KTManagedGameObject* mesh, PowerUpType type) : mesh(mesh), type(type) {}
     PowerUpObject(const PowerUpObject&) = delete;
     PowerUpObject& operator=(const PowerUpObject&) = delete;
+    // Made and dropped with every cell: the blocks are kept for the next ones.
+    static void* operator new(std::size_t size) { return engine::RecyclingAllocator<PowerUpObject>::take(size); }
+    static void operator delete(void* p, std::size_t size) { engine::RecyclingAllocator<PowerUpObject>::give(p, size); }
 
     KTManagedGameObject* mesh = nullptr;  // pooled; none after Release
     PowerUpType type;

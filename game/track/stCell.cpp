@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Random.h"
+#include "engine/core/RecyclingAllocator.h"
 #include "game/foundation/KTManagedGameObject.h"
 #include "game/foundation/PoolingManager.h"
 #include "game/profile/DailyTaskManager.h"
@@ -15,15 +16,72 @@
 #include "game/track/PowerUpObject.h"
 
 stCell::Ref stCell::Create(const glm::vec3& position, enCellType type, const Ref& previous) {
-    Ref cell = std::make_shared<stCell>(position, type, previous);
+    // The cell and its counts in one block, kept for the next cell once the last weak
+    // reference (an obstacle's, a prop's) lets go.
+    Ref cell = std::allocate_shared<stCell>(engine::RecyclingAllocator<stCell>(), position, type, previous);
     cell->SpawnClouds();
     return cell;
 }
 
 stCell::stCell(const glm::vec3& position, enCellType type, const Ref& previousCell)
-    : cellPosition(position), cellType(type), previous(previousCell) {}
+    : cellPosition(position), cellType(type), previous(previousCell) {
+    TakeSpareLists();
+}
 
 stCell::~stCell() = default;
+
+struct stCell::Lists {
+    std::vector<KTManagedGameObject*> clouds;
+    std::vector<Coin*> coins;
+    std::vector<std::unique_ptr<HXObstacle>> obstacleList;
+    std::vector<std::unique_ptr<CoinCircleGenerator>> coinCircles;
+    std::vector<std::unique_ptr<PowerUpObject>> powerUps;
+};
+
+std::vector<stCell::Lists>& stCell::SpareLists() {
+    // More than the cells a track holds at once, so giving lists back never grows it.
+    static std::vector<Lists> spare = [] {
+        std::vector<Lists> v;
+        v.reserve(64);
+        return v;
+    }();
+    return spare;
+}
+
+void stCell::ReleaseSpareLists() {
+    std::vector<Lists>& spare = SpareLists();
+    spare.clear();
+    spare.shrink_to_fit();
+    spare.reserve(64);
+}
+
+void stCell::TakeSpareLists() {
+    std::vector<Lists>& spare = SpareLists();
+    if (spare.empty()) return;
+    Lists& lists = spare.back();
+    clouds.swap(lists.clouds);
+    coins.swap(lists.coins);
+    obstacleList.swap(lists.obstacleList);
+    coinCircles.swap(lists.coinCircles);
+    powerUps.swap(lists.powerUps);
+    spare.pop_back();
+}
+
+void stCell::GiveSpareLists() {
+    if (clouds.capacity() + coins.capacity() + obstacleList.capacity() + coinCircles.capacity() +
+            powerUps.capacity() ==
+        0)
+        return;  // released before: nothing left to give
+    std::vector<Lists>& spare = SpareLists();
+    if (spare.size() == spare.capacity()) return;  // plenty kept already
+    Lists& lists = spare.emplace_back();
+    // Only emptied lists: what is still in them stays with this cell.
+    if (clouds.empty()) lists.clouds.swap(clouds);
+    if (coins.empty()) lists.coins.swap(coins);
+    if (obstacleList.empty()) lists.obstacleList.swap(obstacleList);
+    if (coinCircles.empty()) lists.coinCircles.swap(coinCircles);
+    if (powerUps.empty()) lists.powerUps.swap(powerUps);
+}
 
 void stCell::SpawnClouds() {
     clouds.reserve(Clouds::kSlots);
@@ -77,6 +135,7 @@ void stCell::Release() {
     }
     if (cellModel) PoolingManager::Recycle(cellModel);
     cellModel = nullptr;
+    GiveSpareLists();
     hasInitialized = false;
     hasInitializedObstacles = false;
 

@@ -80,7 +80,15 @@ struct stCell : public std::enable_shared_from_this<stCell> {
     // The scene that owned the pools is going away: drop every handle without touching it.
     void Forget();
 
+    // Lists of released cells wait, emptied with their room kept, for the cells made next:
+    // a warm run builds its cells without a heap allocation. Gives that room back.
+    static void ReleaseSpareLists();
+
 private:
+    struct Lists;
+    static std::vector<Lists>& SpareLists();
+    void TakeSpareLists();
+    void GiveSpareLists();
     void SpawnClouds();
     void ReleasePickupsObstaclesRingsCoins();
 };
