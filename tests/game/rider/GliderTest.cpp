@@ -6,21 +6,9 @@
 #include <vector>
 
 #include "RiderFixture.h"
-#include "engine/core/Resources.h"
-#include "game/foundation/PoolingManager.h"
-#include "game/profile/DailyTaskManager.h"
 #include "game/rider/RiderScene.h"
 #include "game/rider/RunMenus.h"
-#include "game/track/Clouds.h"
-#include "game/track/CoinCurveGenerator.h"
-#include "game/track/GameCoinManager.h"
 #include "game/track/HXSegmentManager.h"
-#include "game/track/KTSegmentLoader.h"
-#include "game/track/KTTile.h"
-#include "game/track/KTTileLoader.h"
-#include "game/track/LevelDataSource.h"
-#include "game/track/RunHooks.h"
-#include "game/track/TrixelEnvironmentManager.h"
 
 namespace {
 class Glider : public RiderFixture {};
@@ -29,29 +17,6 @@ using T = enCellType;
 // The game scene with the real rider, the shipped street models and level data.
 class ShippedStreetFlight : public RiderFixture {
 protected:
-    void SetUp() override {
-        RiderFixture::SetUp();
-        ResetTrack();
-    }
-    void TearDown() override {
-        RiderFixture::TearDown();
-        ResetTrack();
-    }
-    static void ResetTrack() {
-        engine::Resources::clearCache();
-        KTTile::Reset();
-        KTTileLoader::Reset();
-        KTSegmentLoader::Reset();
-        HXSegmentManager::Reset();
-        LevelDataSource::Reset();
-        TrixelEnvironmentManager::Reset();
-        GameCoinManager::Reset();
-        Clouds::Reset();
-        CoinCurveGenerator::Reset();
-        RunHooks::Reset();
-        PoolingManager::Reset();
-        DailyTaskManager::Reset();
-    }
     static bool InFlightSegment(const stCell::Ref& cell) {
         if (!cell->tileDefinition) return false;
         for (const auto* list : {&HXSegmentManager::GliderSegments, &HXSegmentManager::GliderSegments2, &HXSegmentManager::MegaRampSegments})
