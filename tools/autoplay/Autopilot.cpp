@@ -143,16 +143,22 @@ void Autopilot::Think() {
     const float jumpAt = std::max(speed * 0.5f, 2.5f);     // the jump's top over the obstacle
     const float slideAt = std::max(speed * 0.35f, 2.0f);
 
-    // Round what cannot be jumped or slid: towards the lane clear for longest, one lane at a
-    // time (the middle one must be passable for the moment it is crossed); two lanes away
-    // needs twice the warning.
+    // Round what lies ahead, towards the lane clear for longest, one lane at a time (the middle
+    // one must be passable for the moment it is crossed); two lanes away needs twice the
+    // warning. What can be jumped or slid is ridden round too when a lane is clearer, as a
+    // player would: a second obstacle just behind the first often leaves no time for another
+    // jump. Only what cannot be jumped or slid is worth a lane that is not clearer for long.
     int best = -1;
+    const float danger = here.nearest();
     for (int other = 0; other < 3; ++other) {
-        if (other == lane || lanes[other].block <= here.block + 1.0f) continue;
+        if (other == lane) continue;
+        const float clear = lanes[other].nearest();
+        const bool better = clear > danger + 1.0f || (lanes[other].block > here.block + 1.0f && here.block <= danger);
+        if (!better) continue;
         const int steps = std::abs(other - lane);
-        if (here.block > changeAt * static_cast<float>(steps)) continue;
+        if (danger > changeAt * static_cast<float>(steps)) continue;
         if (steps == 2 && lanes[1].block <= changeAt * 0.5f) continue;
-        if (best < 0 || lanes[other].block > lanes[best].block) best = other;
+        if (best < 0 || clear > lanes[best].nearest()) best = other;
     }
     if (best >= 0) {
         Make(best < lane ? Gesture::Left : Gesture::Right);
