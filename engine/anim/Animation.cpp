@@ -23,7 +23,23 @@ void Animation::addClip(std::shared_ptr<const AnimationClip> clip) {
     pathsStale_ = true;
 }
 
-void Animation::awake() { player_.setOwner(gameObject().name()); }
+void Animation::awake() {
+    player_.setOwner(gameObject().name());
+    // A pooled copy wakes when the pool is filled and first binds in play: its room is made now.
+    if (pathsStale_) rebuildPaths();
+    nodes_.reserve(paths_.size());
+    poses_.reserve(paths_.size());
+    player_.reserveBinding(paths_.size());
+}
+
+void Animation::rebuildPaths() {
+    paths_.clear();
+    for (size_t i = 0; i < player_.clipCount(); ++i)
+        for (const auto& n : player_.stateAt(i).clip().nodes())
+            if (std::find(paths_.begin(), paths_.end(), n.path) == paths_.end()) paths_.push_back(n.path);
+    missingWarned_.assign(paths_.size(), false);
+    pathsStale_ = false;
+}
 
 void Animation::onEnable() {
     bound_ = false;  // children may have come or gone while it was off
@@ -36,14 +52,7 @@ void Animation::onDisable() { AnimationSystem::get().remove(*this); }
 void Animation::bindNodes() {
     // Paths change only with the clips; the nodes are looked up again on every enable, which a
     // pooled object does often, so that part allocates nothing.
-    if (pathsStale_) {
-        paths_.clear();
-        for (size_t i = 0; i < player_.clipCount(); ++i)
-            for (const auto& n : player_.stateAt(i).clip().nodes())
-                if (std::find(paths_.begin(), paths_.end(), n.path) == paths_.end()) paths_.push_back(n.path);
-        missingWarned_.assign(paths_.size(), false);
-        pathsStale_ = false;
-    }
+    if (pathsStale_) rebuildPaths();
     nodes_.assign(paths_.size(), nullptr);
     for (size_t i = 0; i < paths_.size(); ++i) {
         nodes_[i] = paths_[i].empty() ? &transform() : transform().find(paths_[i]);

@@ -65,6 +65,7 @@ protected:
 private:
     friend class AnimationSystem;
     void bindNodes();
+    void rebuildPaths();
     void advance(float dt);
     void apply();
     void forgetNode(const Transform* node);

@@ -211,6 +211,11 @@ void AnimationPlayer::bind(size_t targetCount, const std::function<int(std::stri
     }
 }
 
+void AnimationPlayer::reserveBinding(size_t targetCount) {
+    sums_.reserve(targetCount);
+    for (size_t i = 0; i < states_.size(); ++i) targets_[i].reserve(states_[i].clip().nodes().size());
+}
+
 void AnimationPlayer::accumulate(const AnimationState& s, float time, float weight) {
     const size_t index = static_cast<size_t>(&s - states_.data());
     const auto& nodes = s.clip().nodes();

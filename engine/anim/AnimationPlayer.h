@@ -57,6 +57,8 @@ public:
 
     // Resolves every clip's node paths to target indices (negative: not animated here).
     void bind(size_t targetCount, const std::function<int(std::string_view path)>& resolve);
+    // Room for a later bind to that many targets, so binding in play allocates nothing.
+    void reserveBinding(size_t targetCount);
     size_t targetCount() const { return targetCount_; }
     // `poses` (one per target) comes in holding each node's current pose and leaves holding the
     // blended one; a channel no playing clip animates is left with its has-flag false.

@@ -32,6 +32,8 @@ void callGuarded(Component& c, const char* phase, Hook&& hook) {
 
 Engine::Engine() {
     objects_.reserve(4096);
+    byId_.reserve(4096);
+    spareChildLists_.reserve(256);
     components_.reserve(8192);
     live_.reserve(8192);
     awaitingStart_.reserve(4096);
@@ -66,6 +68,7 @@ void Engine::reset() {
     e.walking_ = nullptr;
     e.passListsStale_ = false;
     e.destroyQueue_.clear();
+    e.spareChildLists_.clear();
     e.byId_.clear();
     e.systems_.clear();
     e.inFrame_ = false;
@@ -98,6 +101,12 @@ GameObject* Engine::createObject(std::string name, bool asset) {
     objects_.push_back(std::move(object));
     byId_.emplace(o->id_, o);
     return o;
+}
+
+void Engine::lendChildList(std::vector<Transform*>& children) {
+    if (children.capacity() > 0 || spareChildLists_.empty()) return;
+    children.swap(spareChildLists_.back());
+    spareChildLists_.pop_back();
 }
 
 void Engine::registerComponent(Component* component) {
@@ -259,6 +268,8 @@ void Engine::freeObject(GameObject& o) {
     byId_.erase(o.id_);
     o.transform_.parent_ = nullptr;
     o.transform_.children_.clear();
+    if (o.transform_.children_.capacity() > 0 && spareChildLists_.size() < spareChildLists_.capacity())
+        spareChildLists_.emplace_back().swap(o.transform_.children_);
     const size_t slot = o.slot_;
     const size_t last = objects_.size() - 1;
     if (slot != last) {

@@ -20,6 +20,7 @@
 
 #include "engine/core/EngineSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RecyclingAllocator.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Time.h"
 
@@ -56,6 +57,8 @@ public:
     // Called by GameObject and SceneManager.
     GameObject* createObject(std::string name, bool asset);
     void registerComponent(Component* component);
+    // A transform takes its first child: it gets the room of a gone object's child list.
+    void lendChildList(std::vector<Transform*>& children);
     // The component is active and enabled (it hears the frame's passes) or no longer is.
     void setLive(Component& component, bool live);
     void requestDestroy(GameObject& object);
@@ -91,7 +94,10 @@ private:
     };
     std::vector<SystemEntry> systems_;
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::unordered_map<uint64_t, GameObject*> byId_;
+    std::unordered_map<uint64_t, GameObject*, std::hash<uint64_t>, std::equal_to<uint64_t>,
+                       RecyclingAllocator<std::pair<const uint64_t, GameObject*>>>
+        byId_;
+    std::vector<std::vector<Transform*>> spareChildLists_;  // emptied, room kept, for new objects
     std::vector<Component*> components_;
     std::vector<uint8_t> live_;  // per slot of components_: enabled on an active object
     std::vector<PassEntry> awaitingStart_;

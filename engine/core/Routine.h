@@ -45,6 +45,11 @@ public:
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { exception = std::current_exception(); }
+
+        // Routines start and end all run long (a segment's lock, a timer): their frames reuse
+        // the blocks of ended ones of about the same size. Frame logic only: no locking.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
     };
     using Handle = std::coroutine_handle<promise_type>;
 

@@ -11,6 +11,9 @@
 namespace engine {
 
 struct RoutineScheduler::Entry {
+    static void* operator new(std::size_t size) { return RecyclingAllocator<Entry>::take(size); }
+    static void operator delete(void* p, std::size_t size) { RecyclingAllocator<Entry>::give(p, size); }
+
     uint64_t id = 0;
     const Component* host = nullptr;
     Routine::Handle root;

@@ -5,6 +5,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -71,7 +72,10 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     const glm::vec3 ws = lossyScale();
     detachFromParent();
     parent_ = parent;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_) {
+        if (parent_->children_.capacity() == 0) Engine::get().lendChildList(parent_->children_);
+        parent_->children_.push_back(this);
+    }
     if (worldPositionStays) {
         if (parent_) {
             localPosition_ = parent_->inverseTransformPoint(wp);

@@ -17,6 +17,18 @@
 // with the scene: destroying it here would take pooled coins (its children) with it.
 CoinCircleGenerator::~CoinCircleGenerator() = default;
 
+namespace {
+// Coin lists of released rings, emptied with their room kept, for the rings made next.
+std::vector<std::vector<Coin*>>& SpareCoinLists() {
+    static std::vector<std::vector<Coin*>> spare = [] {
+        std::vector<std::vector<Coin*>> v;
+        v.reserve(32);
+        return v;
+    }();
+    return spare;
+}
+}  // namespace
+
 engine::GameObject* CoinCircleGenerator::Holder() const {
     if (coinHolder == nullptr) return nullptr;
     engine::GameObject* live = engine::GameObject::fromId(m_HolderId);
@@ -33,6 +45,10 @@ void CoinCircleGenerator::OnStart(const std::shared_ptr<stCell>& cell, GameCoinM
     coinHolderTran = &coinHolder->transform();
     coinHolderTran->setPosition(startPos);
     coins.clear();
+    if (coins.capacity() == 0 && !SpareCoinLists().empty()) {
+        coins.swap(SpareCoinLists().back());
+        SpareCoinLists().pop_back();
+    }
     if (coinManager) {
         coins.reserve(static_cast<size_t>(coinsInCircle));
         for (int i = 0; i < coinsInCircle; ++i) {
@@ -127,4 +143,7 @@ void CoinCircleGenerator::Release() {
     coinHolder = nullptr;
     coinHolderTran = nullptr;
     active = false;
+    coins.clear();
+    std::vector<std::vector<Coin*>>& spare = SpareCoinLists();
+    if (coins.capacity() > 0 && spare.size() < spare.capacity()) spare.emplace_back().swap(coins);
 }

@@ -68,6 +68,8 @@ Status ReadSegment(const JsonValue& json, const KTTileLoader::TileDictionary& ti
         if (found == tiles.end())
             return Status::failure("\"Tiles\" element " + std::to_string(i) + ": no tile is named " +
                                    LevelDataParse::Quote(element.text()));
+        // Queueing the segment writes its name into the tile: room for it now, not in play.
+        found->second->Segment.reserve(segment.Name.size());
         segment.Definitions.push_back(found->second);
     }
     shouldTest = LevelDataParse::LenientFlag(json["ShouldTest"].text());

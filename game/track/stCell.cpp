@@ -57,7 +57,15 @@ void stCell::ReleaseSpareLists() {
 
 void stCell::TakeSpareLists() {
     std::vector<Lists>& spare = SpareLists();
-    if (spare.empty()) return;
+    if (spare.empty()) {
+        // Room for a busy cell at once, so the lists passed from cell to cell stop growing soon.
+        clouds.reserve(8);
+        coins.reserve(96);
+        obstacleList.reserve(16);
+        coinCircles.reserve(8);
+        powerUps.reserve(8);
+        return;
+    }
     Lists& lists = spare.back();
     clouds.swap(lists.clouds);
     coins.swap(lists.coins);
