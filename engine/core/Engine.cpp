@@ -68,7 +68,6 @@ void Engine::reset() {
     e.walking_ = nullptr;
     e.passListsStale_ = false;
     e.destroyQueue_.clear();
-    e.spareChildLists_.clear();
     e.byId_.clear();
     e.systems_.clear();
     e.inFrame_ = false;
@@ -101,6 +100,11 @@ GameObject* Engine::createObject(std::string name, bool asset) {
     objects_.push_back(std::move(object));
     byId_.emplace(o->id_, o);
     return o;
+}
+
+void Engine::reserveChildLists(size_t count, size_t room) {
+    while (spareChildLists_.size() < std::min(count, spareChildLists_.capacity()))
+        spareChildLists_.emplace_back().reserve(room);
 }
 
 void Engine::lendChildList(std::vector<Transform*>& children) {

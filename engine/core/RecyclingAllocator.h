@@ -50,6 +50,10 @@ public:
         free_ = b;
         ++kept_;
     }
+    // Makes sure that many blocks wait, so the first of a run's objects find theirs too.
+    static void prefill(std::size_t count) {
+        while (kept_ < count) give(::operator new(sizeof(Slot)), sizeof(T));
+    }
     // Blocks waiting to be handed out again.
     static std::size_t kept() noexcept { return kept_; }
     // Gives the kept blocks back to the heap.

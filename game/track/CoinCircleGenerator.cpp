@@ -6,6 +6,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "game/profile/GameData.h"
 #include "game/track/Coin.h"
@@ -33,6 +34,13 @@ engine::GameObject* CoinCircleGenerator::Holder() const {
     if (coinHolder == nullptr) return nullptr;
     engine::GameObject* live = engine::GameObject::fromId(m_HolderId);
     return (live == coinHolder && !live->isDestroyed()) ? live : nullptr;
+}
+
+void CoinCircleGenerator::ReserveSpare(size_t rings, size_t coinsEach) {
+    std::vector<std::vector<Coin*>>& spare = SpareCoinLists();
+    while (spare.size() < std::min(rings, spare.capacity())) spare.emplace_back().reserve(coinsEach);
+    engine::Engine::get().reserveChildLists(rings, coinsEach);
+    engine::RecyclingAllocator<CoinCircleGenerator>::prefill(rings);
 }
 
 void CoinCircleGenerator::OnStart(const std::shared_ptr<stCell>& cell, GameCoinManager* coinManager, int amount,

@@ -42,6 +42,9 @@ public:
     float collectTime = 0.0f;
     float timeTillCollect = 0.5f;  // seconds from the collect to the banking
 
+    // Room for that many rings made in flight (their coin lists and holders' child lists).
+    static void ReserveSpare(size_t rings, size_t coinsEach);
+
     void OnStart(const std::shared_ptr<stCell>& cell, GameCoinManager* coinManager, int amount,
                  const glm::vec3& startPos);
     // The holder's position, or far above the origin once the ring is gone.

@@ -24,6 +24,7 @@
 #include "game/track/CameraPoseTween.h"
 #include "game/track/Clouds.h"
 #include "game/track/Coin.h"
+#include "game/track/CoinCircleGenerator.h"
 #include "game/track/CoinCurveGenerator.h"
 #include "game/track/GameCoinManager.h"
 #include "game/track/GameSceneryObject.h"
@@ -31,6 +32,7 @@
 #include "game/track/HXSegmentManager.h"
 #include "game/track/KTSegmentLoader.h"
 #include "game/track/KTTileLoader.h"
+#include "game/track/PowerUpObject.h"
 #include "game/track/PowerupPlacement.h"
 #include "game/track/RunHooks.h"
 #include "game/track/RunRider.h"
@@ -102,6 +104,11 @@ void csVelmor::start() {
     }
     DrawingSettings::DetectDimensions();
     if (m_CoinManager) m_CoinManager->CreateCoins(200);
+    // What a run builds and drops again, so its first cells and rings allocate nothing either.
+    stCell::ReserveSpare(24);
+    engine::RecyclingAllocator<HXObstacle>::prefill(128);
+    CoinCircleGenerator::ReserveSpare(24, 8);
+    engine::RecyclingAllocator<PowerUpObject>::prefill(32);
     if (!PlayerData::CompletedTutorial()) GameData::CurrentSubTheme = enCellSubTheme::Tutorial;
     GameData::SpawnFlightTiles = false;
     GameData::SpawnFlightTiles2 = false;

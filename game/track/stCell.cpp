@@ -55,6 +55,18 @@ void stCell::ReleaseSpareLists() {
     spare.reserve(64);
 }
 
+void stCell::ReserveSpare(size_t cells) {
+    // Cells made and released at once: no tile, no model, no draw on the random stream.
+    // Each made cell takes a spare set of lists if one waits and gives one back on release.
+    if (SpareLists().size() >= cells) return;
+    std::vector<Ref> made;
+    made.reserve(cells);
+    while (made.size() < cells)
+        made.push_back(std::allocate_shared<stCell>(engine::RecyclingAllocator<stCell>(), glm::vec3(0.0f),
+                                                    enCellType::Run, nullptr));
+    for (const Ref& cell : made) cell->Release();
+}
+
 void stCell::TakeSpareLists() {
     std::vector<Lists>& spare = SpareLists();
     if (spare.empty()) {

@@ -83,6 +83,8 @@ struct stCell : public std::enable_shared_from_this<stCell> {
     // Lists of released cells wait, emptied with their room kept, for the cells made next:
     // a warm run builds its cells without a heap allocation. Gives that room back.
     static void ReleaseSpareLists();
+    // Room for that many cells made in play (their blocks and lists), made at scene start.
+    static void ReserveSpare(size_t cells);
 
 private:
     struct Lists;
