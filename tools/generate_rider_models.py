@@ -8,6 +8,8 @@ Usage: tools/generate_rider_models.py [resources-folder]
   Riders/DeathRocket.json the rocket a crashed rider rides when a death rocket is armed
   Riders/GrindSparks.json, Riders/Splash.json  the grind's sparks and the water's splash
   Powerups/Jetpack.json  the twin-tank pack worn while the double jump runs, with its flames
+  Powerups/MagnetHelmet.json  the helmet worn while the magnet runs, a horseshoe magnet on top
+  Powerups/BoardHelmet.json   the board's helmet, hung hidden on the head for every run
   Riders/SoftDot.png     a white dot fading to clear at its rim: the particles' and the blob
                          shadow's texture, so sparks, spray, flames and shadow have soft edges
 
@@ -178,6 +180,12 @@ PACK_ON_BACK = (0, 0.32, -0.13)
 PACK_OFFSET = (-0.037, 0.149, 0)
 JETPACK_BONE = "Rig/Body/Torso/JetpackBone"
 
+# The helmets hang on a bone at the middle of the rider's own helmet with the head's axes; the
+# magnet helmet takes that helmet's place (HatHair), the visor stays as the eyes under it.
+HELMET_BONE = "Rig/Body/Torso/Head/HelmetBone"
+HELMET_ON_HEAD = (0, 0.04, -0.02)
+HAT_HAIR = "Rig/Body/Torso/Head/Helmet"
+
 
 def wheel(name, pos, rim):
     return obj(name, pos, children=[
@@ -234,6 +242,7 @@ def rider_model(name, bike, shirt, trousers, helmet, skin):
                 sphere("Face", (0, 0, 0), 0.15, skin),
                 sphere("Helmet", (0, 0.04, -0.02), 0.18, helmet, scale=(1, 0.95, 1.1)),
                 box("Visor", (0, 0.0, 0.15), (0.26, 0.08, 0.06), DARK),
+                obj("HelmetBone", HELMET_ON_HEAD),
             ]),
             arm("ArmL", R["Rig/Body/Torso/ArmL"][0], R["Rig/Body/Torso/ArmL"][1], shirt, skin),
             arm("ArmR", R["Rig/Body/Torso/ArmR"][0], R["Rig/Body/Torso/ArmR"][1], shirt, skin),
@@ -244,7 +253,8 @@ def rider_model(name, bike, shirt, trousers, helmet, skin):
     ])
     anim = {"type": "Animation", "clip": "Running_Run", "playAutomatically": True, "clips": rider_clips()}
     # The board gear (without it the rider can never mount a hoverboard) and the jetpack's hanger.
-    gear = [{"type": "HelmetController"}, {"type": "JetpackController", "JetpackBone": JETPACK_BONE}]
+    gear = [{"type": "HelmetController", "HelmetBone": HELMET_BONE, "HatHair": HAT_HAIR},
+            {"type": "JetpackController", "JetpackBone": JETPACK_BONE}]
     return obj(name, scale=(MODEL_SCALE,) * 3, components=[anim] + gear,
                children=[obj("Rig", children=[bike_parts, body])])
 
@@ -827,6 +837,40 @@ def jetpack():
     return obj("Jetpack", components=[{"type": "JetpackParticles"}], children=parts + flames)
 
 
+def upright(name, parts):
+    """A helmet as the rider copies it: the copy is turned -90 degrees about x, so the parts,
+    built in the head's frame (+y up, +z forward) about HELMET_ON_HEAD in the rider's own units,
+    sit under a child turned +90 that cancels the turn."""
+    return obj(name, children=[obj("Upright", rot=(90, 0, 0), children=parts)])
+
+
+def magnet_helmet():
+    """A red dome over the crown, leaving the face and visor free, with a white peak, and the
+    magnet pickup's horseshoe standing on top: red arms with white tips, open side up, across
+    the head so it reads from behind the rider."""
+    red, white = "#E63946", "#EDEDED"
+    parts = [
+        sphere("Shell", (0, 0.07, -0.01), 0.19, red, scale=(1.02, 0.8, 1.08)),
+        box("Peak", (0, 0.03, 0.2), (0.26, 0.03, 0.1), white, rot=(-12, 0, 0)),
+        box("Stripe", (0, 0.215, -0.01), (0.06, 0.02, 0.3), white),
+        box("Bend", (0, 0.245, -0.01), (0.2, 0.05, 0.06), red),
+        box("ArmL", (-0.075, 0.32, -0.01), (0.05, 0.12, 0.06), red),
+        box("ArmR", (0.075, 0.32, -0.01), (0.05, 0.12, 0.06), red),
+        box("TipL", (-0.075, 0.4, -0.01), (0.056, 0.04, 0.066), white),
+        box("TipR", (0.075, 0.4, -0.01), (0.056, 0.04, 0.066), white),
+    ]
+    return upright("MagnetHelmet", parts)
+
+
+def board_helmet():
+    """A plain shell with a dark visor band: the board's helmet."""
+    parts = [
+        sphere("Shell", (0, 0.01, -0.01), 0.19, "#EDEDED", scale=(1.02, 0.95, 1.1)),
+        box("Visor", (0, -0.03, 0.17), (0.28, 0.07, 0.04), DARK),
+    ]
+    return upright("BoardHelmet", parts)
+
+
 # --- writing -----------------------------------------------------------------------------
 def write(path, model):
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -848,6 +892,8 @@ def main():
     write(os.path.join(root, "Riders", "GrindSparks.json"), grind_sparks())
     write(os.path.join(root, "Riders", "Splash.json"), water_splash())
     write(os.path.join(root, "Powerups", "Jetpack.json"), jetpack())
+    write(os.path.join(root, "Powerups", "MagnetHelmet.json"), magnet_helmet())
+    write(os.path.join(root, "Powerups", "BoardHelmet.json"), board_helmet())
     with open(os.path.join(root, SOFT_DOT + ".png"), "wb") as f:
         f.write(soft_dot_png())
 

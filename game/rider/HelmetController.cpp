@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "game/foundation/GameAudioController.h"
 #include "game/profile/GameData.h"
 #include "game/profile/Mission.h"
@@ -12,9 +13,27 @@ void HelmetController::Show(engine::GameObject* object, bool visible) {
     if (object) object->setActive(visible);
 }
 
-void HelmetController::Hang(engine::GameObject* object, engine::Transform* bone) {
-    if (!object || !bone) return;
-    object->transform().setParent(bone, false);
+void HelmetController::awake() {
+    if (!HelmetBonePath.empty()) HelmetBone = FindOnModel(HelmetBonePath, "HelmetBone");
+    if (!HatHairPath.empty()) {
+        engine::Transform* hat = FindOnModel(HatHairPath, "HatHair");
+        HatHair = hat ? &hat->gameObject() : nullptr;
+    }
+}
+
+engine::Transform* HelmetController::FindOnModel(const std::string& path, const char* field) const {
+    engine::Transform* found = transform().find(path);
+    if (!found)
+        engine::Log::error("HelmetController on '" + gameObject().name() + "': field '" + field + "' names '" + path +
+                           "', which the model does not have");
+    return found;
+}
+
+// Without a head bone the helmets hang on the model itself: left at the world's origin they
+// would outlive the model and pile up one pair a run.
+void HelmetController::Hang(engine::GameObject* object) const {
+    if (!object) return;
+    object->transform().setParent(HelmetBone ? HelmetBone : &transform(), false);
     object->transform().setLocalPosition(glm::vec3(0.0f));
 }
 
@@ -23,8 +42,8 @@ void HelmetController::Setup(engine::GameObject* helmetObject, engine::GameObjec
     GameData::CanUseHelmet = true;
     helmet = helmetObject;
     magnetHelmet = magnetHelmetObject;
-    Hang(helmet, HelmetBone);
-    Hang(magnetHelmet, HelmetBone);
+    Hang(helmet);
+    Hang(magnetHelmet);
     Show(helmet, false);
     Show(magnetHelmet, false);
 }

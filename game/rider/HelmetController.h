@@ -4,6 +4,8 @@
 // the magnet runs, hiding the character's hat or hair. Every scene part may be missing (a
 // model without a head bone, hat or helmet models): the flags still work and the visuals are
 // skipped.
+#include <string>
+
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -18,6 +20,10 @@ public:
     // --- set on the model ---
     engine::Transform* HelmetBone = nullptr;
     engine::GameObject* HatHair = nullptr;
+    // A template names the bone and hat by their paths under the model, because a pointer
+    // copied with the model would still point into the template; waking looks them up.
+    std::string HelmetBonePath;
+    std::string HatHairPath;
     // --- set by Setup ---
     engine::GameObject* helmet = nullptr;
     engine::GameObject* magnetHelmet = nullptr;
@@ -41,6 +47,10 @@ public:
     bool IsActive() const { return isActive; }
 
 protected:
+    void awake() override;
     static void Show(engine::GameObject* object, bool visible);
-    static void Hang(engine::GameObject* object, engine::Transform* bone);
+    void Hang(engine::GameObject* object) const;
+
+private:
+    engine::Transform* FindOnModel(const std::string& path, const char* field) const;
 };

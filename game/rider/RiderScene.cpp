@@ -28,6 +28,9 @@ RunRider* RiderScene::MakeRider(GameObject& riderObject) {
     if (auto sparks = engine::Resources::tryLoadTemplate(kGrindSparksTemplate))
         rider->GrindSparkParticles = GameObject::instantiate(**sparks)->getComponent<engine::ParticleSystem>();
     if (auto splash = engine::Resources::tryLoadTemplate(kSplashTemplate)) rider->SplashParticles = GameObject::instantiate(**splash);
+    // Without them (the loader logs which) the magnet and the board still work, unseen on the head.
+    if (auto helmet = engine::Resources::tryLoadTemplate(kMagnetHelmetTemplate)) rider->MagnetHelmetTemplate = *helmet;
+    if (auto helmet = engine::Resources::tryLoadTemplate(kBoardHelmetTemplate)) rider->PlayerHelmetTemplates = {*helmet};
     GameObject::create("AnimationSpeedController")->addComponent<AnimationSpeedController>();
     return rider;
 }

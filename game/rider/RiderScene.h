@@ -14,6 +14,8 @@ public:
     static constexpr const char* kDeathRocketTemplate = "Riders/DeathRocket";
     static constexpr const char* kGrindSparksTemplate = "Riders/GrindSparks";
     static constexpr const char* kSplashTemplate = "Riders/Splash";
+    static constexpr const char* kMagnetHelmetTemplate = "Powerups/MagnetHelmet";
+    static constexpr const char* kBoardHelmetTemplate = "Powerups/BoardHelmet";
 
     static void Build();
     static void BuildWithRun();

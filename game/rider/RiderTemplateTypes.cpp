@@ -12,6 +12,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "game/rider/AnimationSpeed.h"
 #include "game/rider/HelmetController.h"
+#include "game/rider/HelmetControllerFootballer.h"
 #include "game/rider/JetpackController.h"
 #include "game/rider/JetpackParticles.h"
 
@@ -44,6 +45,19 @@ engine::Status LoadJetpackController(engine::GameObject& o, const Json& j) {
     return engine::success();
 }
 
+// The footballer's extra item stays unset: no rider of ours wears one.
+template <typename T>
+engine::Status LoadHelmetController(engine::GameObject& o, const Json& j) {
+    auto component = std::make_unique<T>();
+    engine::TemplateFields f{j};
+    f.only({"HelmetBone", "HatHair"});
+    ReadPath(f, "HelmetBone", component->HelmetBonePath);
+    ReadPath(f, "HatHair", component->HatHairPath);
+    if (!f.status) return f.status;
+    o.addComponent(std::move(component));  // paths first: joining an active object wakes it
+    return engine::success();
+}
+
 // A component with no fields of its own.
 template <typename T>
 engine::Status LoadPlain(engine::GameObject& o, const Json& j) {
@@ -59,8 +73,9 @@ engine::Status LoadPlain(engine::GameObject& o, const Json& j) {
 void RiderTemplateTypes::Register() {
     engine::ParticleSystem::registerTemplateTypes();  // the grind's sparks, the splash, the jetpack's flames
     AnimationSpeed::RegisterTemplateType();
-    // No fields: the primitive riders carry the board gear's logic without helmet models to hang.
-    engine::TemplateRegistry::registerComponent("HelmetController", LoadPlain<HelmetController>);
+    engine::TemplateRegistry::registerComponent("HelmetController", LoadHelmetController<HelmetController>);
+    engine::TemplateRegistry::registerComponent("HelmetControllerFootballer",
+                                                LoadHelmetController<HelmetControllerFootballer>);
     engine::TemplateRegistry::registerComponent("JetpackController", LoadJetpackController);
     // The flames are the pack's children "LeftFlame" and "RightFlame", found when it wakes.
     engine::TemplateRegistry::registerComponent("JetpackParticles", LoadPlain<JetpackParticles>);

@@ -1,11 +1,13 @@
 // The rider models in a real window: a line-up of riders in the poses of their clips (riding,
 // mid-flip, mid-slide, on a hoverboard, on the death rocket) on a strip of road, the view
-// from behind that the follow camera gives in a run, and a rider wearing the jetpack. The PNGs
-// are kept in the temp folder (rider_lineup.png, rider_behind_jump.png, rider_behind_slide.png,
-// rider_jetpack.png) for a look by eye; the test checks that each rider really drew where it
-// stands and that the jetpack is drawn on the back.
+// from behind that the follow camera gives in a run, a rider wearing the jetpack and one
+// wearing the magnet helmet. The PNGs are kept in the temp folder (rider_lineup.png,
+// rider_behind_jump.png, rider_behind_slide.png, rider_jetpack.png, rider_magnet_helmet.png)
+// for a look by eye; the test checks that each rider really drew where it stands, that the
+// jetpack is drawn on the back and the magnet helmet on the head in place of the rider's own.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -25,7 +27,9 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
+#include "game/rider/HelmetController.h"
 #include "game/rider/JetpackController.h"
+#include "game/rider/RiderScene.h"
 #include "game/rider/RiderTemplateTypes.h"
 #include "game/track/MainScene.h"
 
@@ -193,6 +197,46 @@ TEST_F(RiderModelShots, JetpackWornOnTheBackWithItsFlamesFired) {
     glm::u8vec4 p = pixelAt(shot, *cam, tank->position() + glm::vec3(0.03f, 0, -0.03f));
     EXPECT_GT(int(p.g), int(p.r) + 60) << "pack colour " << int(p.r) << "," << int(p.g) << "," << int(p.b);
     EXPECT_GT(int(p.g), int(p.b)) << "pack colour " << int(p.r) << "," << int(p.g) << "," << int(p.b);
+}
+
+TEST_F(RiderModelShots, MagnetHelmetWornOnTheHeadInPlaceOfTheRidersOwn) {
+    open(540, 540);
+    ASSERT_FALSE(HasFatalFailure());
+    GameObject* rider = pose("Kit", "Running_Run", 0.2f, {0, 0, 0});
+    auto* gear = rider->getComponent<HelmetController>();
+    ASSERT_NE(gear, nullptr);
+    ASSERT_NE(gear->HelmetBone, nullptr);
+    auto copy = [](const char* path) {  // as the rider copies them
+        GameObject* made = GameObject::instantiate(*Resources::loadTemplate(path));
+        made->transform().setRotation(glm::angleAxis(glm::radians(-90.0f), glm::vec3(1, 0, 0)));
+        return made;
+    };
+    gear->Setup(copy(RiderScene::kBoardHelmetTemplate), copy(RiderScene::kMagnetHelmetTemplate), &rider->transform());
+    gear->ShowMagnetHelmet();
+    // In front of the rider, to its right and a little above the head, looking at the head.
+    const glm::vec3 head = gear->HelmetBone->position();
+    const glm::vec3 from = head + glm::vec3(0.9f, 0.35f, 1.6f);
+    const glm::vec3 d = head - from;
+    Camera* cam = camera(from, {glm::degrees(std::asin(-d.y / glm::length(d))), glm::degrees(std::atan2(d.x, d.z)), 0}, 40);
+    Image shot = shoot("rider_magnet_helmet.png");
+    ASSERT_GT(shot.width(), 0);
+    auto rgb = [](glm::u8vec4 p) {
+        return testing::Message() << int(p.r) << "," << int(p.g) << "," << int(p.b);
+    };
+    // The magnet's red on top of the head, and the dome's red beside it (shaded: the light
+    // comes from behind the rider, so red by its share, not its brightness).
+    for (const char* part : {"Upright/ArmR", "Upright/Shell"}) {
+        Transform* t = gear->magnetHelmet->transform().find(part);
+        ASSERT_NE(t, nullptr) << part;
+        const glm::vec3 at = part == std::string("Upright/Shell") ? t->transformPoint({0.1f, 0.08f, 0.05f}) : t->position();
+        const glm::u8vec4 p = pixelAt(shot, *cam, at);
+        EXPECT_GT(int(p.r), 2 * int(p.g) + 20) << part << " colour " << rgb(p);
+        EXPECT_GT(int(p.r), 2 * int(p.b) + 20) << part << " colour " << rgb(p);
+    }
+    // Below the dome the face, not the rider's own yellow helmet.
+    Transform* face = rider->transform().find("Rig/Body/Torso/Head");
+    const glm::u8vec4 p = pixelAt(shot, *cam, face->transformPoint({0, -0.08f, 0.125f}));
+    EXPECT_GT(int(p.b), 60) << "face colour " << rgb(p);
 }
 
 }  // namespace

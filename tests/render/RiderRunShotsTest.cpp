@@ -1,6 +1,6 @@
 // The rider in a started run on the shipped street, seen by the follow camera: a jump asked
 // for by an up swipe and a slide by a down swipe, each caught mid-way, and an air jump on a
-// board with the jetpack worn. The pictures are kept in the temp folder (rider_run_jump.png,
+// board with the jetpack and the magnet helmet worn. The pictures are kept in the temp folder (rider_run_jump.png,
 // rider_run_slide.png, rider_run_gear.png) for a look by eye.
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +12,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 #include "game/profile/GameData.h"
+#include "game/rider/HelmetController.h"
 #include "game/rider/JetpackController.h"
 #include "game/rider/PlayerPowerups.h"
 #include "game/rider/RiderFixture.h"
@@ -81,6 +82,7 @@ TEST_F(RiderRunShots, MidJumpAndMidSlideFromTheFollowCamera) {
     GameData::SetHelmetQuantity(1);
     rider->OnDoubleTap(*InputManager::Instance, engine::Touch{});
     rider->playerPowerups->Collect(PowerUpType::DoubleJump);
+    rider->playerPowerups->Collect(PowerUpType::Magnet);
     Frames(20, 1 / 60.0f);
     rider->OnSwipeReceived(*InputManager::Instance, Swipe::SwipeDirection::Up);
     Frames(10, 1 / 60.0f);
@@ -91,6 +93,9 @@ TEST_F(RiderRunShots, MidJumpAndMidSlideFromTheFollowCamera) {
     ASSERT_NE(jetpack->Jetpack, nullptr);
     EXPECT_TRUE(jetpack->Jetpack->activeInHierarchy());
     EXPECT_TRUE(rider->playerHoverBoard->activeInHierarchy());
+    ASSERT_NE(rider->helmetController, nullptr);
+    ASSERT_NE(rider->helmetController->magnetHelmet, nullptr) << "the scene hands the rider its magnet helmet";
+    EXPECT_TRUE(rider->helmetController->magnetHelmet->activeInHierarchy());
     engine::Image gear = shoot("rider_run_gear.png");
     ASSERT_GT(gear.width(), 0);
     engine::Transform* tank = jetpack->Jetpack->transform().find("TankR");

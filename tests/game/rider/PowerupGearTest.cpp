@@ -180,9 +180,13 @@ TEST_F(PowerupGearTest, HelmetsHideAndShowTheHatAndCopeWithoutOne) {
     helmet->HideMagnetHelmet();
     EXPECT_TRUE(hat->activeSelf());
 
+    // No head bone, hat or board helmet: the magnet helmet still goes with the model.
     auto* bare = engine::GameObject::create("Bare")->addComponent<HelmetControllerFootballer>();
-    bare->Setup(nullptr, nullptr, nullptr);
+    engine::GameObject* loose = engine::GameObject::create("MagnetHelmet");
+    bare->Setup(nullptr, loose, nullptr);
+    EXPECT_EQ(loose->transform().parent(), &bare->transform());
     bare->ShowMagnetHelmet();
+    EXPECT_TRUE(loose->activeSelf());
     bare->HideMagnetHelmet();
     EXPECT_FALSE(bare->isMagnetActive);
 }

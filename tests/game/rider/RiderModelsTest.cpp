@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -15,8 +16,10 @@
 #include "engine/core/TemplateRegistry.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/profile/GameData.h"
 #include "game/rider/GamePlayer.h"
 #include "game/rider/HelmetController.h"
+#include "game/rider/HelmetControllerFootballer.h"
 #include "game/rider/JetpackController.h"
 #include "game/rider/JetpackParticles.h"
 #include "game/rider/RiderScene.h"
@@ -122,6 +125,7 @@ protected:
     }
     void TearDown() override {
         engine::Log::removeSink(&log);
+        GameData::Reset();  // the board gear's setup allows boards
         EngineTest::TearDown();
     }
 
@@ -217,7 +221,7 @@ TEST_F(RiderModelsTest, TheRiderIsABodyOnABikeAboutOnePointEightTall) {
     EXPECT_EQ(model->transform().localPosition(), glm::vec3(0));
 }
 
-TEST_F(RiderModelsTest, EveryRiderCarriesTheBoardGearAndHangsTheJetpackOnItsBack) {
+TEST_F(RiderModelsTest, EveryRiderCarriesTheBoardGearAndHangsTheJetpackOnItsBackAndTheHelmetsOnItsHead) {
     for (const char* name : kRiders) {
         SCOPED_TRACE(name);
         GameObject* model = instantiate(std::string("Riders/") + name);
@@ -256,11 +260,47 @@ TEST_F(RiderModelsTest, EveryRiderCarriesTheBoardGearAndHangsTheJetpackOnItsBack
         EXPECT_GT(low.y, -0.05f) << "above the belt";
         EXPECT_LT(high.y, 0.65f) << "below the top of the shoulders";
         EXPECT_LT(high.x - low.x, 0.42f) << "no wider than the chest";
+
+        // The helmets, copied as the rider copies them (turned -90 degrees about x), sit upright
+        // on the head: in its frame (model units) the magnet's white tips top the red dome, the
+        // peak is in front, the board helmet's visor too.
+        auto* helmets = model->getComponent<HelmetController>();
+        engine::Transform* head = model->transform().find("Rig/Body/Torso/Head");
+        ASSERT_NE(helmets->HelmetBone, nullptr);
+        EXPECT_EQ(helmets->HelmetBone->parent(), head) << "the helmets nod with the head";
+        ASSERT_NE(helmets->HatHair, nullptr);
+        EXPECT_EQ(helmets->HatHair->transform().parent(), head);
+        EXPECT_NE(helmets->HatHair->getComponent<engine::MeshRenderer>(), nullptr) << "the hat is drawn";
+        auto copy = [](const char* path) {
+            GameObject* made = GameObject::instantiate(*engine::Resources::loadTemplate(path));
+            made->transform().setRotation(glm::angleAxis(glm::radians(-90.0f), glm::vec3(1, 0, 0)));
+            return made;
+        };
+        helmets->Setup(copy(RiderScene::kBoardHelmetTemplate), copy(RiderScene::kMagnetHelmetTemplate), &model->transform());
+        ASSERT_NE(helmets->magnetHelmet, nullptr);
+        ASSERT_NE(helmets->helmet, nullptr);
+        EXPECT_FALSE(helmets->magnetHelmet->activeSelf());
+        EXPECT_FALSE(helmets->helmet->activeSelf());
+        auto onHead = [&](GameObject* helmet, const char* part) {
+            engine::Transform* t = helmet->transform().find(std::string("Upright/") + part);
+            EXPECT_NE(t, nullptr) << part;
+            return t ? head->inverseTransformPoint(t->position()) : glm::vec3(0.0f);
+        };
+        const glm::vec3 shell = onHead(helmets->magnetHelmet, "Shell");
+        EXPECT_NEAR(shell.x, 0.0f, 0.01f);
+        EXPECT_GT(shell.y, 0.05f) << "over the crown, the face free below it";
+        EXPECT_LT(onHead(helmets->magnetHelmet, "TipL").x, -0.05f);
+        EXPECT_GT(onHead(helmets->magnetHelmet, "TipR").x, 0.05f);
+        EXPECT_GT(onHead(helmets->magnetHelmet, "TipL").y, shell.y + 0.25f) << "the magnet stands on top";
+        EXPECT_GT(onHead(helmets->magnetHelmet, "Peak").z, shell.z + 0.15f) << "the peak over the eyes";
+        EXPECT_GT(onHead(helmets->helmet, "Visor").z, 0.1f);
+        EXPECT_NEAR(onHead(helmets->helmet, "Shell").y, 0.05f, 0.05f);
     }
     EXPECT_FALSE(log.contains("JetpackController")) << "every bone path names a node of the model";
+    EXPECT_FALSE(log.contains("HelmetController")) << "every bone and hat path names a node of the model";
 }
 
-TEST_F(RiderModelsTest, JetpackGearTemplateFindsItsPartsByPathAndErrorsNameTheFileAndField) {
+TEST_F(RiderModelsTest, GearTemplatesFindTheirPartsByPathAndErrorsNameTheFileAndField) {
     engine::Resources::reset();
     struct Case {
         const char* json;
@@ -270,6 +310,9 @@ TEST_F(RiderModelsTest, JetpackGearTemplateFindsItsPartsByPathAndErrorsNameTheFi
         {R"({"name": "M", "components": [{"type": "JetpackController", "Cape": ""}]})", "'Cape'"},
         {R"({"name": "M", "components": [{"type": "JetpackController", "Bone": "Rig"}]})", "unknown field 'Bone'"},
         {R"({"name": "M", "components": [{"type": "JetpackParticles", "LeftFlame": "X"}]})", "unknown field 'LeftFlame'"},
+        {R"({"name": "M", "components": [{"type": "HelmetController", "HelmetBone": ["Rig"]}]})", "'HelmetBone'"},
+        {R"({"name": "M", "components": [{"type": "HelmetController", "HatHair": "/Rig/Hat"}]})", "'HatHair'"},
+        {R"({"name": "M", "components": [{"type": "HelmetControllerFootballer", "Hat": "Rig"}]})", "unknown field 'Hat'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
@@ -294,13 +337,25 @@ TEST_F(RiderModelsTest, JetpackGearTemplateFindsItsPartsByPathAndErrorsNameTheFi
         gear->HideJetpack();
         EXPECT_TRUE(gear->Cape->activeSelf());
     }
-    // A path the model lacks is reported when a copy wakes; the pack then hangs on the root.
-    auto built = engine::TemplateRegistry::instantiate(
-        nlohmann::json::parse(R"({"name": "M", "components": [{"type": "JetpackController", "JetpackBone": "Rig/Nope"}]})"),
-        "Riders/Broken.json");
+    // The footballer's variant finds its head and hat the same way.
+    auto footballer = engine::TemplateRegistry::instantiate(nlohmann::json::parse(R"({"name": "F",
+        "components": [{"type": "HelmetControllerFootballer", "HelmetBone": "Head", "HatHair": "Head/Cap"}],
+        "children": [{"name": "Head", "children": [{"name": "Cap"}]}]})"),
+                                                            "Riders/Footballer.json");
+    ASSERT_TRUE(footballer) << footballer.error();
+    auto* gear = dynamic_cast<HelmetControllerFootballer*>((*footballer)->getComponent<HelmetController>());
+    ASSERT_NE(gear, nullptr);
+    EXPECT_EQ(gear->HelmetBone, (*footballer)->transform().find("Head"));
+    EXPECT_EQ(gear->HatHair, &(*footballer)->transform().find("Head/Cap")->gameObject());
+    // A path the model lacks is reported when a copy wakes; the gear then hangs on the root.
+    auto built = engine::TemplateRegistry::instantiate(nlohmann::json::parse(R"({"name": "M", "components": [
+        {"type": "JetpackController", "JetpackBone": "Rig/Nope"}, {"type": "HelmetController", "HatHair": "Rig/Hat"}]})"),
+                                                       "Riders/Broken.json");
     ASSERT_TRUE(built) << built.error();
     EXPECT_EQ((*built)->getComponent<JetpackController>()->JetpackBone, nullptr);
     EXPECT_TRUE(log.contains("'JetpackBone' names 'Rig/Nope'"));
+    EXPECT_EQ((*built)->getComponent<HelmetController>()->HatHair, nullptr);
+    EXPECT_TRUE(log.contains("'HatHair' names 'Rig/Hat'"));
 }
 
 TEST_F(RiderModelsTest, TheSceneHandsTheRiderItsEffects) {
@@ -312,7 +367,21 @@ TEST_F(RiderModelsTest, TheSceneHandsTheRiderItsEffects) {
     ASSERT_NE(rider->SplashParticles, nullptr);
     EXPECT_NE(rider->SplashParticles->getComponent<engine::ParticleSystem>(), nullptr);
     EXPECT_NE(GameObject::find("AnimationSpeedController"), nullptr);
-    EXPECT_FALSE(log.contains("Riders/")) << "every rider template loads";
+    EXPECT_NE(rider->MagnetHelmetTemplate, nullptr);
+    ASSERT_EQ(rider->PlayerHelmetTemplates.size(), 1u);
+    EXPECT_NE(rider->PlayerHelmetTemplates[0], nullptr);
+    EXPECT_FALSE(log.contains("Riders/") || log.contains("Powerups/")) << "every rider template loads";
+
+    // Without the helmet files the loader names them and the rider goes bare-headed.
+    const std::filesystem::path empty = std::filesystem::temp_directory_path() / "rider_models_no_helmets";
+    std::filesystem::create_directories(empty);
+    engine::Resources::setRoot(empty);
+    auto* bare = static_cast<GamePlayer*>(RiderScene::MakeRider(*GameObject::create("Bare Rider")));
+    EXPECT_EQ(bare->MagnetHelmetTemplate, nullptr);
+    EXPECT_TRUE(bare->PlayerHelmetTemplates.empty());
+    EXPECT_TRUE(log.contains(RiderScene::kMagnetHelmetTemplate));
+    EXPECT_TRUE(log.contains(RiderScene::kBoardHelmetTemplate));
+    engine::Resources::reset();
     GamePlayer::Reset();
 }
 

@@ -1,8 +1,8 @@
 // The rider's answer to gestures and to what it lands on, on the small fixture street: the
 // tutorial's gesture gate, swipes by rider state, lane changes off the road and into a bus,
 // the jump, the air jump and the jump asked for while falling, springs and their re-arm,
-// water, rails that bend, the dodge estimate, the hoverboard by double tap, and a tutorial
-// retried after a crash.
+// water, rails that bend, the dodge estimate, the magnet helmet, the hoverboard by double
+// tap, and a tutorial retried after a crash.
 #include <cstdint>
 #include <optional>
 
@@ -13,6 +13,7 @@
 #include "game/rider/JetpackController.h"
 #include "game/rider/PlayerAnimation.h"
 #include "game/rider/PlayerPowerups.h"
+#include "game/rider/RiderScene.h"
 #include "game/track/KTTile.h"
 #include "game/track/NoJumpZone.h"
 
@@ -48,6 +49,9 @@ protected:
     }
     void Ride(std::vector<T> types = {T::Run, T::Run, T::Run}) {
         BuildStreet(types);
+        // The helmets the game scene hands the rider.
+        rider->MagnetHelmetTemplate = engine::Resources::loadTemplate(RiderScene::kMagnetHelmetTemplate);
+        rider->PlayerHelmetTemplates = {engine::Resources::loadTemplate(RiderScene::kBoardHelmetTemplate)};
         StartRun();
         Frames(3, kDt);
     }
@@ -292,6 +296,35 @@ TEST_F(Steering, TheAirJumpIsOnePerFlightAndOnlyWithThePickup) {
     EXPECT_FALSE(jetpack->leftFlame->isPlaying());
 }
 
+TEST_F(Steering, TheMagnetPickupPutsTheMagnetHelmetOnInPlaceOfTheHatUntilItRunsOut) {
+    Ride();
+    HelmetController* gear = rider->helmetController;
+    ASSERT_NE(gear, nullptr) << "the rider model carries no helmet gear";
+    ASSERT_NE(gear->magnetHelmet, nullptr);
+    ASSERT_NE(gear->helmet, nullptr);
+    ASSERT_NE(gear->HatHair, nullptr) << "the rider's own helmet";
+    ASSERT_NE(gear->HelmetBone, nullptr);
+    EXPECT_EQ(gear->HelmetBone->parent(), rider->playerTransform->find("Rig/Body/Torso/Head"));
+    EXPECT_EQ(gear->magnetHelmet->transform().parent(), gear->HelmetBone);
+    EXPECT_FALSE(gear->magnetHelmet->activeSelf());
+    EXPECT_TRUE(gear->HatHair->activeInHierarchy());
+
+    rider->playerPowerups->Collect(PowerUpType::Magnet);
+    Frames(2, kDt);
+    EXPECT_TRUE(gear->magnetHelmet->activeInHierarchy());
+    EXPECT_FALSE(gear->HatHair->activeSelf());
+    EXPECT_FALSE(gear->helmet->activeSelf()) << "the board's helmet is never worn";
+    // Upright: the magnet stands above the head.
+    const glm::vec3 head = gear->HelmetBone->position();
+    const glm::vec3 tip = gear->magnetHelmet->transform().find("Upright/TipL")->position();
+    EXPECT_GT(tip.y, head.y + 0.12f);
+
+    GameData::MagnetTimeRemaining = 0.01f;
+    Frames(2, kDt);
+    EXPECT_FALSE(gear->magnetHelmet->activeSelf()) << "taken off when the magnet runs out";
+    EXPECT_TRUE(gear->HatHair->activeInHierarchy()) << "the rider's own helmet back on";
+}
+
 TEST_F(Steering, ASpringThrowsOnceThenWaitsHalfASecondOfPlayToRearm) {
     Ride();
     engine::GameObject* spring = Box("Spring", {0, -0.5f, 200}, {1, 1, 1}, GamePlayer::SpringLayer, "Spring");
@@ -423,6 +456,8 @@ TEST_F(Steering, DoubleTapMountsABoardAndSwitchesTheClipSet) {
     EXPECT_TRUE(PlayerAnimation::onHoverboard);
     EXPECT_STREQ(PlayerAnimation::RUN(), "Hb_Ride");
     EXPECT_TRUE(rider->playerHoverBoard->activeInHierarchy());
+    ASSERT_NE(rider->helmetController->helmet, nullptr);
+    EXPECT_FALSE(rider->helmetController->helmet->activeSelf()) << "the board's helmet is never worn";
     Frames(30, kDt);
     EXPECT_TRUE(rider->playerAnim->IsPlaying("Hb_Ride"));
     Swipe(D::Up);
