@@ -28,6 +28,23 @@ std::vector<std::vector<Coin*>>& SpareCoinLists() {
     }();
     return spare;
 }
+
+// Holders of released rings, hidden, by id (the scene may have taken them since): a flight
+// makes a ring every 0.65 s, and a holder reused is an object not made in play.
+std::vector<uint64_t>& SpareHolders() {
+    static std::vector<uint64_t> spare;
+    return spare;
+}
+
+engine::GameObject* TakeSpareHolder() {
+    std::vector<uint64_t>& spare = SpareHolders();
+    while (!spare.empty()) {
+        engine::GameObject* holder = engine::GameObject::fromId(spare.back());
+        spare.pop_back();
+        if (holder && !holder->isDestroyed()) return holder;
+    }
+    return nullptr;
+}
 }  // namespace
 
 engine::GameObject* CoinCircleGenerator::Holder() const {
@@ -41,6 +58,8 @@ void CoinCircleGenerator::ReserveSpare(size_t rings, size_t coinsEach) {
     while (spare.size() < std::min(rings, spare.capacity())) spare.emplace_back().reserve(coinsEach);
     engine::Engine::get().reserveChildLists(rings, coinsEach);
     engine::RecyclingAllocator<CoinCircleGenerator>::prefill(rings);
+    SpareHolders().clear();  // a new scene: the old holders went with the old one
+    SpareHolders().reserve(rings);
 }
 
 void CoinCircleGenerator::OnStart(const std::shared_ptr<stCell>& cell, GameCoinManager* coinManager, int amount,
@@ -48,10 +67,15 @@ void CoinCircleGenerator::OnStart(const std::shared_ptr<stCell>& cell, GameCoinM
     m_Cell = cell;
     m_CoinManager = coinManager;
     coinsInCircle = std::max(amount, 0);
-    coinHolder = engine::GameObject::create("CoinRing");
+    coinHolder = TakeSpareHolder();
+    if (coinHolder) {
+        coinHolder->setActive(true);
+    } else {
+        coinHolder = engine::GameObject::create("CoinRing");
+    }
     m_HolderId = coinHolder->id();
     coinHolderTran = &coinHolder->transform();
-    coinHolderTran->setPosition(startPos);
+    coinHolderTran->setLocalPositionAndRotation(startPos, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));  // a root: local is world
     coins.clear();
     if (coins.capacity() == 0 && !SpareCoinLists().empty()) {
         coins.swap(SpareCoinLists().back());
@@ -147,7 +171,15 @@ void CoinCircleGenerator::Release() {
     for (Coin* c : coins) {
         if (c && home) c->transform().setParent(home, true);
     }
-    if (holder) engine::GameObject::destroy(holder);
+    if (holder) {
+        std::vector<uint64_t>& spare = SpareHolders();
+        if (spare.size() < spare.capacity()) {
+            holder->setActive(false);
+            spare.push_back(m_HolderId);
+        } else {
+            engine::GameObject::destroy(holder);
+        }
+    }
     coinHolder = nullptr;
     coinHolderTran = nullptr;
     active = false;

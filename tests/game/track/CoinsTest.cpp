@@ -223,3 +223,30 @@ TEST_F(CoinsTest, ReleasedRingGivesItsCoinsBackAndReportsFarAway) {
     EXPECT_EQ(GameData::CoinsMissed, 7);
     for (Coin* c : ringCoins) EXPECT_FALSE(c->IsActive);
 }
+
+// Holders are kept for the next rings: a ring made on a spun, released one starts at its own
+// place, unturned, with its own coins only.
+TEST_F(CoinsTest, RingOnAReusedHolderStartsAfresh) {
+    CoinCircleGenerator::ReserveSpare(2, 7);
+    GameData::deltaTime = 1.0f / 60.0f;
+    auto first = std::make_unique<CoinCircleGenerator>();
+    first->OnStart(cell, pool, 7, glm::vec3(1.5f, 6.0f, 100.0f));
+    for (int i = 0; i < 45; ++i) first->OnUpdate();  // turned 45 degrees
+    engine::GameObject* holder = first->coinHolder;
+    first->Release();
+    frames(1);
+
+    auto second = std::make_unique<CoinCircleGenerator>();
+    const glm::vec3 start(-1.5f, 8.0f, 140.0f);
+    second->OnStart(cell, pool, 7, start);
+    EXPECT_EQ(second->coinHolder, holder) << "the released holder is reused";
+    EXPECT_TRUE(holder->activeInHierarchy());
+    EXPECT_EQ(second->GetRingPos(), start);
+    EXPECT_EQ(holder->transform().childCount(), 7u);
+    for (int i = 0; i < 120; ++i) second->OnUpdate();
+    // Spread in the plane across the track, first coin turned by the frames of this ring only.
+    for (Coin* c : second->coins) EXPECT_NEAR(c->Position.z, start.z, 1e-4f);
+    const glm::vec3 d = second->coins[0]->Position - start;
+    EXPECT_NEAR(glm::degrees(std::atan2(d.y, d.x)), 120.0f, 1.0f);
+    second->Release();
+}
