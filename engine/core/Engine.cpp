@@ -102,11 +102,6 @@ GameObject* Engine::createObject(std::string name, bool asset) {
     return o;
 }
 
-void Engine::reserveChildLists(size_t count, size_t room) {
-    while (spareChildLists_.size() < std::min(count, spareChildLists_.capacity()))
-        spareChildLists_.emplace_back().reserve(room);
-}
-
 void Engine::lendChildList(std::vector<Transform*>& children) {
     if (children.capacity() > 0 || spareChildLists_.empty()) return;
     children.swap(spareChildLists_.back());

@@ -59,8 +59,6 @@ public:
     void registerComponent(Component* component);
     // A transform takes its first child: it gets the room of a gone object's child list.
     void lendChildList(std::vector<Transform*>& children);
-    // Room for the children of objects made in play (a coin ring's holder), made beforehand.
-    void reserveChildLists(size_t count, size_t room);
     // The component is active and enabled (it hears the frame's passes) or no longer is.
     void setLive(Component& component, bool live);
     void requestDestroy(GameObject& object);

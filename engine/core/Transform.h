@@ -28,6 +28,8 @@ public:
     // pools re-parent without it so a prefab keeps its authored local offsets.
     void setParent(Transform* parent, bool worldPositionStays = true);
     size_t childCount() const { return children_.size(); }
+    // Room for that many children, made ahead for an object that will take them in play.
+    void reserveChildren(size_t count) { children_.reserve(count); }
     Transform* child(size_t index) const { return index < children_.size() ? children_[index] : nullptr; }
     // A direct child by name, or a path of names separated by '/'.
     Transform* find(std::string_view nameOrPath) const;

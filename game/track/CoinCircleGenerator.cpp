@@ -6,7 +6,6 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "game/profile/GameData.h"
 #include "game/track/Coin.h"
@@ -56,10 +55,18 @@ engine::GameObject* CoinCircleGenerator::Holder() const {
 void CoinCircleGenerator::ReserveSpare(size_t rings, size_t coinsEach) {
     std::vector<std::vector<Coin*>>& spare = SpareCoinLists();
     while (spare.size() < std::min(rings, spare.capacity())) spare.emplace_back().reserve(coinsEach);
-    engine::Engine::get().reserveChildLists(rings, coinsEach);
     engine::RecyclingAllocator<CoinCircleGenerator>::prefill(rings);
-    SpareHolders().clear();  // a new scene: the old holders went with the old one
-    SpareHolders().reserve(rings);
+    // A new scene: the old holders went with the old one. The new ones are made now, so the
+    // first flight makes none.
+    std::vector<uint64_t>& holders = SpareHolders();
+    holders.clear();
+    holders.reserve(rings);
+    while (holders.size() < rings) {
+        engine::GameObject* holder = engine::GameObject::create("CoinRing");
+        holder->transform().reserveChildren(coinsEach);
+        holder->setActive(false);
+        holders.push_back(holder->id());
+    }
 }
 
 void CoinCircleGenerator::OnStart(const std::shared_ptr<stCell>& cell, GameCoinManager* coinManager, int amount,

@@ -42,7 +42,8 @@ public:
     float collectTime = 0.0f;
     float timeTillCollect = 0.5f;  // seconds from the collect to the banking
 
-    // Room for that many rings made in flight (their coin lists and holders' child lists).
+    // Room for that many rings made in flight: their coin lists, their holders (made here, at
+    // scene start) and the holders' child lists.
     static void ReserveSpare(size_t rings, size_t coinsEach);
 
     void OnStart(const std::shared_ptr<stCell>& cell, GameCoinManager* coinManager, int amount,
