@@ -7,6 +7,7 @@
 #include "game/foundation/GameAudioController.h"
 #include "game/profile/GameData.h"
 #include "game/profile/Mission.h"
+#include "game/rider/ModelPart.h"
 #include "game/rider/RunMenus.h"
 
 void HelmetController::Show(engine::GameObject* object, bool visible) {
@@ -14,19 +15,12 @@ void HelmetController::Show(engine::GameObject* object, bool visible) {
 }
 
 void HelmetController::awake() {
-    if (!HelmetBonePath.empty()) HelmetBone = FindOnModel(HelmetBonePath, "HelmetBone");
+    if (!HelmetBonePath.empty())
+        HelmetBone = ModelPart::Find(*this, "HelmetController", HelmetBonePath, "HelmetBone");
     if (!HatHairPath.empty()) {
-        engine::Transform* hat = FindOnModel(HatHairPath, "HatHair");
+        engine::Transform* hat = ModelPart::Find(*this, "HelmetController", HatHairPath, "HatHair");
         HatHair = hat ? &hat->gameObject() : nullptr;
     }
-}
-
-engine::Transform* HelmetController::FindOnModel(const std::string& path, const char* field) const {
-    engine::Transform* found = transform().find(path);
-    if (!found)
-        engine::Log::error("HelmetController on '" + gameObject().name() + "': field '" + field + "' names '" + path +
-                           "', which the model does not have");
-    return found;
 }
 
 // Without a head bone the helmets hang on the model itself: left at the world's origin they

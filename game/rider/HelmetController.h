@@ -50,7 +50,4 @@ protected:
     void awake() override;
     static void Show(engine::GameObject* object, bool visible);
     void Hang(engine::GameObject* object) const;
-
-private:
-    engine::Transform* FindOnModel(const std::string& path, const char* field) const;
 };

@@ -7,21 +7,15 @@
 #include "engine/core/Resources.h"
 #include "engine/particles/ParticleSystem.h"
 #include "game/rider/JetpackParticles.h"
+#include "game/rider/ModelPart.h"
 
 void JetpackController::awake() {
-    if (!JetpackBonePath.empty()) JetpackBone = FindOnModel(JetpackBonePath, "JetpackBone");
+    if (!JetpackBonePath.empty())
+        JetpackBone = ModelPart::Find(*this, "JetpackController", JetpackBonePath, "JetpackBone");
     if (!CapePath.empty()) {
-        engine::Transform* cape = FindOnModel(CapePath, "Cape");
+        engine::Transform* cape = ModelPart::Find(*this, "JetpackController", CapePath, "Cape");
         Cape = cape ? &cape->gameObject() : nullptr;
     }
-}
-
-engine::Transform* JetpackController::FindOnModel(const std::string& path, const char* field) const {
-    engine::Transform* found = transform().find(path);
-    if (!found)
-        engine::Log::error("JetpackController on '" + gameObject().name() + "': field '" + field + "' names '" + path +
-                           "', which the model does not have");
-    return found;
 }
 
 void JetpackController::Setup(engine::Transform*) {

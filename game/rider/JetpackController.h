@@ -39,7 +39,4 @@ public:
 
 protected:
     void awake() override;
-
-private:
-    engine::Transform* FindOnModel(const std::string& path, const char* field) const;
 };

@@ -10,14 +10,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
-#include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
-#include "game/editor/SGMain.h"
-#include "game/foundation/PoolingManager.h"
-#include "game/profile/DailyTaskManager.h"
 #include "game/profile/GameConstants.h"
 #include "game/profile/GameData.h"
 #include "game/profile/PlayerData.h"
@@ -25,17 +20,8 @@
 #include "game/rider/InputManager.h"
 #include "game/rider/RiderHooks.h"
 #include "game/rider/csSmoothFollow.h"
-#include "game/track/Clouds.h"
-#include "game/track/CoinCurveGenerator.h"
-#include "game/track/GameCoinManager.h"
-#include "game/track/HXSegmentManager.h"
-#include "game/track/KTSegmentLoader.h"
-#include "game/track/KTTile.h"
-#include "game/track/KTTileLoader.h"
-#include "game/track/LevelDataSource.h"
 #include "game/track/MainScene.h"
-#include "game/track/RunHooks.h"
-#include "game/track/TrixelEnvironmentManager.h"
+#include "game/track/TrackStatics.h"
 #include "game/track/csVelmor.h"
 #include "game/track/stCell.h"
 
@@ -73,31 +59,12 @@ protected:
         ResetStatics();
     }
     static void ResetStatics() {
-        engine::Engine::reset();
+        ResetTrackStatics();
         engine::Physics::reset();
-        engine::PlayerPrefs::reset();
-        engine::Input::reset();
-        GameData::Reset();
-        PlayerData::Reset();
-        SGMain::Reset();
-        csVelmor::Reset();
+        engine::Resources::clearCache();
         InputManager::Reset();
         GamePlayer::Reset();
         RiderHooks::Reset();
-        // What a test on the whole game scene (shipped models and level data) leaves behind.
-        engine::Resources::clearCache();
-        KTTile::Reset();
-        KTTileLoader::Reset();
-        KTSegmentLoader::Reset();
-        HXSegmentManager::Reset();
-        LevelDataSource::Reset();
-        TrixelEnvironmentManager::Reset();
-        GameCoinManager::Reset();
-        Clouds::Reset();
-        CoinCurveGenerator::Reset();
-        RunHooks::Reset();
-        PoolingManager::Reset();
-        DailyTaskManager::Reset();
     }
 
     // Cells of the given types from the origin on, the road under all of them, the camera

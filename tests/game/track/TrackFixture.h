@@ -35,6 +35,7 @@
 #include "game/track/MainScene.h"
 #include "game/track/RunHooks.h"
 #include "game/track/StandInRider.h"
+#include "game/track/TrackStatics.h"
 #include "game/track/TrixelEnvironmentManager.h"
 #include "game/track/csVelmor.h"
 #include "game/track/stCell.h"
@@ -65,27 +66,7 @@ protected:
         std::error_code ec;
         std::filesystem::remove_all(root_, ec);
     }
-    static void ResetStatics() {
-        engine::Engine::reset();
-        engine::PlayerPrefs::reset();
-        engine::Input::reset();
-        GameData::Reset();
-        PlayerData::Reset();
-        KTTile::Reset();
-        KTTileLoader::Reset();
-        KTSegmentLoader::Reset();
-        HXSegmentManager::Reset();
-        SGMain::Reset();
-        LevelDataSource::Reset();
-        TrixelEnvironmentManager::Reset();
-        csVelmor::Reset();
-        GameCoinManager::Reset();
-        Clouds::Reset();
-        CoinCurveGenerator::Reset();
-        RunHooks::Reset();
-        PoolingManager::Reset();
-        DailyTaskManager::Reset();
-    }
+    static void ResetStatics() { ResetTrackStatics(); }
 
     // The tiles and segments the scene will load, as the level files hold them.
     void WriteLevel(const std::string& tiles, const std::string& segments) {
