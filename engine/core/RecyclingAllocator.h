@@ -2,9 +2,8 @@
 // Keeps the blocks of objects of one type that come and go all run long (track cells, their
 // obstacles) and hands them out again, so once a run is warm making one costs no heap
 // allocation. As an allocator (allocate_shared: object and counts in one block) or through
-// a class's own operator new and delete:
-//   static void* operator new(std::size_t size) { return RecyclingAllocator<T>::take(size); }
-//   static void operator delete(void* p, std::size_t size) { RecyclingAllocator<T>::give(p, size); }
+// a class's own operator new and delete, which deriving from RecycledBlocks<T> gives it:
+//   class Obstacle : public RecycledBlocks<Obstacle> { ... };
 // Frame logic only: no locking.
 #include <cstddef>
 #include <new>
@@ -75,6 +74,14 @@ private:
     };
     static inline Block* free_ = nullptr;
     static inline std::size_t kept_ = 0;
+};
+
+// new and delete of T through RecyclingAllocator<T>; a class derived from T, being larger,
+// goes to the heap as usual.
+template <typename T>
+struct RecycledBlocks {
+    static void* operator new(std::size_t size) { return RecyclingAllocator<T>::take(size); }
+    static void operator delete(void* p, std::size_t size) noexcept { RecyclingAllocator<T>::give(p, size); }
 };
 
 }  // namespace engine

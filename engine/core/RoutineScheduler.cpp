@@ -10,10 +10,8 @@
 
 namespace engine {
 
-struct RoutineScheduler::Entry {
-    static void* operator new(std::size_t size) { return RecyclingAllocator<Entry>::take(size); }
-    static void operator delete(void* p, std::size_t size) { RecyclingAllocator<Entry>::give(p, size); }
-
+// Routines start and end all run long: their entries' blocks are kept for the next ones.
+struct RoutineScheduler::Entry : RecycledBlocks<Entry> {
     uint64_t id = 0;
     const Component* host = nullptr;
     Routine::Handle root;

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "game/foundation/GameAudioController.h"
 #include "game/profile/GameData.h"
 #include "game/profile/Mission.h"
@@ -17,10 +16,7 @@ void HelmetController::Show(engine::GameObject* object, bool visible) {
 void HelmetController::awake() {
     if (!HelmetBonePath.empty())
         HelmetBone = ModelPart::Find(*this, "HelmetController", HelmetBonePath, "HelmetBone");
-    if (!HatHairPath.empty()) {
-        engine::Transform* hat = ModelPart::Find(*this, "HelmetController", HatHairPath, "HatHair");
-        HatHair = hat ? &hat->gameObject() : nullptr;
-    }
+    if (!HatHairPath.empty()) HatHair = ModelPart::FindObject(*this, "HelmetController", HatHairPath, "HatHair");
 }
 
 // Without a head bone the helmets hang on the model itself: left at the world's origin they

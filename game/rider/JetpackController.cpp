@@ -12,10 +12,7 @@
 void JetpackController::awake() {
     if (!JetpackBonePath.empty())
         JetpackBone = ModelPart::Find(*this, "JetpackController", JetpackBonePath, "JetpackBone");
-    if (!CapePath.empty()) {
-        engine::Transform* cape = ModelPart::Find(*this, "JetpackController", CapePath, "Cape");
-        Cape = cape ? &cape->gameObject() : nullptr;
-    }
+    if (!CapePath.empty()) Cape = ModelPart::FindObject(*this, "JetpackController", CapePath, "Cape");
 }
 
 void JetpackController::Setup(engine::Transform*) {

@@ -12,3 +12,9 @@ engine::Transform* ModelPart::Find(const engine::Component& gear, const char* ge
                            "' names '" + path + "', which the model does not have");
     return found;
 }
+
+engine::GameObject* ModelPart::FindObject(const engine::Component& gear, const char* gearName, const std::string& path,
+                                          const char* field) {
+    engine::Transform* found = Find(gear, gearName, path, field);
+    return found ? &found->gameObject() : nullptr;
+}

@@ -6,6 +6,7 @@
 
 namespace engine {
 class Component;
+class GameObject;
 class Transform;
 }  // namespace engine
 
@@ -13,4 +14,7 @@ class ModelPart {
 public:
     static engine::Transform* Find(const engine::Component& gear, const char* gearName, const std::string& path,
                                    const char* field);
+    // The same, for a part shown and hidden as a whole (a hat, a cape).
+    static engine::GameObject* FindObject(const engine::Component& gear, const char* gearName, const std::string& path,
+                                          const char* field);
 };

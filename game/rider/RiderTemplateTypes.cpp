@@ -32,30 +32,22 @@ void ReadPath(engine::TemplateFields& f, const char* field, std::string& out) {
     out = std::move(path);
 }
 
-engine::Status LoadJetpackController(engine::GameObject& o, const Json& j) {
-    auto component = std::make_unique<JetpackController>();
-    engine::TemplateFields f{j};
-    f.only({"JetpackBone", "Cape"});
-    ReadPath(f, "JetpackBone", component->JetpackBonePath);
-    ReadPath(f, "Cape", component->CapePath);
-    if (!f.status) return f.status;
-    // The paths are set before the component joins the object: an active object wakes it at
-    // once, and waking looks them up.
-    o.addComponent(std::move(component));
-    return engine::success();
-}
-
-// The footballer's extra item stays unset: no rider of ours wears one.
-template <typename T>
-engine::Status LoadHelmetController(engine::GameObject& o, const Json& j) {
-    auto component = std::make_unique<T>();
-    engine::TemplateFields f{j};
-    f.only({"HelmetBone", "HatHair"});
-    ReadPath(f, "HelmetBone", component->HelmetBonePath);
-    ReadPath(f, "HatHair", component->HatHairPath);
-    if (!f.status) return f.status;
-    o.addComponent(std::move(component));  // paths first: joining an active object wakes it
-    return engine::success();
+// Gear naming the bone it hangs on and the part it hides by their paths under the model.
+template <typename T, typename Base>
+engine::TemplateRegistry::Loader GearLoader(const char* bone, std::string Base::*bonePath, const char* hidden,
+                                            std::string Base::*hiddenPath) {
+    return [=](engine::GameObject& o, const Json& j) {
+        auto component = std::make_unique<T>();
+        engine::TemplateFields f{j};
+        f.only({bone, hidden});
+        ReadPath(f, bone, (*component).*bonePath);
+        ReadPath(f, hidden, (*component).*hiddenPath);
+        if (!f.status) return f.status;
+        // The paths are set before the component joins the object: an active object wakes it
+        // at once, and waking looks them up.
+        o.addComponent(std::move(component));
+        return engine::success();
+    };
 }
 
 // A component with no fields of its own.
@@ -73,10 +65,16 @@ engine::Status LoadPlain(engine::GameObject& o, const Json& j) {
 void RiderTemplateTypes::Register() {
     engine::ParticleSystem::registerTemplateTypes();  // the grind's sparks, the splash, the jetpack's flames
     AnimationSpeed::RegisterTemplateType();
-    engine::TemplateRegistry::registerComponent("HelmetController", LoadHelmetController<HelmetController>);
-    engine::TemplateRegistry::registerComponent("HelmetControllerFootballer",
-                                                LoadHelmetController<HelmetControllerFootballer>);
-    engine::TemplateRegistry::registerComponent("JetpackController", LoadJetpackController);
+    using H = HelmetController;
+    engine::TemplateRegistry::registerComponent(
+        "HelmetController", GearLoader<H>("HelmetBone", &H::HelmetBonePath, "HatHair", &H::HatHairPath));
+    // The footballer's extra item stays unset: no rider of ours wears one.
+    engine::TemplateRegistry::registerComponent(
+        "HelmetControllerFootballer",
+        GearLoader<HelmetControllerFootballer>("HelmetBone", &H::HelmetBonePath, "HatHair", &H::HatHairPath));
+    using J = JetpackController;
+    engine::TemplateRegistry::registerComponent(
+        "JetpackController", GearLoader<J>("JetpackBone", &J::JetpackBonePath, "Cape", &J::CapePath));
     // The flames are the pack's children "LeftFlame" and "RightFlame", found when it wakes.
     engine::TemplateRegistry::registerComponent("JetpackParticles", LoadPlain<JetpackParticles>);
 }

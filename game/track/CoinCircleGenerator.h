@@ -17,14 +17,12 @@ class Coin;
 class GameCoinManager;
 struct stCell;
 
-class CoinCircleGenerator {
+// Made and dropped with every ring: the blocks are kept for the next ones.
+class CoinCircleGenerator : public engine::RecycledBlocks<CoinCircleGenerator> {
 public:
     CoinCircleGenerator() = default;
     CoinCircleGenerator(const CoinCircleGenerator&) = delete;
     CoinCircleGenerator& operator=(const CoinCircleGenerator&) = delete;
-    // Made and dropped with every ring: the blocks are kept for the next ones.
-    static void* operator new(std::size_t size) { return engine::RecyclingAllocator<CoinCircleGenerator>::take(size); }
-    static void operator delete(void* p, std::size_t size) { engine::RecyclingAllocator<CoinCircleGenerator>::give(p, size); }
     ~CoinCircleGenerator();
 
     engine::GameObject* coin = nullptr;  // not used

@@ -25,14 +25,12 @@ class Transform;
 class KTManagedGameObject;
 struct stCell;
 
-class HXObstacle {
+// Made and dropped with every cell: the blocks are kept for the next ones.
+class HXObstacle : public engine::RecycledBlocks<HXObstacle> {
 public:
     HXObstacle(KTManagedGameObject* model, const HXObstacleDefinition& definition, const std::shared_ptr<stCell>& cell);
     HXObstacle(const HXObstacle&) = delete;
     HXObstacle& operator=(const HXObstacle&) = delete;
-    // Made and dropped with every cell: the blocks are kept for the next ones.
-    static void* operator new(std::size_t size) { return engine::RecyclingAllocator<HXObstacle>::take(size); }
-    static void operator delete(void* p, std::size_t size) { engine::RecyclingAllocator<HXObstacle>::give(p, size); }
 
     // Shared with the tile, which the cell keeps alive for as long as the obstacle lives;
     // none after Release.

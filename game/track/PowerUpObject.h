@@ -9,14 +9,12 @@
 
 class KTManagedGameObject;
 
-class PowerUpObject {
+// Made and dropped with every cell: the blocks are kept for the next ones.
+class PowerUpObject : public engine::RecycledBlocks<PowerUpObject> {
 public:
     PowerUpObject(KTManagedGameObject* mesh, PowerUpType type) : mesh(mesh), type(type) {}
     PowerUpObject(const PowerUpObject&) = delete;
     PowerUpObject& operator=(const PowerUpObject&) = delete;
-    // Made and dropped with every cell: the blocks are kept for the next ones.
-    static void* operator new(std::size_t size) { return engine::RecyclingAllocator<PowerUpObject>::take(size); }
-    static void operator delete(void* p, std::size_t size) { engine::RecyclingAllocator<PowerUpObject>::give(p, size); }
 
     KTManagedGameObject* mesh = nullptr;  // pooled; none after Release
     PowerUpType type;

@@ -48,13 +48,6 @@ std::vector<stCell::Lists>& stCell::SpareLists() {
     return spare;
 }
 
-void stCell::ReleaseSpareLists() {
-    std::vector<Lists>& spare = SpareLists();
-    spare.clear();
-    spare.shrink_to_fit();
-    spare.reserve(64);
-}
-
 void stCell::ReserveSpare(size_t cells) {
     // Cells made and released at once: no tile, no model, no draw on the random stream.
     // Each made cell takes a spare set of lists if one waits and gives one back on release.

@@ -80,10 +80,9 @@ struct stCell : public std::enable_shared_from_this<stCell> {
     // The scene that owned the pools is going away: drop every handle without touching it.
     void Forget();
 
-    // Lists of released cells wait, emptied with their room kept, for the cells made next:
-    // a warm run builds its cells without a heap allocation. Gives that room back.
-    static void ReleaseSpareLists();
-    // Room for that many cells made in play (their blocks and lists), made at scene start.
+    // Lists of released cells wait, emptied with their room kept, for the cells made next, so
+    // a warm run builds its cells without a heap allocation. Room for that many cells made in
+    // play (their blocks and lists), made at scene start.
     static void ReserveSpare(size_t cells);
 
 private:

@@ -7,10 +7,8 @@
 using engine::RecyclingAllocator;
 
 namespace {
-struct Piece {
+struct Piece : engine::RecycledBlocks<Piece> {
     int value = 0;
-    static void* operator new(std::size_t size) { return RecyclingAllocator<Piece>::take(size); }
-    static void operator delete(void* p, std::size_t size) { RecyclingAllocator<Piece>::give(p, size); }
 };
 struct BiggerPiece : Piece {
     long more[4] = {};
