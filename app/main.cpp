@@ -12,7 +12,7 @@
 #include "UiSampleScene.h"
 #include "RunnerOptions.h"
 #include "game/foundation/BootScene.h"
-#include "game/foundation/GameScenes.h"
+#include "game/GameSceneInventory.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
 
     engine::Random::initState(opt.seedGiven ? opt.seed : std::random_device{}());
     BootScene::InitialiseProcess(!(*host)->headless());
-    GameScenes::RegisterAll();
+    GameSceneInventory::RegisterAll();
     engine::SceneManager::registerScene(EngineTestScene::kName, EngineTestScene::build);
     engine::SceneManager::registerScene(UiSampleScene::kName, UiSampleScene::build);
     if (!engine::SceneManager::loadScene(opt.scene)) {

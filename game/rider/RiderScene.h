@@ -1,7 +1,8 @@
 #pragma once
-// The game scene "main" with the real rider: the touch input, the rider controller on the
-// object "Rider" and the follow camera on the main camera. "main-run" is the same scene with
-// a run started as soon as the track stands, for screenshots, soak runs and tests.
+// The rider's part of the game scene: the touch input, the rider controller on the object
+// "Rider" and the follow camera on the main camera. Build and BuildWithRun are the track and
+// the rider alone, for the rider's own tests and benches; the game's scenes are assembled in
+// GameSceneInventory.
 namespace engine {
 class GameObject;
 }
@@ -9,7 +10,6 @@ class RunRider;
 
 class RiderScene {
 public:
-    static constexpr const char* kRunSceneName = "main-run";
     static constexpr const char* kShadowTemplate = "Riders/Shadow";
     static constexpr const char* kDeathRocketTemplate = "Riders/DeathRocket";
     static constexpr const char* kGrindSparksTemplate = "Riders/GrindSparks";

@@ -1,10 +1,10 @@
 #pragma once
-// The game scene "main": the level-data loaders, the object pool, the coin pool, the
+// The track's part of the game scene: the level-data loaders, the object pool, the coin pool, the
 // clouds, the rider and the run controller, the menu camera and the street's light and fog.
 // The run controller builds the first track when the scene starts, so the street stands
 // behind the menus from the first frame.
 //
-// The app registers it: engine::SceneManager::registerScene(MainScene::kName, MainScene::Build).
+// The game's own scenes add the real rider and the rest of the scene to it (GameSceneInventory).
 #include <functional>
 
 namespace engine {
@@ -14,7 +14,6 @@ class RunRider;
 
 class MainScene {
 public:
-    static constexpr const char* kName = "main";
     static constexpr const char* kCoinTemplate = "Env/Coins/Coin";
     static constexpr const char* kCloudTemplates[] = {"Env/Clouds/Cloud_1", "Env/Clouds/Cloud_2", "Env/Clouds/Cloud_3"};
 

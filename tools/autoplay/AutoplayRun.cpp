@@ -13,8 +13,8 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/RenderTemplates.h"
 #include "engine/ui/UiSystem.h"
+#include "game/GameSceneInventory.h"
 #include "game/profile/GameData.h"
-#include "game/rider/RiderScene.h"
 #include "game/track/MainScene.h"
 #include "game/track/csVelmor.h"
 
@@ -36,8 +36,8 @@ AutoplayRun::AutoplayRun(const AutoplayOptions& options) : options_(options), ho
     engine::RenderTemplates::registerTypes();
     engine::AudioTemplates::registerTypes();
     MainScene::RegisterTemplateTypes();
-    engine::SceneManager::registerScene(MainScene::kName, RiderScene::Build);
-    engine::SceneManager::loadScene(MainScene::kName);
+    GameSceneInventory::RegisterAll();
+    engine::SceneManager::loadScene(GameSceneInventory::kMainScene);
     const float dt = 1.0f / static_cast<float>(options.fps);
     // The street settles behind the menu for a moment, as it does before a player taps play.
     for (int i = 0; i < 5; ++i) e.step(dt);

@@ -8,7 +8,7 @@
 #include "game/PluginInterface/KTNotificationsManager.h"
 #include "game/foundation/AudioManager.h"
 #include "game/foundation/GameAudioController.h"
-#include "game/foundation/GameSceneServices.h"
+#include "game/GameSceneInventory.h"
 #include "game/foundation/KTMsgBox.h"
 #include "game/foundation/NotificationController.h"
 #include "platform/notifications/NotificationService.h"
@@ -43,7 +43,7 @@ protected:
 TEST_F(GameSceneServicesTest, TheSceneComesUpWithAmbienceAndMutingReachesTheTrack) {
     WritePlainLevel();
     MainScene::Build();
-    GameSceneServices::Build();
+    GameSceneInventory::BuildServices();
     frames(2);
     ASSERT_NE(csVelmor::Instance, nullptr);
     ASSERT_NE(AudioManager::Manager, nullptr);

@@ -1,18 +1,42 @@
-#include "game/foundation/GameSceneServices.h"
+#include "game/GameSceneInventory.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "game/foundation/AudioManager.h"
+#include "game/foundation/BootScene.h"
 #include "game/foundation/GameAudioController.h"
 #include "game/foundation/KTMsgBox.h"
 #include "game/foundation/NotificationController.h"
 #include "game/profile/GameData.h"
 #include "game/profile/PlayerData.h"
+#include "game/rider/RiderScene.h"
+#include "game/rider/RunStarter.h"
+#include "game/track/MainScene.h"
 #include "game/track/csVelmor.h"
 
 using engine::GameObject;
 
-void GameSceneServices::Build() {
+void GameSceneInventory::RegisterAll() {
+    BootScene::Register();
+    engine::SceneManager::registerScene(kMainScene, BuildMain);
+    engine::SceneManager::registerScene(kRunScene, BuildRun);
+}
+
+void GameSceneInventory::BuildMain() {
+    // The menu manager's creation will come first here: its creation callback must run before
+    // any other component of the scene starts.
+
+    MainScene::BuildWithRider(&RiderScene::MakeRider);
+    BuildServices();
+}
+
+void GameSceneInventory::BuildRun() {
+    BuildMain();
+    GameObject::create("RunStarter")->addComponent<RunStarter>();
+}
+
+void GameSceneInventory::BuildServices() {
     // The stored options reach the run state when the game scene opens, so runs are heard at
     // the player's volumes (the menu manager copies them again whenever it reloads the options).
     GameData::OptionSensitivity = PlayerData::Sensitivity();

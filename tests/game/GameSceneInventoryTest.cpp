@@ -1,0 +1,92 @@
+// The game scene as the runner builds it holds every object a run needs, each with the
+// component the rest of the game reaches it through, and comes up without an error.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "GameSceneFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "game/foundation/PoolingManager.h"
+#include "game/rider/AnimationSpeedController.h"
+#include "game/rider/BoostHelicopter.h"
+#include "game/rider/RunStarter.h"
+#include "game/track/Clouds.h"
+#include "game/track/GameCoinManager.h"
+#include "game/track/KTSegmentLoader.h"
+#include "game/track/KTTileLoader.h"
+
+namespace {
+
+using engine::GameObject;
+
+struct Holding {
+    const char* object;
+    const char* component;
+    std::function<bool(GameObject&)> has;
+    // The static the rest of the game reaches it through, where it has one.
+    std::function<bool(GameObject&)> reached = nullptr;
+};
+
+template <typename T>
+std::function<bool(GameObject&)> Has() {
+    return [](GameObject& o) { return o.getComponent<T>() != nullptr; };
+}
+template <typename T>
+std::function<bool(GameObject&)> Is(T* const& instance) {
+    return [&instance](GameObject& o) { return instance && instance == o.getComponent<T>(); };
+}
+
+std::vector<Holding> MainSceneHoldings() {
+    return {
+        {"Main Camera", "Camera", Has<engine::Camera>()},
+        {"Main Camera", "csSmoothFollow", Has<csSmoothFollow>()},
+        {"PoolingManager", "PoolingManager", Has<PoolingManager>()},
+        {"LevelData", "KTTileLoader", Has<KTTileLoader>()},
+        {"LevelData", "KTSegmentLoader", Has<KTSegmentLoader>()},
+        {"GameCoinManager", "GameCoinManager", Has<GameCoinManager>(), Is(GameCoinManager::Instance)},
+        {"Clouds", "Clouds", Has<Clouds>(), Is(Clouds::m_Instance)},
+        {"Rider", "GamePlayer", Has<GamePlayer>(), Is(GamePlayer::instance)},
+        {"csVelmor", "csVelmor", Has<csVelmor>(), Is(csVelmor::Instance)},
+        {"InputManager", "InputManager", Has<InputManager>(), Is(InputManager::Instance)},
+        {"BoostHelicopter", "BoostHelicopter", Has<BoostHelicopter>()},
+        {"AnimationSpeedController", "AnimationSpeedController", Has<AnimationSpeedController>()},
+        {"GameAudioController", "GameAudioController", Has<GameAudioController>(), Is(GameAudioController::Instance)},
+        {"AudioManager", "AudioManager", Has<AudioManager>(), Is(AudioManager::Manager)},
+        {"KTMsgBox", "KTMsgBox", Has<KTMsgBox>(), Is(KTMsgBox::instance)},
+        {"NotificationController", "NotificationController", Has<NotificationController>()},
+    };
+}
+
+class GameSceneInventoryTest : public GameSceneFixture {
+protected:
+    void ExpectHoldings() {
+        for (const Holding& h : MainSceneHoldings()) {
+            GameObject* object = GameObject::find(h.object);
+            ASSERT_NE(object, nullptr) << "no object \"" << h.object << "\"";
+            EXPECT_TRUE(h.has(*object)) << h.object << " has no " << h.component;
+            if (h.reached) EXPECT_TRUE(h.reached(*object)) << h.component << " on " << h.object << " is not the one the game reaches";
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(GameSceneInventoryTest, MainHoldsEveryObjectOfARunAndComesUpClean) {
+    LoadScene(GameSceneInventory::kMainScene);
+    ExpectHoldings();
+    EXPECT_EQ(GameObject::find("RunStarter"), nullptr) << "\"main\" waits for the play button";
+    Frames(30, 1 / 60.0f);
+    EXPECT_TRUE(csVelmor::Instance->StartedUp());
+    EXPECT_EQ(GameData::GameState, GameState::MainMenu);
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 0u) << (log.lines().empty() ? "" : log.lines().back().text);
+}
+
+TEST_F(GameSceneInventoryTest, MainRunIsTheSameSceneWithARunUnderWay) {
+    LoadScene(GameSceneInventory::kRunScene);
+    ExpectHoldings();
+    ASSERT_NE(GameObject::find("RunStarter"), nullptr);
+    Frames(30, 1 / 60.0f);
+    EXPECT_EQ(GameData::GameState, GameState::Playing);
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 0u) << (log.lines().empty() ? "" : log.lines().back().text);
+}
