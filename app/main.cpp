@@ -13,6 +13,7 @@
 #include "RunnerOptions.h"
 #include "game/foundation/BootScene.h"
 #include "game/GameSceneInventory.h"
+#include "game/track/LevelDataSource.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -96,6 +97,13 @@ int main(int argc, char** argv) {
             last = now;
         }
         engine.step(dt);
+        // The game scene without its level data has no track to ride: a run that went on
+        // would pass for a good one.
+        if (!LevelDataSource::LoadFailure.empty()) {
+            std::fprintf(stderr, "runner: %s\n", LevelDataSource::LoadFailure.c_str());
+            engine.quit();
+            return 1;
+        }
     }
     engine.quit();
     if (!opt.screenshot.empty()) {

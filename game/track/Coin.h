@@ -2,6 +2,7 @@
 // One coin of the coin pool. Its logical position (Position) is what the rider's pickup test
 // reads; the transform follows it whenever the coin is updated. A coin riding on an
 // obstacle's model keeps its offset from that model until the magnet takes it.
+#include <cstddef>
 #include <cstdint>
 
 #include <glm/gtc/quaternion.hpp>
@@ -34,6 +35,9 @@ public:
     stCell* m_ParentCell = nullptr;  // never filled
     int MonetaryValue = 1;
     bool FromCurve = false;  // part of an arc: the rider plays the rising coin sound
+    // Its place in the pool's list of handed-out coins while it is out, so taking it back
+    // needs no search.
+    size_t PoolIndex = 0;
 
     // The object the coin rides on (an obstacle's model), or null; null as well once that
     // object has been destroyed.

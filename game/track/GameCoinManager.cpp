@@ -1,6 +1,5 @@
 #include "game/track/GameCoinManager.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include <glm/gtc/quaternion.hpp>
@@ -51,10 +50,11 @@ Coin* GameCoinManager::HandOut(const glm::vec3& position, engine::GameObject* pa
         if (m_Made == before) return nullptr;  // could not make one: logged already
     }
     Coin* coin = InactiveCoins.front();
-    InactiveCoins.erase(InactiveCoins.begin());
+    InactiveCoins.pop_front();
     coin->Activate(position, parent, static_cast<float>(Coins.size()));
     coin->MonetaryValue = 1;
     coin->FromCurve = false;
+    coin->PoolIndex = Coins.size();
     Coins.push_back(coin);
     return coin;
 }
@@ -67,12 +67,16 @@ Coin* GameCoinManager::SpawnCoin(const glm::vec3& offset, engine::GameObject* pa
 
 void GameCoinManager::DestroyCoin(Coin* coin) {
     if (coin == nullptr) return;
-    if (std::find(InactiveCoins.begin(), InactiveCoins.end(), coin) != InactiveCoins.end()) {
+    const bool handedOut = coin->PoolIndex < Coins.size() && Coins[coin->PoolIndex] == coin;
+    if (!handedOut) {
         engine::Log::warning("Inactive coins already has this coin!");
         return;
     }
     coin->Deactivate();
-    if (auto it = std::find(Coins.begin(), Coins.end(), coin); it != Coins.end()) Coins.erase(it);
+    Coin* last = Coins.back();
+    Coins[coin->PoolIndex] = last;
+    last->PoolIndex = coin->PoolIndex;
+    Coins.pop_back();
     InactiveCoins.push_back(coin);
 }
 

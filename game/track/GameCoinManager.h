@@ -2,13 +2,15 @@
 // The coin pool of the game scene. Coins are far too many for the general object pool, so
 // they have their own: made at scene start, handed out as cells are built, taken back when
 // collected or when their cell goes. It only grows (one coin at a time when it runs dry)
-// and never destroys a coin. Each playing frame it spins the coins of the rider's cell and
+// and never destroys a coin. Handing out and taking back are constant time whatever the
+// pool's size: a long arc or a big reload must not turn either quadratic. Each playing frame it spins the coins of the rider's cell and
 // its two neighbours with one shared rotation.
 #include <vector>
 
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/RingQueue.h"
 
 namespace engine {
 class GameObject;
@@ -29,8 +31,8 @@ public:
     engine::GameObject* CoinTemplate = nullptr;  // the coin model, set by the scene
     float rotation = 0.0f;  // the common spin angle, degrees
     int CoinIndex = 0;      // not used
-    std::vector<Coin*> Coins;          // handed out, in hand-out order
-    std::vector<Coin*> InactiveCoins;  // available, in return order
+    std::vector<Coin*> Coins;                  // handed out; a coin taken back leaves its place to the last
+    engine::RingQueue<Coin*> InactiveCoins;  // available, oldest return first
 
     void CreateCoins(int maxCoins);
     Coin* SpawnCoin(const glm::vec3& position);

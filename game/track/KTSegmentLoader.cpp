@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/json/JsonDocument.h"
@@ -46,19 +47,26 @@ constexpr Route kRoutes[] = {
 };
 static_assert(std::size(kRoutes) == kSegmentSpawnLocNames.size());
 
-engine::Result<float> RequiredFloat(const JsonValue& owner, std::string_view key) {
-    const std::string& text = owner[key].text();
-    if (text.empty())
-        return engine::Result<float>::failure(LevelDataParse::Quote(key) + " is missing (a number is required)");
-    auto value = LevelDataParse::Float(text);
-    if (!value) return engine::Result<float>::failure(LevelDataParse::Quote(key) + ": " + value.error());
+engine::Result<float> RequiredFloat(const JsonValue& owner, std::string_view key, LevelDataLimits::Range range) {
+    using R = engine::Result<float>;
+    auto text = LevelDataParse::Text(owner, key);
+    if (!text) return R::failure(text.error());
+    if (text->empty()) return R::failure(LevelDataParse::Quote(key) + " is missing (a number is required)");
+    auto value = LevelDataParse::Float(*text);
+    if (!value) return R::failure(LevelDataParse::Quote(key) + ": " + value.error());
+    if (auto s = LevelDataParse::InRange(*value, range); !s) return R::failure(LevelDataParse::Quote(key) + ": " + s.error());
     return *value;
 }
 
-Status ReadSegment(const JsonValue& json, const KTTileLoader::TileDictionary& tiles, Segment& segment,
-                   SegmentSpawnLoc& location, bool& shouldTest) {
+Status ReadSegment(const JsonValue& json, const KTTileLoader::TileDictionary& tiles, std::string_view tilesOrigin,
+                   Segment& segment, SegmentSpawnLoc& location, bool& shouldTest) {
     const JsonValue names = json["Tiles"];
     if (!names.isNull() && !names.isArray()) return Status::failure("\"Tiles\" is not an array of tile names");
+    // A segment of no tiles would queue nothing: the track builder would ask again forever
+    // while the rider stood still.
+    if (names.count() == 0) return Status::failure("\"Tiles\" names no tiles (a segment needs at least one)");
+    if (auto s = LevelDataParse::AtMost(names.count(), LevelDataLimits::TilesPerSegment, "tiles"); !s)
+        return Status::failure("\"Tiles\": " + s.error());
     segment.Definitions.reserve(names.count());
     for (size_t i = 0; i < names.count(); ++i) {
         const JsonValue element = names[i];
@@ -67,25 +75,38 @@ Status ReadSegment(const JsonValue& json, const KTTileLoader::TileDictionary& ti
         auto found = tiles.find(element.text());
         if (found == tiles.end())
             return Status::failure("\"Tiles\" element " + std::to_string(i) + ": no tile is named " +
-                                   LevelDataParse::Quote(element.text()));
+                                   LevelDataParse::Quote(element.text()) + " in " + std::string(tilesOrigin));
         // Queueing the segment writes its name into the tile: room for it now, not in play.
         found->second->Segment.reserve(segment.Name.size());
         segment.Definitions.push_back(found->second);
     }
-    shouldTest = LevelDataParse::LenientFlag(json["ShouldTest"].text());
-    auto minSpawn = RequiredFloat(json, "MinSpawnDistance");
+    auto shouldTestText = LevelDataParse::Text(json, "ShouldTest");
+    if (!shouldTestText) return Status::failure(shouldTestText.error());
+    shouldTest = LevelDataParse::LenientFlag(*shouldTestText);
+    auto minSpawn = RequiredFloat(json, "MinSpawnDistance", LevelDataLimits::SpawnSpeed);
     if (!minSpawn) return Status::failure(minSpawn.error());
     segment.MinSpawnDistance = *minSpawn;
-    auto maxSpawn = RequiredFloat(json, "MaxSpawnDistance");
+    auto maxSpawn = RequiredFloat(json, "MaxSpawnDistance", LevelDataLimits::SpawnSpeed);
     if (!maxSpawn) return Status::failure(maxSpawn.error());
     segment.MaxSpawnDistance = *maxSpawn;
-    auto lockOut = RequiredFloat(json, "TimeUntilNextAllowed");
+    auto lockOut = RequiredFloat(json, "TimeUntilNextAllowed", LevelDataLimits::LockOutSeconds);
     if (!lockOut) return Status::failure(lockOut.error());
     segment.TimeUntilNextAllowed = *lockOut;
-    auto loc = KTSegmentLoader::GetSpawnLocFromName(json["location"].text());
+    auto locationText = LevelDataParse::Text(json, "location");
+    if (!locationText) return Status::failure(locationText.error());
+    auto loc = KTSegmentLoader::GetSpawnLocFromName(*locationText);
     if (!loc) return Status::failure("\"location\": " + loc.error());
     location = *loc;
     return engine::success();
+}
+
+// Whether any of the scheduler's bucket speeds falls in the segment's spawn window.
+bool AnyBucketDraws(const Segment& segment) {
+    for (float speed : HXSegmentManager::spawnSpeeds) {
+        if (segment.MinSpawnDistance <= speed && (segment.MaxSpawnDistance == 0.0f || segment.MaxSpawnDistance >= speed))
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -127,20 +148,35 @@ engine::Status KTSegmentLoader::LoadDocument(std::string_view text, std::string_
     if (!document) return fail(document.error());
     const KTTileLoader::TileDictionary* tiles = KTTileLoader::tileList();
     if (!tiles) return fail("no tile list is loaded (load the tiles first)");
+    const std::string tilesOrigin = KTTileLoader::m_Instance->LoadedFrom.empty()
+                                        ? std::string("the tile list")
+                                        : KTTileLoader::m_Instance->LoadedFrom;
 
     std::array<SegmentList, kListCount> normal;
     std::array<SegmentList, kListCount> twins;
-    const JsonValue segments = document->root()["Segments"];
-    if (!segments.isNull() && !segments.isArray()) return fail("\"Segments\" is not an array");
+    const JsonValue root = document->root();
+    if (!root.isObject()) return fail("the document is not an object holding a \"Segments\" list");
+    const JsonValue segments = root["Segments"];
+    if (segments.isNull()) return fail("the document has no \"Segments\" list");
+    if (!segments.isArray()) return fail("\"Segments\" is not an array");
+    if (segments.count() == 0) return fail("\"Segments\" holds no segments");
+    std::vector<std::string> warnings;
     for (size_t i = 0; i < segments.count(); ++i) {
         const JsonValue json = segments[i];
-        auto segment = std::make_shared<Segment>();
-        segment->Name = json["Name"].text();
-        const std::string where = "segment " + std::to_string(i) + " " + LevelDataParse::Quote(segment->Name);
         if (!json.isObject()) return fail("\"Segments\": segment " + std::to_string(i) + " is not an object");
+        auto segment = std::make_shared<Segment>();
+        auto name = LevelDataParse::Text(json, "Name");
+        if (!name) return fail("segment " + std::to_string(i) + ": " + name.error());
+        segment->Name = *name;
+        const std::string where = "segment " + std::to_string(i) + " " + LevelDataParse::Quote(segment->Name);
         SegmentSpawnLoc location = SegmentSpawnLoc::Anywhere;
         bool shouldTest = false;
-        if (auto s = ReadSegment(json, *tiles, *segment, location, shouldTest); !s) return fail(where + ": " + s.error());
+        if (auto s = ReadSegment(json, *tiles, tilesOrigin, *segment, location, shouldTest); !s)
+            return fail(where + ": " + s.error());
+        if (!AnyBucketDraws(*segment))
+            warnings.push_back(where + ": no spawn speed of the scheduler (0.45 to 0.8) lies between its \"MinSpawnDistance\" " +
+                               json["MinSpawnDistance"].text() + " and \"MaxSpawnDistance\" " +
+                               json["MaxSpawnDistance"].text() + ", so it is never chosen");
         const Route& route = kRoutes[static_cast<size_t>(location)];
         for (int r = 0; r < route.count; ++r) {
             const ListIndex list = route.lists[r];
@@ -149,6 +185,7 @@ engine::Status KTSegmentLoader::LoadDocument(std::string_view text, std::string_
             normal[list].push_back(segment);
         }
     }
+    for (const std::string& warning : warnings) engine::Log::warning("KTSegmentLoader: " + source + ": " + warning);
 
     // Marked segments play on their own only when one of them can be scheduled as ordinary
     // track; transitions or glider starts alone would leave the run with nothing to ride.
@@ -165,7 +202,7 @@ engine::Status KTSegmentLoader::LoadDocument(std::string_view text, std::string_
     HXSegmentManager::MegaRampSegments = std::move(chosen[kMegaRamp]);
     HXSegmentManager::TutorialSegments = std::move(chosen[kTutorial]);
     HXSegmentManager::HasSortedLists = false;
-    const std::string& version = document->root()["Version"].text();
+    const std::string& version = root["Version"].text();
     engine::Log::info("KTSegmentLoader: read " + source + " (version " + (version.empty() ? std::string("none") : version) +
                       ", " + std::to_string(segments.count()) + " segments" + (useTwins ? ", only those marked ShouldTest" : "") + ")");
     return engine::success();

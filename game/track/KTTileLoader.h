@@ -27,6 +27,9 @@ public:
     TileDictionary dict;
     // The last successful load came from the level editor's file, not the built-in one.
     bool LoadedEditorFile = false;
+    // Where the current list came from, so a segment naming a missing tile can say where
+    // it looked instead of leaving the segments file to take the blame.
+    std::string LoadedFrom;
 
     // Loads through the scene's loader; without one there is nothing to load into.
     static engine::Status Load(std::string_view name);

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -24,6 +25,13 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
             return false;
     }
     return true;
+}
+
+// Short enough for a message, exact for the bounds we write.
+std::string Number(float value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(value));
+    return buffer;
 }
 
 }  // namespace
@@ -86,4 +94,33 @@ engine::Result<glm::vec3> LevelDataParse::Vector(std::string_view text) {
         start = comma == std::string_view::npos ? text.size() + 1 : comma + 1;
     }
     return glm::vec3(xyz[0], xyz[1], xyz[2]);
+}
+
+engine::Result<std::string_view> LevelDataParse::Text(const engine::JsonValue& owner, std::string_view key) {
+    const engine::JsonValue value = owner[key];
+    if (value.isArray()) return engine::Result<std::string_view>::failure(Quote(key) + " is an array, not a single value");
+    if (value.isObject()) return engine::Result<std::string_view>::failure(Quote(key) + " is an object, not a single value");
+    return std::string_view(value.text());
+}
+
+engine::Status LevelDataParse::InRange(float value, LevelDataLimits::Range range) {
+    if (value >= range.min && value <= range.max) return engine::success();
+    return engine::Status::failure(Number(value) + " is outside " + Number(range.min) + " to " + Number(range.max));
+}
+
+engine::Result<glm::vec3> LevelDataParse::VectorIn(std::string_view text, LevelDataLimits::Range range) {
+    auto v = Vector(text);
+    if (!v) return v;
+    static constexpr const char* kAxis[3] = {"x", "y", "z"};
+    for (int axis = 0; axis < 3; ++axis) {
+        if (auto s = InRange((*v)[axis], range); !s)
+            return engine::Result<glm::vec3>::failure(Quote(text) + ": " + kAxis[axis] + " " + s.error());
+    }
+    return v;
+}
+
+engine::Status LevelDataParse::AtMost(size_t count, int limit, std::string_view what) {
+    if (count <= static_cast<size_t>(limit)) return engine::success();
+    return engine::Status::failure(std::to_string(count) + " " + std::string(what) + " (at most " +
+                                   std::to_string(limit) + " are allowed)");
 }

@@ -9,6 +9,8 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Result.h"
+#include "engine/json/JsonValue.h"
+#include "game/track/LevelDataLimits.h"
 #include "game/track/LevelEnumName.h"
 
 class LevelDataParse {
@@ -23,6 +25,16 @@ public:
     static bool LenientFlag(std::string_view text);
     // "x,y,z": split at commas, the first three parts are floats, further parts ignored.
     static engine::Result<glm::vec3> Vector(std::string_view text);
+
+    // The text of owner[key]. An array or an object where one value belongs is an error:
+    // read as absent it would quietly give the field its default.
+    static engine::Result<std::string_view> Text(const engine::JsonValue& owner, std::string_view key);
+    // The bounds of LevelDataLimits: the error names the value and the bounds.
+    static engine::Status InRange(float value, LevelDataLimits::Range range);
+    // A vector whose every axis keeps the bounds.
+    static engine::Result<glm::vec3> VectorIn(std::string_view text, LevelDataLimits::Range range);
+    // A list of `count` things of which at most `limit` are allowed.
+    static engine::Status AtMost(size_t count, int limit, std::string_view what);
 
     // A member name exactly as the table spells it, or the decimal value of a member.
     template <typename E, typename Table>

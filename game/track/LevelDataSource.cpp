@@ -53,7 +53,15 @@ void LevelDataSource::ReportTestPlayFailure(std::string_view problem) {
     if (ShowProblem) ShowProblem(message);
 }
 
+std::string LevelDataSource::LoadFailure;
+
+void LevelDataSource::ReportLoadFailure(std::string_view message) {
+    engine::Log::error("Level data: " + std::string(message));
+    if (LoadFailure.empty()) LoadFailure = message;
+}
+
 void LevelDataSource::Reset() {
+    LoadFailure.clear();
     s_StreamingAssetsOverride.reset();
     TestPlayProblem.clear();
     ShowProblem = nullptr;

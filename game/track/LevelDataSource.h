@@ -38,5 +38,11 @@ public:
     static std::string TestPlayProblem;
     static void (*ShowProblem)(std::string_view message);
 
+    // The level data of the game scene did not load, so there is no track: the loader's
+    // message, empty while all is well. Headless runs and the autoplay end on it with a
+    // non-zero exit instead of riding a bare street until their time runs out.
+    static std::string LoadFailure;
+    static void ReportLoadFailure(std::string_view message);
+
     static void Reset();
 };

@@ -56,6 +56,18 @@ NY::Asset NY::GetBridge(enCellType type) {
     }
 }
 
+bool NY::HasRoadModel(enCellType type) {
+    switch (type) {
+        // The half-pipe models were never made, and an area transition never had one.
+        case enCellType::Half_Pipe:
+        case enCellType::Half_Pipe_End:
+        case enCellType::AreaTransition:
+            return false;
+        default:
+            return static_cast<int>(type) >= 0 && type <= enCellType::TutorialEnd;
+    }
+}
+
 void NY::Reset() {
     for (Asset* a : {&StartTile, &StartTileFirst, &Straight1, &Straight2, &Straight3, &StraightCross, &Bridge,
                      &LeftBridge, &MiddleBridge, &RightBridge, &DoubleBridge, &GliderStraight1, &GliderStraight2,

@@ -53,6 +53,9 @@ public:
         // full bridge for any other type.
         static Asset GetBridge(enCellType type);
         static Asset GetGate() { return Straight1; }
+        // Whether cells of this type get a road model from the set (the track builder's
+        // choice of model by type); the tile loader warns of tiles that would not.
+        static bool HasRoadModel(enCellType type);
 
         static void Reset();
     };

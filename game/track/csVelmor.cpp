@@ -32,6 +32,7 @@
 #include "game/track/HXSegmentManager.h"
 #include "game/track/KTSegmentLoader.h"
 #include "game/track/KTTileLoader.h"
+#include "game/track/LevelDataSource.h"
 #include "game/track/PowerUpObject.h"
 #include "game/track/PowerupPlacement.h"
 #include "game/track/RunHooks.h"
@@ -95,11 +96,11 @@ void csVelmor::onDestroy() {
 
 void csVelmor::start() {
     if (engine::Status s = KTTileLoader::Load("ServerData_tiles"); !s) {
-        engine::Log::error("csVelmor: no track: the tiles did not load: " + s.error());
+        LevelDataSource::ReportLoadFailure("no track: the tiles did not load: " + s.error());
         return;
     }
     if (engine::Status s = KTSegmentLoader::Load("ServerData_segments"); !s) {
-        engine::Log::error("csVelmor: no track: the segments did not load: " + s.error());
+        LevelDataSource::ReportLoadFailure("no track: the segments did not load: " + s.error());
         return;
     }
     DrawingSettings::DetectDimensions();

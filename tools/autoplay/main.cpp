@@ -28,10 +28,18 @@ int main(int argc, char** argv) {
     engine::Log::setConsoleLevel(engine::LogLevel::Error);
 
     std::filesystem::path data = o.dataDir;
-    bool ownFolder = false;
+    // A folder of our own goes however the invocation ends, failures included.
+    struct OwnFolder {
+        std::filesystem::path path;
+        ~OwnFolder() {
+            if (path.empty()) return;
+            std::error_code ec;
+            std::filesystem::remove_all(path, ec);
+        }
+    } ownFolder;
     if (data.empty()) {
         data = std::filesystem::temp_directory_path() / ("autoplay-" + std::to_string(std::random_device{}()));
-        ownFolder = true;
+        ownFolder.path = data;
     }
     engine::DataFolder::setOverride(data);
     if (auto folder = engine::DataFolder::ensure(); !folder) {
@@ -53,6 +61,14 @@ int main(int argc, char** argv) {
     int deaths = 0;
     {
     AutoplayRun session(o);
+    // Runs on a street without its level data would measure nothing: say why and stop.
+    std::string levelProblem = LevelDataSource::LoadFailure;
+    if (levelProblem.empty() && !o.levelDir.empty()) levelProblem = LevelDataSource::TestPlayProblem;
+    if (!levelProblem.empty()) {
+        std::fprintf(stderr, "autoplay: %s\n", levelProblem.c_str());
+        engine::Audio::close();
+        return 1;
+    }
     for (int i = 0; i < o.runs; ++i) {
         const AutoplayResult r = session.Play(i);
         nlohmann::json line{{"run", r.run},         {"seed", r.seed},     {"frames", r.frames},
@@ -72,9 +88,5 @@ int main(int argc, char** argv) {
     nlohmann::json summary{{"runs", o.runs}, {"deaths", deaths}, {"frames", frames}, {"medianSeconds", median},
                            {"fps", o.fps}, {"seed", o.seed}};
     std::printf("%s\n", nlohmann::json{{"summary", summary}}.dump().c_str());
-    if (ownFolder) {
-        std::error_code ec;
-        std::filesystem::remove_all(data, ec);
-    }
     return 0;
 }

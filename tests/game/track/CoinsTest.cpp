@@ -1,4 +1,5 @@
 // The coin pool, coin arcs over jumps and the spinning coin rings.
+#include <algorithm>
 #include <cmath>
 
 #include "TrackFixture.h"
@@ -45,6 +46,26 @@ TEST_F(CoinsTest, PoolHandsOutOldestFirstAndGrowsOneAtATime) {
     EXPECT_FALSE(a->IsActive);
     EXPECT_EQ(pool->SpawnCoin(glm::vec3(0)), a);
     EXPECT_EQ(pool->SpawnCoin(glm::vec3(0)), b);
+}
+
+// Coins go back in any order (a collected coin, a whole cell at once); the list of coins out
+// keeps exactly the ones still out, each once, whatever the order.
+TEST_F(CoinsTest, TakingBackInAnyOrderKeepsTheCoinsOutExact) {
+    std::vector<Coin*> out;
+    for (int i = 0; i < 300; ++i) out.push_back(pool->SpawnCoin(glm::vec3(0.0f, 0.0f, static_cast<float>(i))));
+    std::vector<Coin*> kept;
+    for (size_t i = 0; i < out.size(); ++i) {
+        if (i % 3 == 1 || i == 0 || i == out.size() - 1) pool->DestroyCoin(out[i]);
+        else kept.push_back(out[i]);
+    }
+    ASSERT_EQ(pool->Coins.size(), kept.size());
+    for (Coin* coin : kept) {
+        EXPECT_TRUE(coin->IsActive);
+        EXPECT_EQ(std::count(pool->Coins.begin(), pool->Coins.end(), coin), 1);
+    }
+    EXPECT_EQ(pool->Coins.size() + pool->InactiveCoins.size(), pool->CoinsMade());
+    // The first taken back is the first handed out again.
+    EXPECT_EQ(pool->SpawnCoin(glm::vec3(0.0f)), out[0]);
 }
 
 TEST_F(CoinsTest, TakingBackAnIdleCoinWarnsAndChangesNothing) {

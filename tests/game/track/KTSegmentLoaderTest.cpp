@@ -122,6 +122,82 @@ TEST_F(KTSegmentLoaderTest, BadSegmentsAreRejectedAndTheListsKept) {
     EXPECT_FALSE(HXSegmentManager::HasSortedLists) << "new lists must be bucketed again";
 }
 
+// What used to slip through: a segment of no tiles froze the track, numbers without bounds
+// and values of the wrong JSON type read as absent.
+TEST_F(KTSegmentLoaderTest, SegmentsBeyondTheFormatAreRejectedByField) {
+    const auto segment = [](const std::string& tiles, const std::string& min, const std::string& max, const std::string& lock) {
+        return R"({"Name":"Bad","location":"City","Tiles":[)" + tiles + R"(],"MinSpawnDistance":)" + min +
+               R"(,"MaxSpawnDistance":)" + max + R"(,"TimeUntilNextAllowed":)" + lock + "}";
+    };
+    std::string sixtyFive;
+    for (int i = 0; i < 65; ++i) sixtyFive += (i ? ",\"Road\"" : "\"Road\"");
+    struct Case {
+        const char* label;
+        std::string segment;
+        std::vector<std::string> fragments;
+    };
+    const std::vector<Case> cases = {
+        {"no tiles", segment("", "0", "0", "0"), {"\"Tiles\" names no tiles"}},
+        {"tiles absent", R"({"Name":"Bad","MinSpawnDistance":"0","MaxSpawnDistance":"0","TimeUntilNextAllowed":"0"})", {"\"Tiles\" names no tiles"}},
+        {"only empty names", segment(R"("","")", "0", "0", "0"), {"\"Tiles\" names no tiles"}},
+        {"too many tiles", segment(sixtyFive, "0", "0", "0"), {"\"Tiles\"", "65 tiles", "at most 64"}},
+        {"window below zero", segment("\"Road\"", "\"-1\"", "0", "0"), {"\"MinSpawnDistance\"", "outside 0 to 10"}},
+        {"window huge", segment("\"Road\"", "0", "\"1e30\"", "0"), {"\"MaxSpawnDistance\"", "outside 0 to 10"}},
+        {"lock-out negative", segment("\"Road\"", "0", "0", "\"-5\""), {"\"TimeUntilNextAllowed\"", "outside 0 to 3600"}},
+        {"lock-out a day", segment("\"Road\"", "0", "0", "86400"), {"\"TimeUntilNextAllowed\""}},
+        {"min as a list", segment("\"Road\"", "[0]", "0", "0"), {"\"MinSpawnDistance\" is an array"}},
+        {"lock-out as an object", segment("\"Road\"", "0", "0", "{}"), {"\"TimeUntilNextAllowed\" is an object"}},
+        {"location as a list", R"({"Name":"Bad","location":["City"],"Tiles":["Road"],"MinSpawnDistance":"0","MaxSpawnDistance":"0","TimeUntilNextAllowed":"0"})", {"\"location\" is an array"}},
+        {"test flag as an object", R"({"Name":"Bad","ShouldTest":{},"Tiles":["Road"],"MinSpawnDistance":"0","MaxSpawnDistance":"0","TimeUntilNextAllowed":"0"})", {"\"ShouldTest\" is an object"}},
+        {"unknown tile names where it looked", segment(R"("Rood")", "0", "0", "0"), {"no tile is named \"Rood\" in tiles"}},
+    };
+    for (const Case& c : cases) {
+        engine::Status status = KTSegmentLoader::LoadDocument(SegmentsDoc(Segment("First", "City", "\"Road\"") + "," + c.segment), "a/segs.json", false);
+        ASSERT_FALSE(status.ok()) << c.label;
+        EXPECT_NE(status.error().find("a/segs.json: segment 1 \"Bad\""), std::string::npos) << c.label << ": " << status.error();
+        for (const std::string& fragment : c.fragments)
+            EXPECT_NE(status.error().find(fragment), std::string::npos) << c.label << ": " << status.error() << " lacks " << fragment;
+    }
+    engine::Status name = KTSegmentLoader::LoadDocument(SegmentsDoc(R"({"Name":["A"],"Tiles":["Road"]})"), "a/segs.json", false);
+    ASSERT_FALSE(name.ok());
+    EXPECT_NE(name.error().find("a/segs.json: segment 0: \"Name\" is an array"), std::string::npos) << name.error();
+}
+
+TEST_F(KTSegmentLoaderTest, ADocumentOfTheWrongShapeIsAnErrorNamingIt) {
+    struct Case {
+        const char* label;
+        std::string text;
+        std::string fragment;
+    };
+    const std::vector<Case> cases = {
+        {"top level a list", "[" + Segment("A", "City", "\"Road\"") + "]", "not an object"},
+        {"top level a number", "12", "not an object"},
+        {"no list", R"({"Version":1,"Tiles":[]})", "has no \"Segments\" list"},
+        {"list empty", R"({"Segments":[]})", "holds no segments"},
+        {"list a string", R"({"Segments":"Warm-up"})", "\"Segments\" is not an array"},
+    };
+    for (const Case& c : cases) {
+        engine::Status status = KTSegmentLoader::LoadDocument(c.text, "lvl/segs.json", false);
+        ASSERT_FALSE(status.ok()) << c.label;
+        EXPECT_EQ(status.error().rfind("lvl/segs.json: ", 0), 0u) << c.label << ": " << status.error();
+        EXPECT_NE(status.error().find(c.fragment), std::string::npos) << c.label << ": " << status.error();
+    }
+}
+
+TEST_F(KTSegmentLoaderTest, ASegmentNoSpawnSpeedCanDrawIsWarnedByName) {
+    const std::string doc = SegmentsDoc(
+        Segment("Fine", "City", "\"Road\"") + "," +
+        R"({"Name":"Too Fast","Tiles":["Road"],"MinSpawnDistance":"0.9","MaxSpawnDistance":"0","TimeUntilNextAllowed":"0"},)"
+        R"({"Name":"Too Slow","Tiles":["Road"],"MinSpawnDistance":"0","MaxSpawnDistance":"0.4","TimeUntilNextAllowed":"0"},)"
+        R"({"Name":"Inside Out","Tiles":["Road"],"MinSpawnDistance":"0.7","MaxSpawnDistance":"0.6","TimeUntilNextAllowed":"0"},)"
+        R"({"Name":"Top Only","Tiles":["Road"],"MinSpawnDistance":"0.8","MaxSpawnDistance":"0.8","TimeUntilNextAllowed":"0"})");
+    ASSERT_TRUE(KTSegmentLoader::LoadDocument(doc, "a/segs.json", false).ok());
+    for (const char* name : {"segment 1 \"Too Fast\"", "segment 2 \"Too Slow\"", "segment 3 \"Inside Out\""})
+        EXPECT_TRUE(log.contains(std::string("a/segs.json: ") + name + ": no spawn speed")) << name;
+    EXPECT_FALSE(log.contains("\"Fine\": no spawn speed"));
+    EXPECT_FALSE(log.contains("\"Top Only\": no spawn speed"));
+}
+
 TEST_F(KTSegmentLoaderTest, ShouldTestSegmentsPlayAloneInATestPlay) {
     const std::string doc = SegmentsDoc(Segment("Marked", "City", "\"Road\"", R"("ShouldTest":"True")") + "," +
                                         Segment("Plain", "City", "\"Road\"") + "," +

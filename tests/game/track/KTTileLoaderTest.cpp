@@ -148,6 +148,132 @@ TEST_F(KTTileLoaderTest, BadTilesAreRejectedNamingFileTileAndField) {
     }
 }
 
+// Numbers beyond the bounds of the format (FORMAT.md beside the level files) stop the load
+// by name: such values crashed the collision library, overflowed the arc's coin count or
+// stalled the scene start on millions of things.
+TEST_F(KTTileLoaderTest, NumbersBeyondTheFormatsBoundsAreRejectedByField) {
+    const std::string still = R"("activationDistance":0,"rotationActivationDistance":0,"speed":0)";
+    const auto obstacle = [&](const std::string& fields) {
+        return R"({"Name":"T","Type":"Run","Obstacles":[{"type":"BUS",)" + fields + "}]}";
+    };
+    const auto many = [](const std::string& element, int n) {
+        std::string list;
+        for (int i = 0; i < n; ++i) list += (i ? "," : "") + element;
+        return list;
+    };
+    struct Case {
+        const char* label;
+        std::string tile;
+        std::vector<std::string> fragments;
+    };
+    const std::vector<Case> cases = {
+        {"coin spot far away", R"({"Name":"T","Type":"Run","CoinLocations":["0,0,1e30"]})", {"\"CoinLocations\" element 0", "z", "outside -1000 to 1000"}},
+        {"coin spot far below", R"({"Name":"T","Type":"Run","CoinLocations":["0,-5000,0"]})", {"y", "-5000"}},
+        {"arc start", R"({"Name":"T","Type":"Run","CoinCurveData":[{"JumpType":"STANDARD","Position":"2000,0,0"}]})", {"coin arc 0", "\"Position\"", "x"}},
+        {"arc coins huge", R"({"Name":"T","Type":"Run","CoinCurveData":[{"JumpType":"STANDARD","MaxCoins":"2147483647"}]})", {"\"MaxCoins\"", "outside 0 to 100"}},
+        {"arc coins negative", R"({"Name":"T","Type":"Run","CoinCurveData":[{"JumpType":"STANDARD","MinCoins":-2147483648}]})", {"\"MinCoins\"", "outside 0 to 100"}},
+        {"power-up slot", R"({"Name":"T","Type":"Run","Powerups":[{"type":"Magnet","location":"0,0,-1e9"}]})", {"power-up 0", "\"location\""}},
+        {"chance over 100", R"({"Name":"T","Type":"Run","Powerups":[{"type":"Magnet","chance":"250"}]})", {"\"chance\"", "outside 0 to 100"}},
+        {"chance negative", R"({"Name":"T","Type":"Run","Powerups":[{"type":"Magnet","chance":-1}]})", {"\"chance\""}},
+        {"node far away", obstacle(R"("locationNodes":["0,0,0","0,0,1e38"],)" + still), {"obstacle 0", "\"locationNodes\" element 1"}},
+        {"rotation node", obstacle(R"("locationNodes":["0,0,0"],"rotationNodes":["0,99999,0"],)" + still), {"\"rotationNodes\" element 0", "outside -720 to 720"}},
+        {"speed", obstacle(R"("locationNodes":["0,0,0"],"activationDistance":0,"rotationActivationDistance":0,"speed":1e6)"), {"\"speed\"", "outside 0 to 200"}},
+        {"speed backwards", obstacle(R"("locationNodes":["0,0,0"],"activationDistance":0,"rotationActivationDistance":0,"speed":-3)"), {"\"speed\""}},
+        {"activation distance", obstacle(R"("locationNodes":["0,0,0"],"activationDistance":-5,"rotationActivationDistance":0,"speed":0)"), {"\"activationDistance\"", "outside 0 to 1000"}},
+        {"rotation activation", obstacle(R"("locationNodes":["0,0,0"],"activationDistance":0,"rotationActivationDistance":5000,"speed":0)"), {"\"rotationActivationDistance\""}},
+        {"rotation speed", obstacle(R"("locationNodes":["0,0,0"],"rotationSpeed":"1e7",)" + still), {"\"rotationSpeed\"", "outside -3600 to 3600"}},
+        {"too many coin spots", R"({"Name":"T","Type":"Run","CoinLocations":[)" + many("\"0,0,0\"", 501) + "]}", {"\"CoinLocations\"", "501 entries", "at most 500"}},
+        {"too many coins with the obstacles'", R"({"Name":"T","Type":"Run","CoinLocations":[)" + many("\"0,0,0\"", 400) +
+             R"(],"Obstacles":[{"type":"BUS","locationNodes":["0,0,0"],"CoinLocations":[)" + many("\"0,1,0\"", 101) + "]," + still + "}]}",
+         {"501 coin spots on the tile and its obstacles"}},
+        {"too many arcs", R"({"Name":"T","Type":"Run","CoinCurveData":[)" + many(R"({"JumpType":"RAMP"})", 17) + "]}", {"\"CoinCurveData\"", "at most 16"}},
+        {"too many power-ups", R"({"Name":"T","Type":"Run","Powerups":[)" + many(R"({"type":"Magnet"})", 17) + "]}", {"\"Powerups\"", "at most 16"}},
+        {"too many obstacles", R"({"Name":"T","Type":"Run","Obstacles":[)" + many(R"({"type":"BUS","locationNodes":["0,0,0"],)" + still + "}", 33) + "]}",
+         {"\"Obstacles\"", "at most 32"}},
+        {"too many nodes", obstacle(R"("locationNodes":[)" + many("\"0,0,0\"", 33) + "]," + still), {"\"locationNodes\"", "at most 32"}},
+    };
+    for (const Case& c : cases) {
+        engine::Status status = tiles->LoadDocument(TilesDoc(R"({"Name":"Fine","Type":"Run"},)" + c.tile), "dir/tiles.json");
+        ASSERT_FALSE(status.ok()) << c.label;
+        const std::string& message = status.error();
+        EXPECT_NE(message.find("dir/tiles.json: tile 1 \"T\""), std::string::npos) << c.label << ": " << message;
+        for (const std::string& fragment : c.fragments)
+            EXPECT_NE(message.find(fragment), std::string::npos) << c.label << ": " << message << " lacks " << fragment;
+    }
+
+    // The bounds themselves are allowed.
+    const KTTile& edge = LoadOne(R"({"Name":"Edge","Type":"Run","CoinLocations":["-1000,1000,0"],
+        "CoinCurveData":[{"JumpType":"SPRING","MinCoins":0,"MaxCoins":100}],
+        "Powerups":[{"type":"Magnet","chance":"0"},{"type":"Magnet","chance":"100"}],
+        "Obstacles":[{"type":"BUS","locationNodes":["0,0,0"],"rotationNodes":["-720,720,0"],"activationDistance":1000,
+                      "rotationActivationDistance":0,"speed":200,"rotationSpeed":-3600}]})");
+    EXPECT_EQ(edge.CoinCurves.size(), 1u);
+    EXPECT_FLOAT_EQ(edge.Obstacles.at(0).MovementSpeed, 200.0f);
+}
+
+// An array or object where one value belongs read as absent before, so a "Type" written as
+// a list became the default type without a word.
+TEST_F(KTTileLoaderTest, AFieldOfTheWrongJsonTypeIsAnErrorNamingIt) {
+    const std::string still = R"("activationDistance":0,"rotationActivationDistance":0,"speed":0)";
+    struct Case {
+        const char* label;
+        std::string tile;
+        std::string fragment;
+    };
+    const std::vector<Case> cases = {
+        {"type as a list", R"({"Name":"T","Type":["Run"]})", "\"Type\" is an array"},
+        {"arc count as a list", R"({"Name":"T","Type":"Run","CoinCurveData":[{"JumpType":"RAMP","MinCoins":[6]}]})", "\"MinCoins\" is an array"},
+        {"arc flag as an object", R"({"Name":"T","Type":"Run","CoinCurveData":[{"JumpType":"RAMP","FromCenter":{}}]})", "\"FromCenter\" is an object"},
+        {"arc position as a list", R"({"Name":"T","Type":"Run","CoinCurveData":[{"JumpType":"RAMP","Position":[0,0,0]}]})", "\"Position\" is an array"},
+        {"chance as an object", R"({"Name":"T","Type":"Run","Powerups":[{"type":"Magnet","chance":{"v":5}}]})", "\"chance\" is an object"},
+        {"power-up type as a list", R"({"Name":"T","Type":"Run","Powerups":[{"type":["Magnet"]}]})", "\"type\" is an array"},
+        {"speed as a list", R"({"Name":"T","Type":"Run","Obstacles":[{"type":"BUS","locationNodes":["0,0,0"],"activationDistance":0,"rotationActivationDistance":0,"speed":[1]}]})", "\"speed\" is an array"},
+        {"wrap mode as a list", R"({"Name":"T","Type":"Run","Obstacles":[{"type":"BUS","wrapMode":[],"locationNodes":["0,0,0"],)" + still + "}]}", "\"wrapMode\" is an array"},
+        {"rotation speed as an object", R"({"Name":"T","Type":"Run","Obstacles":[{"type":"BUS","rotationSpeed":{},"locationNodes":["0,0,0"],)" + still + "}]}", "\"rotationSpeed\" is an object"},
+        {"animation as a list", R"({"Name":"T","Type":"Run","Obstacles":[{"type":"BUS","animation":["HIT_JUMP"],"locationNodes":["0,0,0"],)" + still + "}]}", "\"animation\" is an array"},
+    };
+    for (const Case& c : cases) {
+        engine::Status status = tiles->LoadDocument(TilesDoc(R"({"Name":"Fine","Type":"Run"},)" + c.tile), "dir/tiles.json");
+        ASSERT_FALSE(status.ok()) << c.label;
+        EXPECT_NE(status.error().find("dir/tiles.json: tile 1 \"T\""), std::string::npos) << c.label << ": " << status.error();
+        EXPECT_NE(status.error().find(c.fragment), std::string::npos) << c.label << ": " << status.error();
+    }
+    engine::Status name = tiles->LoadDocument(TilesDoc(R"({"Name":{"first":"A"},"Type":"Run"})"), "dir/tiles.json");
+    ASSERT_FALSE(name.ok());
+    EXPECT_NE(name.error().find("tile 0: \"Name\" is an object"), std::string::npos) << name.error();
+}
+
+// A tiles document of the wrong shape loaded as an empty list before, and the segments
+// file then took the blame for every tile it named.
+TEST_F(KTTileLoaderTest, ADocumentOfTheWrongShapeIsAnErrorNamingIt) {
+    struct Case {
+        const char* label;
+        std::string text;
+        std::string fragment;
+    };
+    const std::vector<Case> cases = {
+        {"top level a list", R"([{"Name":"A","Type":"Run"}])", "not an object"},
+        {"top level a string", R"("Tiles")", "not an object"},
+        {"no list", R"({"Version":1,"Segments":[]})", "has no \"Tiles\" list"},
+        {"list empty", R"({"Version":1,"Tiles":[]})", "holds no tiles"},
+        {"list an object", R"({"Tiles":{"A":{"Type":"Run"}}})", "\"Tiles\" is not an array"},
+    };
+    for (const Case& c : cases) {
+        engine::Status status = tiles->LoadDocument(c.text, "lvl/ServerData_Tiles.json");
+        ASSERT_FALSE(status.ok()) << c.label;
+        EXPECT_EQ(status.error().rfind("lvl/ServerData_Tiles.json: ", 0), 0u) << c.label << ": " << status.error();
+        EXPECT_NE(status.error().find(c.fragment), std::string::npos) << c.label << ": " << status.error();
+    }
+}
+
+TEST_F(KTTileLoaderTest, ATypeWithoutARoadModelIsWarnedByTile) {
+    ASSERT_TRUE(tiles->LoadDocument(TilesDoc(R"({"Name":"Road","Type":"Run"},{"Name":"Pipe","Type":"Half_Pipe"},{"Name":"Gap","Type":"7"})"),
+                                    "dir/tiles.json").ok());
+    EXPECT_TRUE(log.contains("dir/tiles.json: tile 1 \"Pipe\": type Half_Pipe has no road model"));
+    EXPECT_TRUE(log.contains("dir/tiles.json: tile 2 \"Gap\": type AreaTransition has no road model"));
+    EXPECT_FALSE(log.contains("\"Road\": type"));
+}
+
 TEST_F(KTTileLoaderTest, WrapModesThatNeverRunAreAccepted) {
     // Without two nodes, or with the activation distance at 0, the wrap mode is never used.
     const KTTile& tile = LoadOne(R"({"Name":"Still","Type":"Run","Obstacles":[

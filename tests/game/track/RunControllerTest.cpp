@@ -68,6 +68,8 @@ TEST_F(RunControllerTest, BadLevelDataStopsTheStartUp) {
     EXPECT_FALSE(csVelmor::Instance->StartedUp());
     EXPECT_TRUE(csVelmor::Instance->m_cells.empty());
     EXPECT_TRUE(log.contains("no track"));
+    // Kept for the runner and the autoplay, which end on it instead of riding a bare street.
+    EXPECT_NE(LevelDataSource::LoadFailure.find("NoSuchType"), std::string::npos) << LevelDataSource::LoadFailure;
     EXPECT_EQ(GameCoinManager::Instance->CoinsMade(), 0u);
     frames(10);  // and the frames after it do no harm
 }
