@@ -14,6 +14,7 @@
 #include "game/rider/RunStarter.h"
 #include "game/track/MainScene.h"
 #include "game/track/csVelmor.h"
+#include "game/ui/NMenuManager.h"
 
 using engine::GameObject;
 
@@ -24,9 +25,9 @@ void GameSceneInventory::RegisterAll() {
 }
 
 void GameSceneInventory::BuildMain() {
-    // The menu manager's creation will come first here: its creation callback must run before
-    // any other component of the scene starts.
-
+    // The menus first: the manager's creation sets the screen's scale factors and the city's
+    // tile models, which the rider's swipes and the run controller's start read.
+    NMenuManager::Build();
     MainScene::BuildWithRider(&RiderScene::MakeRider);
     BuildServices();
 }

@@ -3,15 +3,14 @@
 // run's objects; the scene test walks the built scene against it, so an object missing here
 // is missing from the game, not only from a test.
 //
+//   menus    "UI Canvas" (every screen on an object of its class name, "TopBar",
+//            "BannerLabel", "Session"), "NMenuManager" (the menu manager); made first
 //   track    "Main Camera" (camera, follow camera), "PoolingManager", "LevelData" (tile and
 //            segment loaders), "GameCoinManager", "Clouds", "Rider" (the rider controller),
 //            "csVelmor" (the run controller); the street's light and fog
 //   rider    "InputManager", "BoostHelicopter", "AnimationSpeedController" and the rider's
 //            effects, made with the rider on "Rider"
 //   services "GameAudioController", "AudioManager", "KTMsgBox", "NotificationController"
-//   menus    still stand-ins until the menu manager comes: the rider's declining RunMenus,
-//            the scheduler's persistent routine host "HXSegmentManager" (made on first use)
-//            and the boot scene's plug-in-only advert creation
 //
 // "main-run" is the same scene with a run started as soon as the track stands (screenshots,
 // soak runs and tests).

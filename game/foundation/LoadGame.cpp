@@ -6,7 +6,7 @@
 #include "engine/core/Time.h"
 #include "game/PluginInterface/KTConsentManagement.h"
 #include "game/PluginInterface/KTFirebaseManager.h"
-#include "game/foundation/AdvertCreation.h"
+#include "game/ui/NMenuManager.h"
 #include "game/profile/NorvashRemoteConfig.h"
 
 using namespace PluginInterface;
@@ -43,10 +43,10 @@ engine::Routine LoadGame::Load() {
     clipRect = 0.1f;
 
     // On every path, so a form dismissed later still creates (or updates) the adverts.
-    KTConsentManagement::AddListenerOnConsentDismissed([] { AdvertCreation::CreateAdverts(); });
+    KTConsentManagement::AddListenerOnConsentDismissed([] { NMenuManager::CreateAdverts(); });
 
     if (KTConsentManagement::CanRequestAds()) {
-        AdvertCreation::CreateAdverts();
+        NMenuManager::CreateAdverts();
         timer = 0.0f;
         do {
             timer += engine::Time::deltaTime();

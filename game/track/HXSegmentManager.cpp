@@ -5,7 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/profile/GameData.h"
-#include "game/track/SegmentRoutineHost.h"
+#include "game/track/csVelmor.h"
+#include "game/ui/NMenuManager.h"
 
 bool HXSegmentManager::spawnGlideTiles = false;
 bool HXSegmentManager::spawnBoostTiles = false;
@@ -271,8 +272,16 @@ void HXSegmentManager::QueueSegment(const HXSegment::Ref& segment) {
         tile->Segment = segment->Name;
         GameData::TileSpawnList.push_back(tile);
     }
-    if (segment->TimeUntilNextAllowed > 0.0f)
-        SegmentRoutineHost::Get().startRoutine(segment->LockSegmentForTime(segment->TimeUntilNextAllowed));
+    if (segment->TimeUntilNextAllowed > 0.0f) {
+        // The lock runs on the menu manager, which lives as long as the game scene; a street
+        // without menus (the track's own tools) times it on the run controller instead.
+        engine::Component* host = NMenuManager::Manager;
+        if (!host) host = csVelmor::Instance;
+        if (host)
+            host->startRoutine(segment->LockSegmentForTime(segment->TimeUntilNextAllowed));
+        else
+            engine::Log::warning("HXSegmentManager: nothing to time the lock of '" + segment->Name + "' on; it stays usable");
+    }
 }
 
 void HXSegmentManager::AddSegments(int numSegments) {
@@ -325,5 +334,4 @@ void HXSegmentManager::Reset() {
     }
     IsRiderFlying = nullptr;
     s_Complained = 0;
-    SegmentRoutineHost::Reset();
 }

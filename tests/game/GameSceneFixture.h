@@ -12,7 +12,7 @@
 #include "game/foundation/KTMsgBox.h"
 #include "game/foundation/NotificationController.h"
 #include "game/rider/RunMenus.h"
-#include "game/track/SegmentRoutineHost.h"
+#include "game/ui/NMenuManager.h"
 #include "platform/notifications/NotificationService.h"
 #include "tests/game/rider/RiderFixture.h"
 
@@ -36,7 +36,7 @@ protected:
         NotificationController::Reset();
         PluginInterface::KTNotificationsManager::Reset();
         platform::NotificationService::reset();
-        SegmentRoutineHost::Reset();
+        NMenuManager::Reset();
         RunMenus::Reset();
     }
     // Registers the game's scenes as the runner does, loads one and runs its first frame.

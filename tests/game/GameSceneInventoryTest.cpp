@@ -15,6 +15,10 @@
 #include "game/track/GameCoinManager.h"
 #include "game/track/KTSegmentLoader.h"
 #include "game/track/KTTileLoader.h"
+#include "game/ui/IMenu.h"
+#include "game/ui/MenuFlags.h"
+#include "game/ui/NMenuManager.h"
+#include "game/ui/TopBar.h"
 
 namespace {
 
@@ -38,7 +42,9 @@ std::function<bool(GameObject&)> Is(T* const& instance) {
 }
 
 std::vector<Holding> MainSceneHoldings() {
-    return {
+    std::vector<Holding> holdings = {
+        {"NMenuManager", "NMenuManager", Has<NMenuManager>(), Is(NMenuManager::Manager)},
+        {"TopBar", "TopBar", Has<TopBar>()},
         {"Main Camera", "Camera", Has<engine::Camera>()},
         {"Main Camera", "csSmoothFollow", Has<csSmoothFollow>()},
         {"PoolingManager", "PoolingManager", Has<PoolingManager>()},
@@ -56,6 +62,13 @@ std::vector<Holding> MainSceneHoldings() {
         {"KTMsgBox", "KTMsgBox", Has<KTMsgBox>(), Is(KTMsgBox::instance)},
         {"NotificationController", "NotificationController", Has<NotificationController>()},
     };
+    // Every screen of the flag table, on an object of its name.
+    for (const MenuFlags& row : MenuFlags::Table())
+        holdings.push_back({row.menu.data(), "IMenu", [name = row.menu](GameObject& o) {
+                                auto* menu = o.getComponent<IMenu>();
+                                return menu && menu->MenuName() == name;
+                            }});
+    return holdings;
 }
 
 class GameSceneInventoryTest : public GameSceneFixture {

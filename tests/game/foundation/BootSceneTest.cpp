@@ -7,7 +7,6 @@
 #include "engine/core/SceneManager.h"
 #include "game/PluginInterface/KTAdMobManager.h"
 #include "game/PluginInterface/KTConsentManagement.h"
-#include "game/foundation/AdvertCreation.h"
 #include "game/foundation/BootScene.h"
 #include "game/foundation/LoadGame.h"
 #include "game/profile/NorvashRemoteConfig.h"
@@ -60,7 +59,6 @@ protected:
         engine::SceneManager::registerScene("main", [] { engine::GameObject::create("MainMarker"); });
     }
     void TearDown() override {
-        AdvertCreation::Reset();
         NorvashRemoteConfig::Reset();
         ServicesTest::TearDown();
     }

@@ -9,6 +9,8 @@
 #include "game/profile/GameData.h"
 #include "game/track/HXSegmentManager.h"
 #include "game/track/KTTile.h"
+#include "game/ui/NMenuManager.h"
+#include "engine/core/GameObject.h"
 
 namespace {
 
@@ -26,10 +28,13 @@ protected:
         engine::Log::addSink(&log);
         GameData::PlayerSpawnSpeed = 0.4f;
         GameData::CurrentSubTheme = enCellSubTheme::City;
+        // The locks run on the menu manager, as in the game scene.
+        engine::GameObject::create("NMenuManager")->addComponent<NMenuManager>();
     }
     void TearDown() override {
         engine::Log::removeSink(&log);
         engine::Engine::reset();
+        NMenuManager::Reset();
         HXSegmentManager::Reset();
         GameData::Reset();
     }

@@ -1,0 +1,3 @@
+#include "game/screens/MenuBuyBoost.h"
+
+void MenuBuyBoost::start() { Bind("Card/Close", [this] { OnBackButtonPressed(); }); }

@@ -1,0 +1,3 @@
+#include "game/screens/MenuCharacterSelect.h"
+
+void MenuCharacterSelect::start() { Bind("Card/Close", [this] { OnBackButtonPressed(); }); }

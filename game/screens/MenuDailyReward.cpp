@@ -1,0 +1,3 @@
+#include "game/screens/MenuDailyReward.h"
+
+void MenuDailyReward::start() { Bind("Card/Close", [this] { OnBackButtonPressed(); }); }

@@ -1,0 +1,3 @@
+#include "game/screens/MenuDailyTask.h"
+
+void MenuDailyTask::start() { Bind("Card/Close", [this] { OnBackButtonPressed(); }); }

@@ -1,0 +1,3 @@
+#include "game/screens/MenuLeaderboardEnd.h"
+
+void MenuLeaderboardEnd::start() { Bind("Card/Close", [this] { OnBackButtonPressed(); }); }

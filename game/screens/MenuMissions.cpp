@@ -1,0 +1,3 @@
+#include "game/screens/MenuMissions.h"
+
+void MenuMissions::start() { Bind("Card/Close", [this] { OnBackButtonPressed(); }); }

@@ -1,0 +1,3 @@
+#include "game/screens/MenuMissionsComplete.h"
+
+void MenuMissionsComplete::start() { Bind("Card/Close", [this] { OnBackButtonPressed(); }); }

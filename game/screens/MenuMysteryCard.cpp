@@ -1,0 +1,3 @@
+#include "game/screens/MenuMysteryCard.h"
+
+void MenuMysteryCard::start() { Bind("Card/Close", [this] { OnBackButtonPressed(); }); }

@@ -1,0 +1,3 @@
+#include "game/screens/MenuNotEnoughCoinsGems.h"
+
+void MenuNotEnoughCoinsGems::start() { Bind("Card/Close", [this] { OnBackButtonPressed(); }); }

@@ -1,0 +1,3 @@
+#include "game/screens/MenuShop.h"
+
+void MenuShop::start() { Bind("Card/Close", [this] { OnBackButtonPressed(); }); }

@@ -1,0 +1,3 @@
+#include "game/screens/MenuTreasureChain.h"
+
+void MenuTreasureChain::start() { Bind("Card/Close", [this] { OnBackButtonPressed(); }); }

@@ -1,0 +1,3 @@
+#include "game/ui/MenuHighScore.h"
+
+void MenuHighScore::start() { Bind("Card/Close", [this] { OnBackButtonPressed(); }); }

@@ -1,0 +1,3 @@
+#include "game/ui/MenuOptions.h"
+
+void MenuOptions::start() { Bind("Card/Close", [this] { OnBackButtonPressed(); }); }

@@ -1,0 +1,81 @@
+#include "support/ScreenDriver.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+#include "game/GameSceneInventory.h"
+#include "game/ui/IMenu.h"
+
+void ScreenDriver::Install() {
+    engine::Engine::get().addSystem(&system_, engine::InputSystem::kOrder);
+    engine::ui::UiSystem::install();
+}
+
+void ScreenDriver::Uninstall() {
+    engine::Engine::get().removeSystem(&system_);
+    input_.clear();
+}
+
+void ScreenDriver::LoadGameScene(const char* scene, int frames) {
+    GameSceneInventory::RegisterAll();
+    engine::SceneManager::loadScene(scene);
+    Frames(frames);
+}
+
+void ScreenDriver::Frames(int n) {
+    for (int i = 0; i < n; ++i) engine::Engine::get().step(kFrameSeconds);
+}
+
+engine::GameObject* ScreenDriver::Control(const IMenu* menu, const std::string& path) {
+    if (!menu || !menu->Panel) return nullptr;
+    engine::Transform* t = path.empty() ? &menu->Panel->transform() : menu->Panel->transform().find(path);
+    return t ? &t->gameObject() : nullptr;
+}
+
+bool ScreenDriver::Tap(const IMenu* menu, const std::string& path, int settleFrames) {
+    engine::GameObject* control = Control(menu, path);
+    if (!control) {
+        lastError_ = std::string(menu ? menu->MenuName() : "no screen") + ": no control at '" + path + "'";
+        return false;
+    }
+    return TapObject(*control, settleFrames);
+}
+
+bool ScreenDriver::TapObject(engine::GameObject& control, int settleFrames) {
+    lastError_.clear();
+    if (!control.activeInHierarchy()) {
+        lastError_ = "'" + control.name() + "' is not on screen";
+        return false;
+    }
+    auto* rect = engine::ui::RectTransform::of(control);
+    if (!rect) {
+        lastError_ = "'" + control.name() + "' has no rect to tap";
+        return false;
+    }
+    // The middle of the control as the screen shows it this frame (slides move it).
+    engine::ui::UiSystem::get().refreshCanvases();
+    const engine::ui::Rect r = rect->worldRect();
+    const glm::vec2 point = r.center();
+    // What a finger there would hit: the control itself or a part of it.
+    engine::GameObject* hit = engine::ui::EventSystem::get().raycast(point);
+    bool onControl = false;
+    for (engine::Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent())
+        if (&t->gameObject() == &control) onControl = true;
+    if (!onControl) {
+        lastError_ = "'" + control.name() + "' is covered by '" + (hit ? hit->name() : std::string("nothing")) + "'";
+        return false;
+    }
+    const int64_t finger = nextFinger_++;
+    input_.fingerDown(finger, point, 0);
+    input_.fingerUp(finger, point, 1);
+    Frames(2 + settleFrames);
+    return true;
+}
+
+void ScreenDriver::Press(engine::KeyCode key, int settleFrames) {
+    input_.keyTap(key, 0);
+    Frames(1 + settleFrames);
+}

@@ -1,0 +1,62 @@
+#pragma once
+// Plays the game's screens as a finger would: finds a control by its path in the screen's
+// template, taps it by putting a finger down and up over the middle of its rect through the
+// engine's real input (ScriptedInput -> InputSystem -> UiSystem -> the button), presses keys,
+// and steps frames. Tests and the autoplay use the same driver.
+//
+// Using it from a screen test (tests/game/ui/MenuFixture.h sets it up on the game scene the
+// runner builds):
+//   driver.Tap(menus()->deathMenu, "Card/Play");   // path below the screen's Panel
+//   driver.Press(engine::KeyCode::Escape);         // the back key
+//   EXPECT_EQ(menus()->Top(), menus()->playMenu);
+// Tap fails (returns false, with the reason in LastError) when the control is missing,
+// hidden or covered by something else that would take the finger: a screen test that taps
+// an invisible button fails the way a player's tap would.
+#include <string>
+
+#include "engine/input/InputSystem.h"
+#include "engine/input/KeyCode.h"
+#include "engine/input/ScriptedInput.h"
+
+namespace engine {
+class GameObject;
+}
+class IMenu;
+
+class ScreenDriver {
+public:
+    static constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+    // Puts the driver's input in the engine, with the UI's frame step; again after every
+    // Engine::reset (which drops all systems).
+    void Install();
+    void Uninstall();
+
+    // Registers the game's scenes as the runner does, loads `scene` and runs `frames` frames.
+    static void LoadGameScene(const char* scene = "main", int frames = 2);
+
+    // Down in the next frame, up in the one after, then `settleFrames` more frames.
+    bool Tap(const IMenu* menu, const std::string& path, int settleFrames = 1);
+    bool TapObject(engine::GameObject& control, int settleFrames = 1);
+    void Press(engine::KeyCode key, int settleFrames = 1);
+    static void Frames(int n);
+    // Frames until `done` answers true or `limit` frames have passed; true when it did.
+    template <typename F>
+    static bool FramesUntil(F&& done, int limit) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            Frames(1);
+        }
+        return done();
+    }
+
+    // The object at the path below the screen's panel, or nullptr.
+    static engine::GameObject* Control(const IMenu* menu, const std::string& path);
+    const std::string& LastError() const { return lastError_; }
+
+private:
+    engine::ScriptedInput input_;
+    engine::InputSystem system_{&input_};
+    int64_t nextFinger_ = 1;
+    std::string lastError_;
+};
