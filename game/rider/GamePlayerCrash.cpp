@@ -100,7 +100,7 @@ engine::Routine GamePlayer::PlayDeathAnimation() {
 }
 
 engine::Routine GamePlayer::StartRocketUp() {
-    RunMenus::Current().ShowDeathRocketTilt();
+    if (RunMenus* menus = RunMenus::Current()) menus->ShowDeathRocketTilt();
     rocketSpeed = 4.0f;
     GameAudioController::PlayDeathRocketStart();
     bool ended = false;
@@ -120,7 +120,7 @@ engine::Routine GamePlayer::EndRocket() {
     if (playerMovement && playerAnim) playerMovement->EndDeathRocket(*playerAnim);
     co_await RunTimer::Wait(RocketRunOutSeconds, timeInDeathRocket, ended);
     if (ended) co_return;
-    RunMenus::Current().HideDeathRocketTilt();
+    if (RunMenus* menus = RunMenus::Current()) menus->HideDeathRocketTilt();
     if (playerMovement) playerMovement->playerJumpVelocity = -5.4f;
     co_await RunTimer::Wait(RocketFallSeconds, timeInDeathRocket, ended);
     if (ended) co_return;
@@ -134,13 +134,16 @@ engine::Routine GamePlayer::EndRocket() {
 
 void GamePlayer::OpenResurrectionPrompt() {
     isInResurrectionMenu = true;
-    RunMenus::Current().OpenResurrectionMenu(*this);
+    if (RunMenus* menus = RunMenus::Current())
+        menus->OpenResurrectionMenu(*this);
+    else
+        SendToDeathMenu();  // nobody to offer the revive to: as if it was declined
 }
 
 void GamePlayer::OnMenuResurrect() { startRoutine(WaitForResurrection()); }
 
 engine::Routine GamePlayer::WaitForResurrection() {
-    RunMenus::Current().OpenResurrectionWhiteBack();
+    if (RunMenus* menus = RunMenus::Current()) menus->OpenResurrectionWhiteBack();
     bool ended = false;
     co_await RunTimer::Wait(0.5f, ended);
     if (ended) co_return;
@@ -148,7 +151,7 @@ engine::Routine GamePlayer::WaitForResurrection() {
     GameData::SpawnFlightTiles = false;
     GameData::SpawnFlightTiles2 = false;
     if (playerShadow) playerShadow->setActive(true);
-    RunMenus::Current().CloseResurrectionWhiteBack();
+    if (RunMenus* menus = RunMenus::Current()) menus->CloseResurrectionWhiteBack();
     currentPlayerState = PlayerState::Running;
     isInResurrectionMenu = false;
     ActivatePaidResurrection();
@@ -167,7 +170,7 @@ void GamePlayer::ActivatePaidResurrection() {
     if (playerDeathRocket) playerDeathRocket->setActive(false);
     ResetPlayerHeight();
     if (playerAnim) playerAnim->m_playerAnimationState = PlayerAnimation::AnimationState::RUNNING;
-    RunMenus::Current().OnResurrectionUsed();
+    if (RunMenus* menus = RunMenus::Current()) menus->OnResurrectionUsed();
 }
 
 void GamePlayer::OnUsedResurrection() {
@@ -185,7 +188,7 @@ void GamePlayer::SendToDeathMenu() {
     currentPlayerState = PlayerState::Dead;
     CleanupPlayerObjects();
     RunEndHandOver::SaveRun();
-    RunEndHandOver::StackResultScreens(RunMenus::Current());
+    if (RunMenus* menus = RunMenus::Current()) RunEndHandOver::StackResultScreens(*menus);
 }
 
 void GamePlayer::SavePlayerData() { RunEndHandOver::SavePlayerData(); }

@@ -58,10 +58,11 @@ engine::Routine GamePlayer::StopFlying() {
         if (playerAnim) playerAnim->StopGlide();
         if (playerMovement) playerMovement->targetTilt = 0.0f;  // lands in the middle lane
     }
-    RunMenus& menus = RunMenus::Current();
-    menus.HideGliderMeter();
-    menus.HideTapGlider();
-    menus.HideTiltGlider();
+    if (RunMenus* menus = RunMenus::Current()) {
+        menus->HideGliderMeter();
+        menus->HideTapGlider();
+        menus->HideTiltGlider();
+    }
     PlayerData::SetBeenOnHill(true);
     PlayerData::SetGlided(true);
     GameAudioController::PlayGliderClose();

@@ -42,7 +42,7 @@ bool HelmetController::ShowHelmet() {
     if (GameData::m_HelmetQuantity < 1 || isActive || !GameData::CanUseHelmet) return false;
     GameData::SetHelmetQuantity(GameData::m_HelmetQuantity - 1);
     GameData::HelmetTimeRemaining = BoardSeconds;
-    RunMenus::Current().UpdateHoverboardCount(GameData::m_HelmetQuantity);
+    if (RunMenus* menus = RunMenus::Current()) menus->UpdateHoverboardCount(GameData::m_HelmetQuantity);
     Mission::AddProgressToMissions(Mission::Type::UseHoverboards, 1.0f);
     isActive = true;
     GameAudioController::PlayHelmetEquip();

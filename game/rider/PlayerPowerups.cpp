@@ -61,7 +61,7 @@ void PlayerPowerups::UpdatePowerups(float deltaTime) {
     } else {
         GameData::InnerScoreMultiplier = 1;
         GameData::PickupMultipier = 1;
-        RunMenus::Current().UpdateMultiplier();
+        if (RunMenus* menus = RunMenus::Current()) menus->UpdateMultiplier();
     }
     if (GameData::DoubleJumpTimeRemaining > 0.0f) {
         GameData::DoubleJumpTimeRemaining -= deltaTime;
@@ -107,7 +107,7 @@ void PlayerPowerups::Collect(PowerUpType type) {
             GameData::ScoreMultiplierTimeRemaining =
                 LadderSeconds(PlayerData::ScoreDoublerLengths, GameData::ScoreDoublerLevel);
             GameData::PickupMultipier = 2;
-            RunMenus::Current().UpdateMultiplier();
+            if (RunMenus* menus = RunMenus::Current()) menus->UpdateMultiplier();
             GameAudioController::PlayPowerupPickup();
             Mission::AddProgressToMissions(MT::PickUpPowerups, 1.0f);
             Mission::AddProgressToMissions(MT::PickUpScoreMultipliers, 1.0f);

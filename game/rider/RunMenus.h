@@ -1,9 +1,9 @@
 #pragma once
 // What the rider's crash, revive and run end need of the menu manager: the revive offer, the
 // revive's white flash, the death-rocket tilt hint, the HUD's multiplier and board count, and
-// the stack of result screens. The menu manager implements it when it comes up and sets
-// itself with Set; until then (headless runs, tests) a stand-in answers that declines every
-// revive offer, so a run still ends the way it would when the player says no.
+// the stack of result screens. The menu manager implements it and sets itself with Set while
+// it exists. Without menus (a street built for the track's or the rider's own tests) there
+// is nobody to offer a revive to: the rider ends the run as if the offer was declined.
 #include <cstdint>
 
 class ResurrectionAnswer;
@@ -35,8 +35,8 @@ public:
     virtual void PushDontShowMenu(Screen screen) = 0;
     virtual void ShowTopMenu() = 0;
 
-    // The menus the rider talks to: the one set, else the declining stand-in.
-    static RunMenus& Current();
+    // The menus the rider talks to, or nullptr when there are none.
+    static RunMenus* Current();
     static void Set(RunMenus* menus);
     static void Reset();
 };

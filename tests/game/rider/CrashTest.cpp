@@ -10,7 +10,7 @@
 #include "game/profile/LeaderboardController.h"
 #include "game/rider/HelmetController.h"
 #include "game/rider/RunMenus.h"
-#include "game/rider/StandInRunMenus.h"
+#include "tests/game/rider/RecordingRunMenus.h"
 #include "game/track/Coin.h"
 
 namespace {
@@ -55,7 +55,7 @@ protected:
         }
         return done() ? limit : -1;
     }
-    StandInRunMenus menus;
+    RecordingRunMenus menus;
     std::filesystem::path folder;
 };
 

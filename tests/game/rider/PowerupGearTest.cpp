@@ -10,7 +10,7 @@
 #include "game/rider/JetpackController.h"
 #include "game/rider/PlayerPowerups.h"
 #include "game/rider/RunMenus.h"
-#include "game/rider/StandInRunMenus.h"
+#include "tests/game/rider/RecordingRunMenus.h"
 #include "game/track/PowerUpObject.h"
 #include "game/track/stCell.h"
 #include "tests/game/profile/ProfileTest.h"

@@ -1,7 +1,7 @@
 // The run end's hand-over to the profile, the weekly best and the result screens.
 #include "game/profile/LeaderboardController.h"
 #include "game/rider/RunEndHandOver.h"
-#include "game/rider/StandInRunMenus.h"
+#include "tests/game/rider/RecordingRunMenus.h"
 #include "tests/game/profile/ProfileTest.h"
 
 namespace {
@@ -75,7 +75,7 @@ TEST_F(RunEndTest, ResultScreensAreStackedSoTheHighScoreShowsFirst) {
     };
     for (const Case& c : {Case{false, false, {S::Death}}, Case{true, true, {S::Death, S::MysteryCard, S::Highscore}},
                           Case{false, true, {S::Death, S::Highscore}}}) {
-        StandInRunMenus menus;
+        RecordingRunMenus menus;
         GameData::GotMysteryBoxThisRun = c.mystery;
         GameData::HitHighscore = c.highscore;
         RunEndHandOver::StackResultScreens(menus);

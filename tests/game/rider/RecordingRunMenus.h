@@ -1,11 +1,12 @@
 #pragma once
-// The menus of a scene without a menu manager: every revive offer is declined on the spot,
-// the result screens are only remembered (tests read them), the HUD calls do nothing.
+// What the rider asks of the menus, recorded for the rider's own tests: every revive offer is
+// declined on the spot, the result screens are only remembered, the HUD calls do nothing.
 #include <vector>
 
+#include "game/rider/ResurrectionAnswer.h"
 #include "game/rider/RunMenus.h"
 
-class StandInRunMenus : public RunMenus {
+class RecordingRunMenus : public RunMenus {
 public:
     int offersOpened = 0;
     int revivesUsed = 0;
@@ -14,7 +15,10 @@ public:
     std::vector<Screen> stack;  // pushed result screens, bottom first
     bool shown = false;         // ShowTopMenu was called after the pushes
 
-    void OpenResurrectionMenu(ResurrectionAnswer& rider) override;
+    void OpenResurrectionMenu(ResurrectionAnswer& rider) override {
+        ++offersOpened;
+        rider.SendToDeathMenu();
+    }
     void OnResurrectionUsed() override { ++revivesUsed; }
     void ShowDeathRocketTilt() override { ++deathRocketTiltShown; }
     void HideDeathRocketTilt() override { ++deathRocketTiltHidden; }

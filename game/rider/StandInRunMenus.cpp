@@ -1,8 +1,0 @@
-#include "game/rider/StandInRunMenus.h"
-
-#include "game/rider/ResurrectionAnswer.h"
-
-void StandInRunMenus::OpenResurrectionMenu(ResurrectionAnswer& rider) {
-    ++offersOpened;
-    rider.SendToDeathMenu();
-}
