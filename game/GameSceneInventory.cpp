@@ -2,14 +2,22 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "game/foundation/AudioManager.h"
 #include "game/foundation/BootScene.h"
 #include "game/foundation/GameAudioController.h"
 #include "game/foundation/KTMsgBox.h"
 #include "game/foundation/NotificationController.h"
+#include "game/profile/CharacterData.h"
+#include "game/profile/DailyTaskManager.h"
 #include "game/profile/GameData.h"
+#include "game/profile/HoverboardData.h"
+#include "game/profile/LeaderboardController.h"
+#include "game/profile/MissionBadges.h"
 #include "game/profile/PlayerData.h"
+#include "game/profile/ProgressLinks.h"
+#include "game/rider/GamePlayer.h"
 #include "game/rider/RiderScene.h"
 #include "game/rider/RunStarter.h"
 #include "game/track/MainScene.h"
@@ -30,11 +38,27 @@ void GameSceneInventory::BuildMain() {
     NMenuManager::Build();
     MainScene::BuildWithRider(&RiderScene::MakeRider);
     BuildServices();
+    BuildProfile();
 }
 
 void GameSceneInventory::BuildRun() {
     BuildMain();
     GameObject::create("RunStarter")->addComponent<RunStarter>();
+}
+
+void GameSceneInventory::BuildProfile() {
+    // Coins taken in flight count for the flying-coin missions only through this link.
+    ProgressLinks::RiderIsFlying = [] { return GamePlayer::GamePlayerPlayerState() == PlayerState::Flying; };
+
+    // Without the daily task the track's letter slots place nothing at all, mystery boxes
+    // included: a box only comes once the day's letters are done.
+    GameObject::create("DailyTaskManager")
+        ->addComponent<DailyTaskManager>(engine::Resources::loadTemplate(kLetterTemplate));
+    // Its creation turns the week when the last one has run out.
+    GameObject::create("LeaderboardController")->addComponent<LeaderboardController>();
+    GameObject::create("CharacterData")->addComponent<CharacterData>();
+    GameObject::create("HoverboardData")->addComponent<HoverboardData>();
+    GameObject::create("MissionBadges")->addComponent<MissionBadges>();
 }
 
 void GameSceneInventory::BuildServices() {

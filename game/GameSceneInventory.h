@@ -11,6 +11,9 @@
 //   rider    "InputManager", "BoostHelicopter", "AnimationSpeedController" and the rider's
 //            effects, made with the rider on "Rider"
 //   services "GameAudioController", "AudioManager", "KTMsgBox", "NotificationController"
+//   profile  "DailyTaskManager" (with the letter template), "LeaderboardController",
+//            "CharacterData", "HoverboardData", "MissionBadges"; the run state's link to
+//            whether the rider flies
 //
 // "main-run" is the same scene with a run started as soon as the track stands (screenshots,
 // soak runs and tests).
@@ -18,6 +21,7 @@ class GameSceneInventory {
 public:
     static constexpr const char* kMainScene = "main";
     static constexpr const char* kRunScene = "main-run";
+    static constexpr const char* kLetterTemplate = "Powerups/Letter";
 
     // Every scene of the game by name, the boot scene among them; once per process.
     static void RegisterAll();
@@ -28,4 +32,7 @@ public:
     // The sound, message box and notification objects alone, for scenes built around the
     // track's stand-in rider.
     static void BuildServices();
+
+private:
+    static void BuildProfile();
 };

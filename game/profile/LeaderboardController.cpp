@@ -169,9 +169,10 @@ void LeaderboardController::SetOldChampionBest(int score) { engine::PlayerPrefs:
 void LeaderboardController::TryResetLeaderboard() {
     const DateTime now = GameClock::Now();
     const DateTime start = StartDate();
-    // A start after now means the clock was set back: the stored week cannot be trusted to
-    // end on time, so a new one starts from today.
-    if (start <= now && start.AddDays(7) > now) return;
+    // A start after now means the clock was set back: the week and its results stand, and it
+    // ends when the clock passes its end again. Only an unreadable start (read as the
+    // earliest date) starts a new week.
+    if (start.AddDays(7) > now) return;
 
     SetOldWeekBestScore(WeekBestScore());
     SetWeekBestScore(0);

@@ -12,6 +12,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Color.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTemplates.h"
 #include "game/foundation/PoolingManager.h"
@@ -26,6 +27,7 @@
 #include "game/track/ScrollTexture.h"
 #include "game/track/KTSegmentLoader.h"
 #include "game/track/KTTileLoader.h"
+#include "game/track/LetterMaterial.h"
 #include "game/track/StandInRider.h"
 #include "game/track/TrixelEnvironmentManager.h"
 #include "game/track/csVelmor.h"
@@ -75,6 +77,19 @@ void MainScene::RegisterTemplateTypes() {
         TemplateFields f(j);
         f.only({});
         if (f.status) o.addComponent<MeshFloat>();
+        return f.status;
+    });
+    TemplateRegistry::registerComponent("LetterMaterial", [](GameObject& o, const Json& j) {
+        TemplateFields f(j);
+        f.only({});
+        if (!f.status) return f.status;
+        // The daily task puts each letter's texture on this material; without a renderer
+        // listed before it there would be nothing to show the letter on.
+        auto* renderer = o.getComponent<engine::MeshRenderer>();
+        if (!renderer || !renderer->material())
+            return engine::Status::failure("LetterMaterial needs a MeshRenderer with a material listed before it on \"" +
+                                           o.name() + "\"");
+        o.addComponent<LetterMaterial>()->letterMat = renderer->material();
         return f.status;
     });
     TemplateRegistry::registerComponent("BillboardPlane", [](GameObject& o, const Json& j) {

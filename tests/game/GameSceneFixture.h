@@ -2,7 +2,12 @@
 // The game scene exactly as the runner builds it: the scenes registered by the game's own
 // inventory, "main" or "main-run" loaded by name, on the shipped resources. Every static the
 // whole scene touches is reset before and after, so each test starts on a fresh profile.
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "engine/audio/AudioClip.h"
+#include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "game/GameSceneInventory.h"
@@ -11,14 +16,32 @@
 #include "game/foundation/GameAudioController.h"
 #include "game/foundation/KTMsgBox.h"
 #include "game/foundation/NotificationController.h"
+#include "game/profile/Achievements.h"
+#include "game/profile/CharacterData.h"
+#include "game/profile/GameClock.h"
+#include "game/profile/HoverboardData.h"
+#include "game/profile/LeaderboardController.h"
+#include "game/profile/MissionBadges.h"
+#include "game/profile/MissionSet.h"
+#include "game/profile/ProgressLinks.h"
+#include "game/profile/ProgressionHooks.h"
 #include "game/rider/RunMenus.h"
+#include "game/track/PowerupPlacement.h"
 #include "game/ui/NMenuManager.h"
 #include "platform/notifications/NotificationService.h"
+#include "support/TestDataFolder.h"
 #include "tests/game/rider/RiderFixture.h"
 
 class GameSceneFixture : public RiderFixture {
 protected:
     void SetUp() override {
+        // A run's end flushes the profile: each test saves into a folder of its own, so no
+        // week or word of one test is found by the next.
+        char pattern[] = "/tmp/game-scene-test-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder_ = pattern;
+        engine::DataFolder::reset();
+        engine::DataFolder::setOverride(folder_);
         ResetScene();
         RiderFixture::SetUp();
         engine::Log::addSink(&log);
@@ -27,6 +50,9 @@ protected:
         engine::Log::removeSink(&log);
         RiderFixture::TearDown();
         ResetScene();
+        restoreTestDataFolder();
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
     }
     static void ResetScene() {
         AudioManager::Reset();
@@ -38,6 +64,16 @@ protected:
         platform::NotificationService::reset();
         NMenuManager::Reset();
         RunMenus::Reset();
+        PowerupPlacement::Reset();
+        LeaderboardController::Reset();
+        CharacterData::Reset();
+        HoverboardData::Reset();
+        MissionBadges::Reset();
+        MissionSet::Reset();
+        Achievements::Reset();
+        ProgressLinks::Reset();
+        ProgressionHooks::Reset();
+        GameClock::Reset();
     }
     // Registers the game's scenes as the runner does, loads one and runs its first frame.
     static void LoadScene(const char* name) {
@@ -47,4 +83,7 @@ protected:
     }
 
     engine::CaptureSink log;
+
+private:
+    std::filesystem::path folder_;
 };

@@ -61,6 +61,15 @@ std::vector<Holding> MainSceneHoldings() {
         {"AudioManager", "AudioManager", Has<AudioManager>(), Is(AudioManager::Manager)},
         {"KTMsgBox", "KTMsgBox", Has<KTMsgBox>(), Is(KTMsgBox::instance)},
         {"NotificationController", "NotificationController", Has<NotificationController>()},
+        {"DailyTaskManager", "DailyTaskManager", Has<DailyTaskManager>(), Is(DailyTaskManager::Manager)},
+        {"DailyTaskManager", "the letter template",
+         [](GameObject& o) { auto* d = o.getComponent<DailyTaskManager>(); return d && d->LetterPrefab; }},
+        {"LeaderboardController", "LeaderboardController", Has<LeaderboardController>(), Is(LeaderboardController::instance)},
+        {"LeaderboardController", "its rivals",
+         [](GameObject& o) { auto* l = o.getComponent<LeaderboardController>(); return l && !l->dataList.empty(); }},
+        {"CharacterData", "CharacterData", Has<CharacterData>(), Is(CharacterData::instance)},
+        {"HoverboardData", "HoverboardData", Has<HoverboardData>(), Is(HoverboardData::instance)},
+        {"MissionBadges", "MissionBadges", Has<MissionBadges>(), Is(MissionBadges::Instance)},
     };
     // Every screen of the flag table, on an object of its name.
     for (const MenuFlags& row : MenuFlags::Table())
@@ -78,7 +87,9 @@ protected:
             GameObject* object = GameObject::find(h.object);
             ASSERT_NE(object, nullptr) << "no object \"" << h.object << "\"";
             EXPECT_TRUE(h.has(*object)) << h.object << " has no " << h.component;
-            if (h.reached) EXPECT_TRUE(h.reached(*object)) << h.component << " on " << h.object << " is not the one the game reaches";
+            if (h.reached) {
+                EXPECT_TRUE(h.reached(*object)) << h.component << " on " << h.object << " is not the one the game reaches";
+            }
         }
     }
 };

@@ -14,6 +14,7 @@
 #include "engine/render/RenderTemplates.h"
 #include "engine/ui/UiSystem.h"
 #include "game/GameSceneInventory.h"
+#include "game/profile/DailyTaskManager.h"
 #include "game/profile/GameData.h"
 #include "game/track/MainScene.h"
 #include "game/track/csVelmor.h"
@@ -75,6 +76,8 @@ void AutoplayRun::Begin(int runIndex) {
     }
     host_->pilot.Reset();
     csVelmor::Instance->StartNewGame();
+    // Only letters of this run count (the flag starts set when the scene opens).
+    if (DailyTaskManager::Manager) (void)DailyTaskManager::Manager->LettersCollectedSinceLastCheck();
     gesturesBefore_ = host_->pilot.gestures();
     maxFrames_ = static_cast<long>(std::ceil(options_.maxSeconds * options_.fps));
     current_.ended = "time limit";
@@ -85,6 +88,8 @@ bool AutoplayRun::Frame() {
     host_->pilot.Think();
     engine::Engine::get().step(1.0f / static_cast<float>(options_.fps));
     ++current_.frames;
+    // Asked every frame, as the HUD asks: at most one letter is on the track at a time.
+    if (DailyTaskManager::Manager && DailyTaskManager::Manager->LettersCollectedSinceLastCheck()) ++current_.letters;
     if (GameData::GameState == GameState::Death) {
         current_.ended = "death";
         return false;
@@ -99,6 +104,7 @@ AutoplayResult AutoplayRun::Finish() {
     r.score = static_cast<int>(GameData::ScoreThisRun);
     r.coins = GameData::CoinsCollectedOnRun;
     r.powerups = GameData::powerupsCollected;
+    r.mysteryBoxes = GameData::GotMysteryBoxThisRun ? 1 : 0;  // one box a run at most
     r.gestures = host_->pilot.gestures() - gesturesBefore_;
     return r;
 }

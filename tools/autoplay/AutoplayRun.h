@@ -16,7 +16,9 @@ struct AutoplayResult {
     int distance = 0;
     int score = 0;
     int coins = 0;
-    int powerups = 0;  // pickups taken
+    int powerups = 0;  // pickups taken, letters and mystery boxes among them
+    int letters = 0;   // daily-word letters taken
+    int mysteryBoxes = 0;
     int gestures = 0;
     std::string ended;  // "death" or "time limit"
 };

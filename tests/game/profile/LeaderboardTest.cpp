@@ -99,19 +99,24 @@ TEST_F(LeaderboardTest, RivalScoresCoverTheirRangeInclusiveAndRepeatWithTheSeed)
     EXPECT_EQ(board->dataList[1].CurrentScore(), firstLow);
 }
 
-TEST_F(LeaderboardTest, UnreadableOrFutureStartDateStartsANewWeek) {
+TEST_F(LeaderboardTest, UnreadableStartDateStartsANewWeekAndAClockSetBackKeepsIt) {
     GameClock::SetNow(DateTime(2027, 1, 6));  // Wednesday
     engine::PlayerPrefs::setString("LeaderboardStartDate", "not-a-date");
-    make(twoRivals());
+    auto* board = make(twoRivals());
     EXPECT_EQ(LeaderboardController::StartDate(), DateTime(2027, 1, 4));
     EXPECT_TRUE(log.contains("LeaderboardStartDate"));
 
-    // The clock goes back before the stored week began.
+    // The clock goes back before the stored week began, then forward into it again.
     LeaderboardController::SetWeekBestScore(77);
-    GameClock::SetNow(DateTime(2026, 12, 30));
-    LeaderboardController::TryResetLeaderboard();
-    EXPECT_EQ(LeaderboardController::StartDate(), kMonday);
-    EXPECT_EQ(LeaderboardController::OldWeekBestScore(), 77);
+    const int champion = board->dataList[0].CurrentScore();
+    for (const DateTime& now : {DateTime(2026, 12, 30), DateTime(2027, 1, 5)}) {
+        GameClock::SetNow(now);
+        LeaderboardController::TryResetLeaderboard();
+        EXPECT_EQ(LeaderboardController::StartDate(), DateTime(2027, 1, 4));
+        EXPECT_EQ(LeaderboardController::WeekBestScore(), 77);
+        EXPECT_EQ(LeaderboardController::OldWeekBestScore(), 0);
+        EXPECT_EQ(board->dataList[0].CurrentScore(), champion);
+    }
 }
 
 TEST_F(LeaderboardTest, NoRivalsIsLoggedAndTheWeekStillTurns) {
