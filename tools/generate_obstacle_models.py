@@ -354,22 +354,53 @@ def arrow_duck():
 
 
 # --- grind rails -----------------------------------------------------------------------
+# Why the rails are shaped as they are, from the rider's probes (heights above the rider's root):
+#  - a grinding rider finds where the rail has gone with sideways rays 0.2 below its wheels, so
+#    a narrow keel on the grind layer reaches down from the top, its left face on the rail's
+#    centre line (the rider then rides the middle of the bar); it rises to the top itself, so a
+#    ground ray starting inside the rail finds no ledge under the top to lift the rider onto;
+#  - the forward probe looks 0.1 up (0.35 while rising) along +z and crashes into anything on
+#    the grind layer, so a rail the rider can ride onto from the road (a back end lower than
+#    the 0.55 its ground ray starts at) starts with a straight pad on the grind-side layer: the
+#    rider is lifted onto the pad three units before the grind layer begins, farther than a
+#    frame at 30 frames a second and two collision samples at top speed (the samples between
+#    the road and the pad lie below the rail top), and from then on the probe passes over it;
+#  - for the same reason a kerb's stone stands just under the rail top and is wider than the
+#    rail by 0.55 on each side: a rider crossing a diagonal kerb is up on it three units before
+#    the rail;
+#  - the probe also meets a rising rail top ahead, at 0.1 / slope less the one step the rider's
+#    height lags behind: no rail climbs steeper than one in twenty-four.
+RAIL_W = 0.3
+KEEL_DEPTH = 0.35      # the keel reaches this far under the top: the sideways rays at 0.2 meet it
+ENTRY = 3.0            # pad before a rail that can be ridden onto
+RIDE_ON = 0.55         # the ground ray's start above the rider: a lower back end is ridden onto
+KERB_W = 1.4
+UNDER_TOP = 0.02       # kerb stone and pad tops under the rail top: the ground ray meets the rail first
+
+
 def rail(name, length, y0, y1, x0=0.0, x1=0.0, kerb=False):
-    """A rail from (x0, y0, -length/2) to (x1, y1, +length/2): top surface on the grind layer,
-    its body (posts or kerb stone) on the grind-side layer."""
+    """A rail from (x0, y0, -length/2) to (x1, y1, +length/2): top surface and keel on the grind
+    layer, its body (posts or kerb stone) and any entry pad on the grind-side layer."""
     dx, dy = x1 - x0, y1 - y0
     run = math.sqrt(length * length + dx * dx + dy * dy)
-    yaw = math.degrees(math.atan2(dx, length))
+    yaw_r = math.atan2(dx, length)
+    yaw = math.degrees(yaw_r)
     pitch = -math.degrees(math.atan2(dy, math.sqrt(length * length + dx * dx)))
     mid = ((x0 + x1) / 2, (y0 + y1) / 2)
     rot = (pitch, yaw, 0)
+    # The keel's centre sits half its width right of the centre line, across the rail.
+    keel_w = 0.1
+    side = keel_w / 2 - 0.01
+    keel_at = (mid[0] + side * math.cos(yaw_r), mid[1] - KEEL_DEPTH / 2, -side * math.sin(yaw_r))
     parts = []
-    colliders = [collider("Rail", (mid[0], mid[1] - 0.05, 0), (0.3, 0.1, run), layer=GRIND, tag="Grind", rot=rot)]
+    colliders = [collider("Rail", (mid[0], mid[1] - 0.05, 0), (RAIL_W, 0.1, run), layer=GRIND, tag="Grind", rot=rot),
+                 collider("Keel", keel_at, (keel_w, KEEL_DEPTH, run - 0.6), layer=GRIND, tag="Grind", rot=rot)]
+    body_w = KERB_W if kerb else 0.5
     if kerb:
-        parts.append(box("Stone", (mid[0], mid[1] / 2 - 0.02, 0), (0.45, mid[1] + 0.04, run), KERB, rot=rot))
-        parts.append(box("Edge", (mid[0], mid[1] - 0.02, 0), (0.47, 0.05, run), METAL, rot=rot))
-        colliders.append(collider("Kerb", (mid[0], (mid[1] - 0.1) / 2, 0), (0.45, max(mid[1] - 0.1, 0.05), run),
-                                  layer=GRIND_SIDE, rot=rot))
+        top = mid[1] - UNDER_TOP
+        parts.append(box("Stone", (mid[0], top / 2, 0), (KERB_W, top, run), KERB, rot=rot))
+        parts.append(box("Edge", (mid[0], mid[1] - 0.02, 0), (RAIL_W + 0.02, 0.04, run), METAL, rot=rot))
+        colliders.append(collider("Kerb", (mid[0], top / 2, 0), (KERB_W, top, run), layer=GRIND_SIDE, rot=rot))
     else:
         parts.append(box("Bar", (mid[0], mid[1] - 0.05, 0), (0.12, 0.1, run), METAL, rot=rot))
         n = max(2, int(run // 3.5) + 1)
@@ -379,6 +410,11 @@ def rail(name, length, y0, y1, x0=0.0, x1=0.0, kerb=False):
             parts.append(cylinder(f"Post{k}", (px, (py - 0.1) / 2, pz), 0.045, max(py - 0.1, 0.05), DARK, segments=6))
         colliders.append(collider("Posts", (mid[0], (mid[1] - 0.1) / 2, 0), (0.3, max(mid[1] - 0.1, 0.05), run),
                                   layer=GRIND_SIDE, rot=rot))
+    if y0 < RIDE_ON:
+        top = y0 - UNDER_TOP
+        at = (x0, top / 2, -length / 2 - ENTRY / 2)
+        parts.append(box("Pad", at, (body_w, top, ENTRY), KERB if kerb else CONCRETE))
+        colliders.append(collider("Pad", at, (body_w, top, ENTRY), layer=GRIND_SIDE))
     for end, f in (("Back", 0.0), ("Front", 1.0)):
         parts.append(box(f"End{end}", (x0 + dx * f, y0 + dy * f - 0.05, -length / 2 + length * f), (0.16, 0.12, 0.3), ORANGE,
                          rot=rot))
@@ -388,10 +424,11 @@ def rail(name, length, y0, y1, x0=0.0, x1=0.0, kerb=False):
 def grinds():
     low, high = 0.9, 1.6
     L = 14.0
+    peak = 0.2 + L / 24
     return {
         "GrindSection": rail("GrindSection", L, low, low),
         "GrindSectionHigh": rail("GrindSectionHigh", L, high, high),
-        "GrindSectionUp": rail("GrindSectionUp", L, 0.2, high),
+        "GrindSectionUp": rail("GrindSectionUp", L, 0.2, peak),
         "GrindSectionDown": rail("GrindSectionDown", L, high, 0.2),
         "GrindSectionLeftToRight": rail("GrindSectionLeftToRight", 16.0, low, low, -1.5, 1.5),
         "GrindSectionRightToLeft": rail("GrindSectionRightToLeft", 16.0, low, low, 1.5, -1.5),

@@ -61,6 +61,8 @@ void GamePlayer::UpdateCollisions() {
         UpdateCoinRings(s);
         if (currentPlayerState != PlayerState::DeathRocket && playerPowerups) playerPowerups->UpdatePowerUpCollisions(s);
         CalculateForwardCollisionForPosition(s);
+        // A rider killed at this sample never reaches the later ones: what lies there stays.
+        if (currentPlayerState == PlayerState::Dead) break;
     }
     if (playerPowerups) playerPowerups->UpdatePowerups(GameData::deltaTime);
     if (helmetController && helmetController->UpdateHelmet(GameData::deltaTime)) HideHoverboard();

@@ -16,8 +16,11 @@
 #include "game/GameSceneInventory.h"
 #include "game/profile/DailyTaskManager.h"
 #include "game/profile/GameData.h"
+#include "game/rider/GamePlayer.h"
 #include "game/track/MainScene.h"
+#include "game/track/KTTile.h"
 #include "game/track/csVelmor.h"
+#include "game/track/stCell.h"
 
 // The headless engine: scripted touches instead of a screen, the silent audio device.
 struct AutoplayRun::Host {
@@ -92,6 +95,13 @@ bool AutoplayRun::Frame() {
     if (DailyTaskManager::Manager && DailyTaskManager::Manager->LettersCollectedSinceLastCheck()) ++current_.letters;
     if (GameData::GameState == GameState::Death) {
         current_.ended = "death";
+        // A dead rider probes no more, so its last forward hit is what it crashed into when
+        // the crash came through that probe: a hit within a few samples' reach, not one far
+        // ahead left from before a crash found by the point test.
+        const GamePlayer* rider = GamePlayer::instance;
+        const engine::RaycastHit& front = rider ? rider->frontRayCast : engine::RaycastHit{};
+        if (front.transform && front.transform->parent() && front.distance < 3.0f)
+            current_.hit = front.transform->parent()->gameObject().name();
         return false;
     }
     return current_.frames < maxFrames_;
@@ -106,5 +116,7 @@ AutoplayResult AutoplayRun::Finish() {
     r.powerups = GameData::powerupsCollected;
     r.mysteryBoxes = GameData::GotMysteryBoxThisRun ? 1 : 0;  // one box a run at most
     r.gestures = host_->pilot.gestures() - gesturesBefore_;
+    if (GameData::PlayerCurrentCell && GameData::PlayerCurrentCell->tileDefinition)
+        r.tile = GameData::PlayerCurrentCell->tileDefinition->Name;
     return r;
 }

@@ -21,6 +21,8 @@ struct AutoplayResult {
     int mysteryBoxes = 0;
     int gestures = 0;
     std::string ended;  // "death" or "time limit"
+    std::string tile;   // the tile the run ended on
+    std::string hit;    // after a death, what the rider's forward probe met last (a rail kill shows here)
 };
 
 class AutoplayRun {

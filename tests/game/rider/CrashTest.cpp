@@ -80,6 +80,20 @@ TEST_F(CrashTest, BusPassedBetweenTwoSamplesStillCrashes) {
     EXPECT_LT(RiderPosition().z, z + 3.0f + 6.0f);
 }
 
+TEST_F(CrashTest, ACrashEndsTheFramesSamplesSoTheDeadRiderTakesNothingBeyond) {
+    Frames(5, 1.0f / 60.0f);
+    const glm::vec3 at = RiderPosition();
+    Obstacle(at.z + 0.2f, 0.1f);  // met by the frame's first sample
+    // Beyond the first sample's reach, within the later ones' of a tenth of a second.
+    Coin* coin = engine::GameObject::create("Coin")->addComponent<Coin>();
+    coin->Activate(at + glm::vec3(0.0f, 0.5f, 1.3f), nullptr, 0.0f);
+    GameData::PlayerCurrentCell->coins.push_back(coin);
+    Frame(0.1f);
+    ASSERT_EQ(rider->CurrentState(), PlayerState::Dead);
+    EXPECT_EQ(GameData::CoinsCollectedOnRun, 0);
+    EXPECT_TRUE(coin->IsActive);
+}
+
 TEST_F(CrashTest, ObstacleInAnotherLaneIsPassed) {
     Obstacle(RiderPosition().z + 5.0f, 2.0f, 1.5f);
     Frames(120, 1.0f / 60.0f);
