@@ -1,0 +1,397 @@
+#include "game/editor/SGCatalogue.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/json/JsonDocument.h"
+#include "game/editor/SGCoinSettings.h"
+#include "game/editor/SGJSONParsing.h"
+#include "game/foundation/KTFile.h"
+#include "game/track/LevelDataSource.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Status;
+
+std::string Q(std::string_view text) { return LevelDataParse::Quote(text); }
+
+// The whole text on disk, flushed to the device, or an error naming the file.
+Status WriteDurably(const fs::path& file, std::string_view text) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return Status::failure("cannot write " + file.string() + ": " + std::strerror(errno));
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            const std::string why = std::strerror(errno);
+            ::close(fd);
+            return Status::failure("cannot write " + file.string() + ": " + why);
+        }
+        done += size_t(n);
+    }
+    if (::fsync(fd) != 0) {
+        const std::string why = std::strerror(errno);
+        ::close(fd);
+        return Status::failure("cannot write " + file.string() + ": " + why);
+    }
+    if (::close(fd) != 0) return Status::failure("cannot write " + file.string() + ": " + std::strerror(errno));
+    return engine::success();
+}
+
+void RemoveQuietly(const fs::path& file) {
+    std::error_code ignore;
+    fs::remove(file, ignore);
+}
+
+fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
+    fs::path out = file;
+    out += std::string(suffix);
+    return out;
+}
+
+// Replaces `first` and `second` together: both new texts are complete on disk before
+// either old file is touched, and the old `first` is kept aside until `second` is in
+// place, so any failure leaves the old pair.
+Status ReplacePair(const fs::path& first, std::string_view firstText, const fs::path& second,
+                   std::string_view secondText) {
+    const fs::path firstTemp = WithSuffix(first, ".tmp");
+    const fs::path secondTemp = WithSuffix(second, ".tmp");
+    const fs::path firstBackup = WithSuffix(first, ".bak");
+    auto fail = [&](const std::string& message) {
+        RemoveQuietly(firstTemp);
+        RemoveQuietly(secondTemp);
+        return Status::failure(message + "; the saved files were left as they were");
+    };
+    if (Status s = WriteDurably(firstTemp, firstText); !s) return fail(s.error());
+    if (Status s = WriteDurably(secondTemp, secondText); !s) return fail(s.error());
+    std::error_code ec;
+    const bool hadFirst = fs::exists(first, ec);
+    if (hadFirst) {
+        fs::copy_file(first, firstBackup, fs::copy_options::overwrite_existing, ec);
+        if (ec) return fail("cannot keep a copy of " + first.string() + ": " + ec.message());
+    }
+    fs::rename(firstTemp, first, ec);
+    if (ec) {
+        RemoveQuietly(firstBackup);
+        return fail("cannot replace " + first.string() + ": " + ec.message());
+    }
+    fs::rename(secondTemp, second, ec);
+    if (ec) {
+        const std::string why = ec.message();
+        std::error_code restore;
+        if (hadFirst) {
+            fs::rename(firstBackup, first, restore);
+        } else {
+            fs::remove(first, restore);
+        }
+        return fail("cannot replace " + second.string() + ": " + why);
+    }
+    RemoveQuietly(firstBackup);
+    return engine::success();
+}
+
+bool Blank(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t'; });
+}
+
+}  // namespace
+
+fs::path SGCatalogue::Folder() const { return m_Folder.empty() ? LevelDataSource::StreamingAssetsFolder() : m_Folder; }
+
+// --- files ---
+
+Status SGCatalogue::RefuseSaving(const std::string& reason) {
+    m_SaveRefusal = reason;
+    engine::Log::error("Error Loading [ServerData]: " + reason);
+    return Status::failure(reason);
+}
+
+Status SGCatalogue::Load() {
+    const fs::path folder = Folder();
+    const fs::path tilesPath = folder / std::string(LevelDataSource::kEditorTilesFile);
+    const fs::path segmentsPath = folder / std::string(LevelDataSource::kEditorSegmentsFile);
+    const bool haveTiles = KTFile::Exists(tilesPath);
+    const bool haveSegments = KTFile::Exists(segmentsPath);
+    if (!haveTiles && !haveSegments) {
+        engine::Log::info("Tile/Segment file doesn't exist");
+        return engine::success();
+    }
+    // One file alone is half a level: saving over it would lose the other half for good.
+    if (!haveTiles || !haveSegments) {
+        const fs::path& missing = haveTiles ? segmentsPath : tilesPath;
+        const fs::path& present = haveTiles ? tilesPath : segmentsPath;
+        return RefuseSaving(missing.string() + " is missing (" + present.string() +
+                            " is there); nothing was loaded and saving is refused so that file is not overwritten");
+    }
+
+    if (Status s = SGCoinSettings::Load(folder); !s) engine::Log::error("SGMain: coin settings: " + s.error());
+
+    auto tilesText = KTFile::ReadAllText(tilesPath);
+    if (!tilesText) return RefuseSaving(tilesText.error());
+    auto segmentsText = KTFile::ReadAllText(segmentsPath);
+    if (!segmentsText) return RefuseSaving(segmentsText.error());
+    auto tilesDoc = engine::JsonDocument::parse(*tilesText);
+    if (!tilesDoc) return RefuseSaving(tilesPath.string() + ": " + tilesDoc.error());
+    auto segmentsDoc = engine::JsonDocument::parse(*segmentsText);
+    if (!segmentsDoc) return RefuseSaving(segmentsPath.string() + ": " + segmentsDoc.error());
+
+    std::vector<SGTileData::Ref> tiles;
+    const engine::JsonValue tileList = tilesDoc->root()["Tiles"];
+    tiles.reserve(tileList.count());
+    for (size_t i = 0; i < tileList.count(); ++i) {
+        auto tile = SGTileData::CreateFromJSONNode(tileList[i]);
+        if (!tile) {
+            return RefuseSaving(tilesPath.string() + ": tile " + std::to_string(i) + " " +
+                                Q(tileList[i]["Name"].text()) + ": " + tile.error());
+        }
+        const std::string& name = (*tile)->Name;
+        const bool taken = std::any_of(tiles.begin(), tiles.end(), [&](const SGTileData::Ref& t) { return t->Name == name; });
+        if (taken) {
+            engine::Log::warning("SGMain: " + tilesPath.string() + ": tile " + std::to_string(i) + " " + Q(name) +
+                                 ": an earlier tile has this name; the earlier one is kept");
+            continue;
+        }
+        tiles.push_back(*tile);
+    }
+
+    std::vector<std::unique_ptr<SGSegmentInstance>> segments;
+    const engine::JsonValue segmentList = segmentsDoc->root()["Segments"];
+    segments.reserve(segmentList.count());
+    for (size_t i = 0; i < segmentList.count(); ++i) segments.push_back(ParseSegment(segmentList[i], tiles));
+
+    // Segments go first: their views unsubscribe from tiles that are about to go.
+    masterSegments = std::move(segments);
+    masterTiles = std::move(tiles);
+    m_SaveRefusal.clear();
+    engine::Log::info("SGMain: loaded " + std::to_string(masterTiles.size()) + " tiles and " +
+                      std::to_string(masterSegments.size()) + " segments from " + folder.string());
+    return engine::success();
+}
+
+std::unique_ptr<SGSegmentInstance> SGCatalogue::ParseSegment(const engine::JsonValue& node,
+                                                             const std::vector<SGTileData::Ref>& tiles) const {
+    auto segment = std::make_unique<SGSegmentInstance>();
+    segment->SetName(node["Name"].text());
+    segment->SetMaxPolyCount(node["MaxPolyCount"].asInt());
+    segment->SetShouldTest(node["ShouldTest"].asBool());
+    if (segment->ShouldTest()) engine::Log::info("Should test: " + segment->Name());
+    // Read as the track reads it: no location is Anywhere. An unknown one is reported and
+    // read as Anywhere; the flags around it are read all the same.
+    const std::string& location = node["location"].text();
+    if (!location.empty()) {
+        auto value = SGJSONParsing::EnumFromName<SegmentSpawnLoc>(location, kSegmentSpawnLocNames, "SegmentSpawnLoc");
+        if (value) {
+            segment->SetSegmentLocation(*value);
+        } else {
+            engine::Log::warning("Exception on le parsing: segment " + Q(segment->Name()) + ": \"location\": " +
+                                 value.error());
+        }
+    }
+    segment->SetIsEditorDevVersion(node["EditorDev"].asBool());
+    segment->SetMinSpawn(node["MinSpawnDistance"].asFloat());
+    segment->SetMaxSpawn(node["MaxSpawnDistance"].asFloat());
+    segment->TimeUntilNextAllowed = node["TimeUntilNextAllowed"].asFloat();
+    const engine::JsonValue names = node["Tiles"];
+    for (size_t i = 0; i < names.count(); ++i) {
+        const std::string& name = names[i].text();
+        auto found = std::find_if(tiles.begin(), tiles.end(), [&](const SGTileData::Ref& t) { return t->Name == name; });
+        if (found == tiles.end()) {
+            engine::Log::warning("SGMain: segment " + Q(segment->Name()) + ": no tile is named " + Q(name) +
+                                 "; the segment is loaded without it");
+            continue;
+        }
+        segment->AddTileToSegment(std::make_unique<SGTileInstance>(*found), false);
+    }
+    segment->ClearNameChanged();
+    segment->SetIsDirty(false);
+    return segment;
+}
+
+std::string SGCatalogue::SegmentsDocument() const {
+    std::string out = "{\"Version\":1,\"Level\":\"default\",\"Segments\":[";
+    for (size_t i = 0; i < masterSegments.size(); ++i) {
+        if (i) out += ',';
+        out += masterSegments[i]->ConstructJSONString();
+    }
+    return out + "]}";
+}
+
+std::string SGCatalogue::TilesDocument() const {
+    std::string out = "{\"Version\":1,\"Tiles\":[";
+    for (size_t i = 0; i < masterTiles.size(); ++i) {
+        if (i) out += ',';
+        out += masterTiles[i]->ConstructJSONString();
+    }
+    return out + "]}";
+}
+
+Status SGCatalogue::Save(std::string_view baseName) {
+    engine::Log::info("Save");
+    if (SavingRefused()) {
+        const std::string message = "Saving is refused: the last load failed (" + m_SaveRefusal +
+                                    "). Mend the files and load again, or start a new catalogue.";
+        engine::Log::error("SGMain: " + message);
+        return Status::failure(message);
+    }
+    const fs::path folder = Folder();
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    const fs::path segmentsPath = folder / (std::string(baseName) + "_Segments.json");
+    const fs::path tilesPath = folder / (std::string(baseName) + "_Tiles.json");
+    if (Status s = ReplacePair(segmentsPath, SegmentsDocument(), tilesPath, TilesDocument()); !s) {
+        engine::Log::error("SGMain: " + s.error());
+        return s;
+    }
+    if (Status s = SGCoinSettings::Save(folder); !s) {
+        engine::Log::error("SGMain: coin settings: " + s.error());
+        return s;
+    }
+    return engine::success();
+}
+
+void SGCatalogue::NewCatalogue() {
+    masterSegments.clear();
+    masterTiles.clear();
+    m_SaveRefusal.clear();
+}
+
+// --- lookups and names ---
+
+SGTileData::Ref SGCatalogue::GetTileByName(std::string_view name) const {
+    for (const SGTileData::Ref& tile : masterTiles) {
+        if (tile->Name == name) return tile;
+    }
+    return nullptr;
+}
+
+SGSegmentInstance* SGCatalogue::GetSegmentByName(std::string_view name) const {
+    for (const auto& segment : masterSegments) {
+        if (segment->Name() == name) return segment.get();
+    }
+    return nullptr;
+}
+
+Status SGCatalogue::CheckName(std::string_view name, bool isTile, const void* renaming) const {
+    const char* kind = isTile ? "tile" : "segment";
+    if (Blank(name)) return Status::failure(std::string("A ") + kind + " needs a name");
+    for (char c : name) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7F) return Status::failure(std::string("A ") + kind + " name cannot hold control characters");
+    }
+    const void* other = isTile ? static_cast<const void*>(GetTileByName(name).get())
+                               : static_cast<const void*>(GetSegmentByName(name));
+    if (other && other != renaming) return Status::failure(std::string("There is already a ") + kind + " named " + Q(name));
+    return engine::success();
+}
+
+// --- creating, renaming, deleting ---
+
+engine::Result<SGSegmentInstance*> SGCatalogue::CreateNewSegment(const std::string& name) {
+    if (Status s = CheckName(name, false); !s) return engine::Result<SGSegmentInstance*>::failure(s.error());
+    masterSegments.push_back(std::make_unique<SGSegmentInstance>());
+    SGSegmentInstance* segment = masterSegments.back().get();
+    segment->SetName(name);
+    Save();
+    return segment;
+}
+
+engine::Result<SGTileData::Ref> SGCatalogue::CreateNewTile(const std::string& name) {
+    if (Status s = CheckName(name, true); !s) return engine::Result<SGTileData::Ref>::failure(s.error());
+    masterTiles.push_back(std::make_shared<SGTileData>());
+    masterTiles.back()->Name = name;
+    const SGTileData::Ref tile = masterTiles.back();
+    Save();
+    return tile;
+}
+
+engine::Result<SGTileInstance*> SGCatalogue::CreateNewTileInSegment(SGSegmentInstance& segment, const std::string& name) {
+    auto tile = CreateNewTile(name);
+    if (!tile) return engine::Result<SGTileInstance*>::failure(tile.error());
+    return segment.AddTileToSegment(std::make_unique<SGTileInstance>(*tile), true);
+}
+
+Status SGCatalogue::OnRename(std::string_view oldName, const std::string& newName, bool isTile) {
+    if (isTile) {
+        const SGTileData::Ref tile = GetTileByName(oldName);
+        if (!tile) return Status::failure("There is no tile named " + Q(oldName));
+        if (tile->Name == newName) return engine::success();
+        if (Status s = CheckName(newName, true, tile.get()); !s) return s;
+        tile->Name = newName;
+        for (const auto& segment : masterSegments) {
+            if (segment->HoldsTile(*tile)) segment->SetIsDirty(true);
+        }
+        return Save();
+    }
+    SGSegmentInstance* segment = GetSegmentByName(oldName);
+    if (!segment) return Status::failure("There is no segment named " + Q(oldName));
+    if (Status s = CheckName(newName, false, segment); !s) return s;
+    segment->SetName(newName);
+    return engine::success();
+}
+
+Status SGCatalogue::OnDelete(std::string_view name, bool isTile) {
+    if (isTile) {
+        const SGTileData::Ref tile = GetTileByName(name);
+        return tile ? DeleteTile(tile) : engine::success();
+    }
+    DeleteSegment(GetSegmentByName(name));
+    return engine::success();
+}
+
+Status SGCatalogue::DeleteTile(const SGTileData::Ref& tile) {
+    // A deleted tile's name would stay in the segments that hold it, and the game refuses
+    // to load a segment naming a tile that does not exist.
+    std::string users;
+    for (const auto& segment : masterSegments) {
+        const auto& views = segment->Tiles();
+        for (size_t i = 0; i < views.size(); ++i) {
+            if (views[i]->data != tile) continue;
+            if (!users.empty()) users += ", ";
+            users += "segment " + Q(segment->Name()) + " slot " + std::to_string(i + 1);
+        }
+    }
+    if (!users.empty()) {
+        return Status::failure("Tile " + Q(tile->Name) + " is still used (" + users +
+                               "): take it out of those segments before deleting it");
+    }
+    std::erase(masterTiles, tile);
+    return engine::success();
+}
+
+void SGCatalogue::DeleteSegment(const SGSegmentInstance* segment) {
+    std::erase_if(masterSegments, [&](const std::unique_ptr<SGSegmentInstance>& s) { return s.get() == segment; });
+}
+
+// --- the test-play check ---
+
+std::vector<std::string> SGCatalogue::CheckForTestPlay() const {
+    std::vector<std::string> problems;
+    if (masterSegments.empty()) problems.push_back("There is no segment to play");
+    for (const auto& segment : masterSegments) {
+        const auto& views = segment->Tiles();
+        // The track would queue nothing from it and wait for ever.
+        if (views.empty()) problems.push_back("Segment " + Q(segment->Name()) + " has no tiles");
+        for (size_t i = 0; i < views.size(); ++i) {
+            const SGTileData::Ref& tile = views[i]->data;
+            if (GetTileByName(tile->Name) != tile) {
+                problems.push_back("Segment " + Q(segment->Name()) + " slot " + std::to_string(i + 1) + ": tile " +
+                                   Q(tile->Name) + " is not in the catalogue");
+            }
+        }
+        // A maximum of 0 is no upper limit to the scheduler.
+        if (segment->MaxSpawn() > 0.0f && segment->MinSpawn() > segment->MaxSpawn()) {
+            problems.push_back("Segment " + Q(segment->Name()) + ": Min Spawn " +
+                               SGJSONParsing::FloatText(segment->MinSpawn()) + " is above Max Spawn " +
+                               SGJSONParsing::FloatText(segment->MaxSpawn()));
+        }
+    }
+    return problems;
+}
