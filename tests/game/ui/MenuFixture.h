@@ -1,7 +1,16 @@
 #pragma once
 // The game scene "main" exactly as the runner builds it, with the screen driver's finger on
 // it: every screen, the top bar and the menu manager up, the first screen shown.
+#include <filesystem>
+
+#include "engine/core/DataFolder.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/PluginInterface/KTAdMobManager.h"
+#include "game/PluginInterface/RuntimeUtility.h"
+#include "platform/ads/AdService.h"
+#include "platform/core/PlatformSettings.h"
+#include "platform/core/ServiceClock.h"
+#include "platform/core/ServiceThread.h"
 #include "game/PluginInterface/AgeVerification.h"
 #include "game/foundation/DrawingSettings.h"
 #include "game/ui/IMenu.h"
@@ -12,6 +21,9 @@
 class MenuFixture : public GameSceneFixture {
 protected:
     void SetUp() override {
+        // Choosing a rider and counting launches flush the store: every test starts on a
+        // device that never played.
+        ForgetSavedProfile();
         GameSceneFixture::SetUp();
         PluginInterface::AgeVerification::Reset();
         driver.Install();
@@ -19,7 +31,34 @@ protected:
     void TearDown() override {
         driver.Uninstall();
         GameSceneFixture::TearDown();
+        ResetServices();
+        ForgetSavedProfile();
+    }
+    static void ForgetSavedProfile() {
+        std::error_code ec;
+        std::filesystem::remove(engine::DataFolder::path() / "prefs.sqlite", ec);
+        engine::PlayerPrefs::reset();
+    }
+    // The phone services answering at the start of the next frame, as the boot scene sets
+    // them up (the advert tests need them).
+    static void UseInstantServices(double showSeconds = 0) {
+        platform::PlatformSettings s;
+        s.callbackDelaySeconds = 0;
+        s.ads.loadSeconds = 0;
+        s.ads.showSeconds = showSeconds;
+        s.analytics.fetchDelaySeconds = 0;
+        s.consent.answerSeconds = 0;
+        platform::PlatformSettings::set(s);
+        platform::ServiceClock::install();
+        PluginInterface::RuntimeUtility::Create();
+    }
+    static void ResetServices() {
+        platform::ServiceThread::reset();
+        PluginInterface::KTAdMobManager::Reset();
+        PluginInterface::RuntimeUtility::Reset();
         PluginInterface::AgeVerification::Reset();
+        platform::AdService::reset();
+        platform::PlatformSettings::reset();
     }
     // The scene, and frames until its first screen is up.
     void LoadMain(const char* scene = GameSceneInventory::kMainScene) {
