@@ -56,6 +56,12 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    // Before anything reads or writes there: a game whose every save would fail, or that
+    // would save over another running copy's progress, does not start.
+    if (auto folder = engine::DataFolder::claim(); !folder) {
+        std::fprintf(stderr, "runner: %s\n", folder.error().c_str());
+        return 1;
+    }
 
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);

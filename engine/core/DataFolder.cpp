@@ -1,10 +1,15 @@
 #include "engine/core/DataFolder.h"
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
+#include <string>
 #include <optional>
 #include <system_error>
 #include <vector>
@@ -16,13 +21,21 @@ namespace engine {
 namespace {
 
 constexpr const char* kGameFolder = "kerbside-rush";
+// Held locked by the process that owns the folder; it names that process.
+constexpr const char* kLockFile = ".lock";
 
 struct State {
     std::mutex mutex;
     std::optional<std::filesystem::path> override_;
     std::optional<std::filesystem::path> resolved;
     bool reported = false;
+    int lockFd = -1;
 };
+
+void releaseLock(State& s) {
+    if (s.lockFd >= 0) close(s.lockFd);
+    s.lockFd = -1;
+}
 
 State& state() {
     static State s;
@@ -87,6 +100,47 @@ Result<std::filesystem::path> DataFolder::ensure() {
     return ensureLocked(s);
 }
 
+Result<std::filesystem::path> DataFolder::claim() {
+    using R = Result<std::filesystem::path>;
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    auto folder = ensureLocked(s);
+    if (!folder) return folder;
+    if (s.lockFd >= 0) return folder;
+    const std::string where = folder->string();
+
+    // A folder that can be listed but not written lets the game start and then fail every
+    // save; a file made and removed again proves it can be written.
+    std::string probe = (*folder / ".write-test-XXXXXX").string();
+    int fd = mkstemp(probe.data());
+    if (fd < 0) return R::failure("cannot write in the data folder " + where + ": " + std::strerror(errno));
+    close(fd);
+    unlink(probe.c_str());
+
+    const std::string lockPath = (*folder / kLockFile).string();
+    fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) return R::failure("cannot open the lock file " + lockPath + ": " + std::strerror(errno));
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int why = errno;
+        char holder[32] = {};
+        const ssize_t n = pread(fd, holder, sizeof holder - 1, 0);
+        close(fd);
+        if (why == EWOULDBLOCK) {
+            std::string pid = n > 0 ? std::string(holder, static_cast<size_t>(n)) : std::string();
+            while (!pid.empty() && (pid.back() == '\n' || pid.back() == ' ')) pid.pop_back();
+            return R::failure("the data folder " + where + " is in use by another copy of the game" +
+                              (pid.empty() ? std::string() : " (process " + pid + ")") +
+                              "; close it or choose another folder");
+        }
+        return R::failure("cannot lock the data folder " + where + ": " + std::strerror(why));
+    }
+    const std::string pid = std::to_string(getpid()) + "\n";
+    if (ftruncate(fd, 0) != 0 || pwrite(fd, pid.data(), pid.size(), 0) != static_cast<ssize_t>(pid.size()))
+        Log::warning("DataFolder: could not write this process's number into " + lockPath);
+    s.lockFd = fd;
+    return folder;
+}
+
 void DataFolder::setOverride(std::filesystem::path folder) {
     State& s = state();
     std::lock_guard lock(s.mutex);
@@ -94,6 +148,7 @@ void DataFolder::setOverride(std::filesystem::path folder) {
     std::error_code ec;
     auto absolute = std::filesystem::absolute(folder, ec);
     s.override_ = ec ? std::move(folder) : std::move(absolute);
+    releaseLock(s);
     s.resolved.reset();
     s.reported = false;
 }
@@ -101,6 +156,7 @@ void DataFolder::setOverride(std::filesystem::path folder) {
 void DataFolder::reset() {
     State& s = state();
     std::lock_guard lock(s.mutex);
+    releaseLock(s);
     s.override_.reset();
     s.resolved.reset();
     s.reported = false;

@@ -16,6 +16,13 @@ public:
     // The same, but a folder that cannot be created is an error naming the folder and why.
     static Result<std::filesystem::path> ensure();
 
+    // For the life of the process, this process's folder: it is made, proved writable and
+    // locked, so a second copy of the game started on it is refused instead of saving over
+    // the first one's progress. The error is one line naming the folder and why (another
+    // process holds it, it cannot be written, a file is in the way). The lock goes with the
+    // process, or with reset().
+    static Result<std::filesystem::path> claim();
+
     static void setOverride(std::filesystem::path folder);
     static void reset();
 };

@@ -2,13 +2,16 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <ctime>
 #include <limits>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <system_error>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
@@ -24,9 +27,44 @@ constexpr int kBusyTimeoutMs = 2000;
 
 using Value = std::variant<int, float, std::string>;
 
+// A row this build cannot read (a type it does not know, a NULL, a value of another storage
+// class, an int beyond its range): held exactly as stored and written back by every save,
+// so a newer or older build's data survives a round through this one.
+class UnreadableRow {
+public:
+    UnreadableRow(sqlite3_stmt* row) {
+        for (int i = 0; i < 3; ++i) columns_[i] = sqlite3_value_dup(sqlite3_column_value(row, i));
+        if (auto* key = reinterpret_cast<const char*>(sqlite3_column_text(row, 0)))
+            key_.assign(key, static_cast<size_t>(sqlite3_column_bytes(row, 0)));
+    }
+    UnreadableRow(UnreadableRow&& other) noexcept : key_(std::move(other.key_)) {
+        for (int i = 0; i < 3; ++i) columns_[i] = std::exchange(other.columns_[i], nullptr);
+    }
+    UnreadableRow& operator=(UnreadableRow&& other) noexcept {
+        std::swap(key_, other.key_);
+        for (int i = 0; i < 3; ++i) std::swap(columns_[i], other.columns_[i]);
+        return *this;
+    }
+    ~UnreadableRow() {
+        for (sqlite3_value* v : columns_) sqlite3_value_free(v);
+    }
+    const std::string& key() const { return key_; }
+    // Binds key, type and value to parameters 1 to 3.
+    void bind(sqlite3_stmt* st) const {
+        for (int i = 0; i < 3; ++i) sqlite3_bind_value(st, i + 1, columns_[i]);
+    }
+
+private:
+    std::string key_;
+    sqlite3_value* columns_[3] = {nullptr, nullptr, nullptr};
+};
+
 struct State {
     std::mutex mutex;
     std::map<std::string, Value, std::less<>> values;
+    std::vector<UnreadableRow> unreadable;
+    // Keys of unreadable rows the game deleted since the last save.
+    std::vector<std::string> unreadableDeleted;
     std::optional<std::filesystem::path> file;
     bool loaded = false;
     // Set when saving would destroy something we must keep (a damaged file that could not
@@ -78,14 +116,34 @@ private:
 
 bool isBusy(int code) { return code == SQLITE_BUSY || code == SQLITE_LOCKED; }
 
-std::optional<ReadFailure> readFile(const std::filesystem::path& file,
-                                    std::map<std::string, Value, std::less<>>& out) {
+// Only a file that is not a database, or a damaged one, is the file's fault. Anything else
+// (no permission, a full disk, an input/output error, a lock) says nothing about the bytes,
+// and moving the file aside would only make the player start over.
+bool fileIsDamaged(int code) { return code == SQLITE_NOTADB || code == SQLITE_CORRUPT; }
+
+// SQLite's message, with the system's reason when the operating system refused.
+std::string reasonOf(const Database& db) {
+    std::string reason = db.message();
+    if (db.get()) {
+        if (int err = sqlite3_system_errno(db.get()); err != 0) reason += " (" + std::error_code(err, std::generic_category()).message() + ")";
+    }
+    return reason;
+}
+
+struct FileContents {
+    std::map<std::string, Value, std::less<>> values;
+    std::vector<UnreadableRow> unreadable;
+    int version = 0;
+};
+
+std::optional<ReadFailure> readFile(const std::filesystem::path& file, FileContents& contents) {
+    auto& out = contents.values;
     Database db;
     // Read-write, so a save cut short by a crash is rolled back from its journal here.
     if (db.open(file, SQLITE_OPEN_READWRITE) != SQLITE_OK)
-        return ReadFailure{"cannot open: " + db.message(), !isBusy(db.errorCode())};
+        return ReadFailure{"cannot open it: " + reasonOf(db), fileIsDamaged(db.errorCode())};
 
-    auto failure = [&db]() { return ReadFailure{db.message(), !isBusy(db.errorCode())}; };
+    auto failure = [&db]() { return ReadFailure{reasonOf(db), fileIsDamaged(db.errorCode())}; };
 
     {
         Statement check(db.get(), "PRAGMA quick_check");
@@ -104,6 +162,7 @@ std::optional<ReadFailure> readFile(const std::filesystem::path& file,
         Statement q(db.get(), "PRAGMA user_version");
         if (!q || sqlite3_step(q.get()) != SQLITE_ROW) return failure();
         version = sqlite3_column_int(q.get(), 0);
+        contents.version = version;
     }
     {
         Statement q(db.get(),
@@ -115,10 +174,6 @@ std::optional<ReadFailure> readFile(const std::filesystem::path& file,
     // An empty database is what a first save interrupted before its commit leaves.
     if (tables == 0) return std::nullopt;
     if (!hasPrefs) return ReadFailure{"a database without a prefs table"};
-    if (version > kFormatVersion)
-        Log::warning("PlayerPrefs: " + file.string() + " has format version " +
-                     std::to_string(version) + ", newer than this build's " +
-                     std::to_string(kFormatVersion) + "; reading what it can");
 
     Statement rows(db.get(), "SELECT key, type, value FROM prefs");
     if (!rows) return failure();
@@ -127,7 +182,11 @@ std::optional<ReadFailure> readFile(const std::filesystem::path& file,
         sqlite3_stmt* r = rows.get();
         auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(r, 0));
         auto* typeText = reinterpret_cast<const char*>(sqlite3_column_text(r, 1));
-        if (!keyText || !typeText) continue;
+        if (!keyText || !typeText) {
+            contents.unreadable.emplace_back(r);
+            Log::warning("PlayerPrefs: " + file.string() + ": a row without a key or a type; it is kept in the file");
+            continue;
+        }
         std::string key(keyText, static_cast<size_t>(sqlite3_column_bytes(r, 0)));
         std::string_view type(typeText);
         int storage = sqlite3_column_type(r, 2);
@@ -146,7 +205,8 @@ std::optional<ReadFailure> readFile(const std::filesystem::path& file,
             continue;
         }
         Log::warning("PlayerPrefs: " + file.string() + ": key \"" + key + "\" has an unreadable " +
-                     std::string(type) + " value; it reads as its default");
+                     std::string(type) + " value; it reads as its default and is kept in the file");
+        contents.unreadable.emplace_back(r);
     }
     if (rc != SQLITE_DONE) return failure();
     Log::info("PlayerPrefs: read " + std::to_string(out.size()) + " values from " + file.string() +
@@ -173,61 +233,91 @@ std::filesystem::path withSuffix(const std::filesystem::path& p, std::string_vie
     return out;
 }
 
-// Renames the damaged file to a name nothing uses yet; returns the new name.
-Result<std::filesystem::path> moveAside(const std::filesystem::path& file) {
-    std::string base = ".damaged-" + utcStamp();
+// A name beside `file`, ending in `.<what>-<UTC time>`, that neither it nor a companion uses.
+std::optional<std::filesystem::path> freeName(const std::filesystem::path& file, std::string_view what) {
+    std::string base = "." + std::string(what) + "-" + utcStamp();
     std::error_code ec;
     for (int attempt = 1; attempt < 1000; ++attempt) {
         std::string suffix = attempt == 1 ? base : base + "-" + std::to_string(attempt);
         bool taken = false;
         for (const char* companion : kCompanions)
             if (std::filesystem::exists(withSuffix(withSuffix(file, suffix), companion), ec)) taken = true;
-        if (taken) continue;
-        std::filesystem::path target = withSuffix(file, suffix);
-        std::filesystem::rename(file, target, ec);
-        if (ec)
-            return Result<std::filesystem::path>::failure("cannot rename it to " + target.string() +
-                                                          ": " + ec.message());
-        for (const char* companion : kCompanions) {
-            if (!*companion) continue;
-            auto from = withSuffix(file, companion);
-            if (std::filesystem::exists(from, ec))
-                std::filesystem::rename(from, withSuffix(target, companion), ec);
-            if (ec)
-                Log::error("PlayerPrefs: cannot move " + from.string() + " aside: " + ec.message());
-        }
-        return target;
+        if (!taken) return withSuffix(file, suffix);
     }
-    return Result<std::filesystem::path>::failure("no free name to move it to");
+    return std::nullopt;
+}
+
+// Renames the damaged file to a name nothing uses yet; returns the new name.
+Result<std::filesystem::path> moveAside(const std::filesystem::path& file) {
+    auto target = freeName(file, "damaged");
+    if (!target) return Result<std::filesystem::path>::failure("no free name to move it to");
+    std::error_code ec;
+    std::filesystem::rename(file, *target, ec);
+    if (ec)
+        return Result<std::filesystem::path>::failure("cannot rename it to " + target->string() + ": " + ec.message());
+    for (const char* companion : kCompanions) {
+        if (!*companion) continue;
+        auto from = withSuffix(file, companion);
+        if (std::filesystem::exists(from, ec)) std::filesystem::rename(from, withSuffix(*target, companion), ec);
+        if (ec) Log::error("PlayerPrefs: cannot move " + from.string() + " aside: " + ec.message());
+    }
+    return *target;
+}
+
+// A save file that is a symbolic link may only lead to a file inside its own folder: one
+// that leads out would have the game read and overwrite whatever it points at.
+std::optional<std::string> linkProblem(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(file, ec))) return std::nullopt;
+    const std::filesystem::path target = std::filesystem::canonical(file, ec);
+    if (ec) return "is a symbolic link that leads nowhere";
+    const std::filesystem::path folder = std::filesystem::canonical(file.parent_path().empty() ? "." : file.parent_path(), ec);
+    if (ec) return "is a symbolic link in a folder that cannot be resolved";
+    const auto [end, ignored] = std::mismatch(folder.begin(), folder.end(), target.begin(), target.end());
+    if (end != folder.end()) return "is a symbolic link to " + target.string() + ", outside its folder";
+    return std::nullopt;
 }
 
 // Reads the current file into memory, dealing with a damaged one. Caller holds the lock.
 void load(State& s) {
     s.values.clear();
+    s.unreadable.clear();
+    s.unreadableDeleted.clear();
     s.saveBlocked.clear();
     s.loaded = true;
     if (!s.file) s.file = DataFolder::path() / kFileName;
     const std::filesystem::path& file = *s.file;
+    const auto block = [&s, &file](const std::string& why) {
+        s.saveBlocked = "PlayerPrefs: " + file.string() + " " + why;
+        Log::error(s.saveBlocked);
+    };
 
+    if (auto problem = linkProblem(file)) {
+        block(*problem + "; not reading or saving through it");
+        return;
+    }
     std::error_code ec;
     auto status = std::filesystem::status(file, ec);
     if (!std::filesystem::exists(status)) return;  // first run: nothing saved yet
     if (!std::filesystem::is_regular_file(status)) {
-        s.saveBlocked = "PlayerPrefs: " + file.string() + " is not a file; not saving over it";
-        Log::error(s.saveBlocked);
+        block("is not a file; not saving over it");
         return;
     }
 
-    std::map<std::string, Value, std::less<>> read;
+    FileContents read;
     auto failure = readFile(file, read);
     if (!failure) {
-        s.values = std::move(read);
+        s.values = std::move(read.values);
+        s.unreadable = std::move(read.unreadable);
+        // A newer build's file in this build's format would lose what only the newer build
+        // knows: it is read, never written.
+        if (read.version > kFormatVersion)
+            block("has format version " + std::to_string(read.version) + ", newer than this build's " +
+                  std::to_string(kFormatVersion) + "; it is read but kept untouched, and nothing is saved");
         return;
     }
     if (!failure->fileAtFault) {
-        s.saveBlocked = "PlayerPrefs: " + file.string() + " is in use (" + failure->reason +
-                        "); starting from defaults and not saving over it";
-        Log::error(s.saveBlocked);
+        block("could not be read: " + failure->reason + "; starting from defaults and not saving over it");
         return;
     }
     auto aside = moveAside(file);
@@ -235,9 +325,7 @@ void load(State& s) {
         Log::error("PlayerPrefs: " + file.string() + " is damaged (" + failure->reason +
                    "); kept it as " + aside->string() + " and starting from defaults");
     } else {
-        s.saveBlocked = "PlayerPrefs: " + file.string() + " is damaged (" + failure->reason +
-                        ") and " + aside.error() + "; starting from defaults and not saving over it";
-        Log::error(s.saveBlocked);
+        block("is damaged (" + failure->reason + ") and " + aside.error() + "; starting from defaults and not saving over it");
     }
 }
 
@@ -246,8 +334,8 @@ void ensureLoaded(State& s) {
 }
 
 // One transaction: either the whole new store is on disk or the previous save still is.
-Status writeFile(const std::filesystem::path& file,
-                 const std::map<std::string, Value, std::less<>>& values, int& sqliteCode) {
+Status writeFile(const std::filesystem::path& file, const std::map<std::string, Value, std::less<>>& values,
+                 const std::vector<const UnreadableRow*>& unreadable, int& sqliteCode) {
     Database db;
     auto fail = [&](const std::string& what) {
         sqliteCode = db.errorCode();
@@ -280,10 +368,21 @@ Status writeFile(const std::filesystem::path& file,
             if (sqlite3_step(st) != SQLITE_DONE) return fail("key \"" + key + "\": " + db.message());
             sqlite3_reset(st);
         }
+        for (const UnreadableRow* row : unreadable) {
+            row->bind(st);
+            if (sqlite3_step(st) != SQLITE_DONE) return fail("unreadable key \"" + row->key() + "\": " + db.message());
+            sqlite3_reset(st);
+        }
     }
     std::string setVersion = "PRAGMA user_version = " + std::to_string(kFormatVersion);
     if (!db.exec(setVersion.c_str()) || !db.exec("COMMIT")) return fail(db.message());
     return success();
+}
+
+std::string joinKeys(const std::vector<std::string>& keys) {
+    std::string out;
+    for (const std::string& key : keys) out += (out.empty() ? "\"" : ", \"") + key + "\"";
+    return out;
 }
 
 Status saveLocked(State& s) {
@@ -300,18 +399,46 @@ Status saveLocked(State& s) {
         return Status::failure(error);
     }
 
+    // Unreadable rows go back into the file unless the game has since written or deleted
+    // their key; those it would lose are copied aside first, once, with their file.
+    std::vector<const UnreadableRow*> kept;
+    std::vector<std::string> dropped = s.unreadableDeleted;
+    for (const UnreadableRow& row : s.unreadable) {
+        if (s.values.count(row.key()))
+            dropped.push_back(row.key());
+        else
+            kept.push_back(&row);
+    }
+    if (!dropped.empty() && std::filesystem::exists(file, ec)) {
+        auto copy = freeName(file, "unreadable");
+        if (copy) std::filesystem::copy_file(file, *copy, ec);
+        if (!copy || ec) {
+            auto error = "PlayerPrefs: not saving to " + file.string() + ": it holds values this build cannot read (" +
+                         joinKeys(dropped) + ") and they could not be copied aside" + (ec ? ": " + ec.message() : "");
+            Log::error(error);
+            return Status::failure(error);
+        }
+        Log::warning("PlayerPrefs: " + file.string() + ": this save replaces values this build could not read (" +
+                     joinKeys(dropped) + "); the file as it was is kept as " + copy->string());
+    }
+
     int code = SQLITE_OK;
-    Status result = writeFile(file, s.values, code);
+    Status result = writeFile(file, s.values, kept, code);
     if (!result.ok() && (code == SQLITE_NOTADB || code == SQLITE_CORRUPT)) {
         // The file went bad after we read it: keep it, as on load, and write a fresh one.
         auto aside = moveAside(file);
         if (aside.ok()) {
             Log::error("PlayerPrefs: " + file.string() + " was damaged when saving; kept it as " +
                        aside->string());
-            result = writeFile(file, s.values, code);
+            result = writeFile(file, s.values, kept, code);
         }
     }
-    if (!result.ok()) Log::error(result.error());
+    if (!result.ok()) {
+        Log::error(result.error());
+        return result;
+    }
+    std::erase_if(s.unreadable, [&s](const UnreadableRow& row) { return s.values.count(row.key()) > 0; });
+    s.unreadableDeleted.clear();
     return result;
 }
 
@@ -361,6 +488,9 @@ void PlayerPrefs::deleteKey(std::string_view key) {
     std::lock_guard lock(s.mutex);
     ensureLoaded(s);
     if (auto it = s.values.find(key); it != s.values.end()) s.values.erase(it);
+    const size_t before = s.unreadable.size();
+    std::erase_if(s.unreadable, [key](const UnreadableRow& row) { return row.key() == key; });
+    if (s.unreadable.size() != before) s.unreadableDeleted.emplace_back(key);
 }
 
 void PlayerPrefs::deleteAll() {
@@ -368,6 +498,8 @@ void PlayerPrefs::deleteAll() {
     std::lock_guard lock(s.mutex);
     ensureLoaded(s);
     s.values.clear();
+    for (const UnreadableRow& row : s.unreadable) s.unreadableDeleted.push_back(row.key());
+    s.unreadable.clear();
 }
 
 Status PlayerPrefs::save() {
@@ -389,6 +521,8 @@ void PlayerPrefs::reset() {
     State& s = state();
     std::lock_guard lock(s.mutex);
     s.values.clear();
+    s.unreadable.clear();
+    s.unreadableDeleted.clear();
     s.file.reset();
     s.loaded = false;
     s.saveBlocked.clear();

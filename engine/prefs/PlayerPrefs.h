@@ -6,10 +6,16 @@
 // intact. The file is DataFolder::path()/"prefs.sqlite" unless open() names another one,
 // and it is read on the first call that needs it.
 //
-// A file that cannot be read (damaged, not a database, not ours) is renamed aside with a
-// ".damaged-<UTC time>" suffix, never overwritten, the problem is logged with both paths,
-// and the store starts from defaults. Reading a key stored with another type gives the
-// default. Calls may come from any thread; one lock covers the whole store.
+// A damaged file (not a database, failing its integrity check, not ours) is renamed aside
+// with a ".damaged-<UTC time>" suffix, never overwritten, the problem is logged with both
+// paths, and the store starts from defaults. A file that is fine but cannot be used now
+// (no permission, a lock, an input/output error), a file of a newer format, and a symbolic
+// link leading out of its folder are left exactly as they are: the problem is logged, and
+// save() refuses with it. Rows this build cannot read (an unknown type, a NULL, a value of
+// another storage class) read as defaults and are written back unchanged by every save;
+// a save that replaces or deletes one first copies the file aside (".unreadable-<UTC
+// time>") and names the keys in a warning. Reading a key stored with another type gives
+// the default. Calls may come from any thread; one lock covers the whole store.
 #include <filesystem>
 #include <string>
 #include <string_view>

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Texture.h"
+#include "game/profile/Saturating.h"
 #include "game/foundation/PoolingManager.h"
 #include "game/foundation/TextureResource.h"
 #include "game/profile/GameClock.h"
@@ -172,9 +173,9 @@ void DailyTaskManager::AwardLetter() {
     SpawningLetters = false;
     DateOfMostRecentTaskComplete = GameClock::Now();
     if (r <= 0) {
-        PlayerData::SetGems(PlayerData::Gems() - r);
+        PlayerData::SetGems(Saturating::Add(PlayerData::Gems(), -r));
     } else {
-        PlayerData::SetCoins(PlayerData::Coins() + r);
+        PlayerData::SetCoins(Saturating::Add(PlayerData::Coins(), r));
     }
     ++CurrentDay;
     Save();

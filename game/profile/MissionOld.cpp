@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/profile/Saturating.h"
 #include "game/profile/Achievements.h"
 #include "game/profile/GameData.h"
 #include "game/profile/PlayerData.h"
@@ -198,7 +199,7 @@ void MissionOld::CheckComplete(int& currentMission, std::string_view missionStri
         const Rank& rank = ranks[size_t(CurrentRank)];
         if (StarsInRank >= rank.StarsInLevel) {
             if (rank.Reward == RankRewards::Multiplier) ++CurrentMultiplier;
-            PlayerData::SetCoins(PlayerData::Coins() + rank.CoinReward);
+            PlayerData::SetCoins(Saturating::Add(PlayerData::Coins(), rank.CoinReward));
             if (CurrentRank < int(ranks.size()) - 1) {
                 ++CurrentRank;
                 Achievements::AddProgressToAchievements(AchievementType::RankUp, 1);

@@ -1,5 +1,6 @@
 #include "game/profile/PlayerData.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <unordered_map>
@@ -187,7 +188,9 @@ int PlayerData::Coins() {
     EnsureInitialised();
     ProfileState& s = state();
     if (!s.loadedCoins) {
-        s.coins = ReadInt(K::Coins);
+        // A balance below zero is nothing the game ever writes (an older build's wrap-around,
+        // a hand-edited file): it reads as an empty purse, not a debt.
+        s.coins = std::max(0, ReadInt(K::Coins));
         s.loadedCoins = true;
     }
     return s.coins;

@@ -1,5 +1,6 @@
 #include "game/rider/RunEndHandOver.h"
 
+#include "game/profile/Saturating.h"
 #include "game/profile/AchievementType.h"
 #include "game/profile/Achievements.h"
 #include "game/profile/DailyTaskManager.h"
@@ -10,7 +11,7 @@
 #include "game/track/csVelmor.h"
 
 void RunEndHandOver::CloseRun() {
-    GameData::SavedNumberOfRuns += 1;
+    GameData::SavedNumberOfRuns = Saturating::Add(GameData::SavedNumberOfRuns, 1);
     PlayerData::SetSavedNumberOfRuns(GameData::SavedNumberOfRuns);
     Achievements::AddExactProgressToAchievements(AchievementType::CollectExactCoins,
                                                  static_cast<float>(GameData::CoinsCollectedOnRun));
@@ -58,12 +59,12 @@ void RunEndHandOver::SaveToPrefs() {
 }
 
 void RunEndHandOver::SavePlayerData() {
-    PlayerData::SetTotalDistance(PlayerData::TotalDistance() + GameData::DistanceThisRun);
-    PlayerData::SetTotalCoins(PlayerData::TotalCoins() + GameData::CoinsCollectedOnRun);
+    PlayerData::SetTotalDistance(Saturating::Add(PlayerData::TotalDistance(), GameData::DistanceThisRun));
+    PlayerData::SetTotalCoins(Saturating::Add(PlayerData::TotalCoins(), GameData::CoinsCollectedOnRun));
     if (GameData::CoinsCollectedOnRun > PlayerData::MostCoins()) PlayerData::SetMostCoins(GameData::CoinsCollectedOnRun);
     if (GameData::DistanceThisRun > PlayerData::FurthestDistance())
         PlayerData::SetFurthestDistance(GameData::DistanceThisRun);
-    PlayerData::SetCoins(PlayerData::Coins() + GameData::CoinsCollectedOnRun);
+    PlayerData::SetCoins(Saturating::Add(PlayerData::Coins(), GameData::CoinsCollectedOnRun));
     if (DailyTaskManager::Manager) DailyTaskManager::Manager->Save();
     SaveToPrefs();
     Achievements::SaveAll();

@@ -13,6 +13,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "game/profile/Saturating.h"
 #include "game/editor/SGMain.h"
 #include "game/foundation/DrawingSettings.h"
 #include "game/foundation/KTManagedGameObject.h"
@@ -166,7 +167,7 @@ PlayerState csVelmor::RiderState() const { return m_GamePlayer ? m_GamePlayer->C
 void csVelmor::StartNewGame() {
     GameData::JustRun = true;
     GameData::CurrentSubTheme = PlayerData::CompletedTutorial() ? enCellSubTheme::Default : enCellSubTheme::Tutorial;
-    PlayerData::SetRunsDone(PlayerData::RunsDone() + 1);
+    PlayerData::SetRunsDone(Saturating::Add(PlayerData::RunsDone(), 1));
     RunHooks::Call(RunHooks::ResetPlay);
     if (m_GamePlayer) m_GamePlayer->CreatePlayer();
     GameData::GameState = GameState::Playing;

@@ -46,6 +46,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "autoplay: --data-dir: %s\n", folder.error().c_str());
         return 2;
     }
+    if (auto folder = engine::DataFolder::claim(); !folder) {
+        std::fprintf(stderr, "autoplay: %s\n", folder.error().c_str());
+        return 1;
+    }
     if (!o.levelDir.empty()) {
         if (!std::filesystem::is_directory(o.levelDir)) {
             std::fprintf(stderr, "autoplay: --level-dir: no folder %s\n", o.levelDir.c_str());

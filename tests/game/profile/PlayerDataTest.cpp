@@ -254,6 +254,14 @@ TEST_F(PlayerDataTest, BestScoreIsStoredTruncatedAndClampedIntoTheIntRange) {
     }
 }
 
+// What a wrapped counter of an older build left: spending it would report a huge gain.
+TEST_F(PlayerDataTest, AStoredNegativeCoinBalanceReadsAsNothing) {
+    PlayerPrefs::setInt("Coins", -2147483000);
+    EXPECT_EQ(PlayerData::Coins(), 0);
+    PlayerData::SetCoins(PlayerData::Coins() + 25);
+    EXPECT_EQ(PlayerData::Coins(), 25);
+}
+
 TEST_F(PlayerDataTest, MonthlyPopupKeyFollowsTheApplicationVersion) {
     PlayerData::SetShownMonthlyPopup(1);
     EXPECT_EQ(PlayerData::ShownMonthlyPopup(), 1);

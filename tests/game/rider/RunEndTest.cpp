@@ -1,4 +1,6 @@
 // The run end's hand-over to the profile, the weekly best and the result screens.
+#include <limits>
+
 #include "game/profile/LeaderboardController.h"
 #include "game/rider/RunEndHandOver.h"
 #include "tests/game/rider/RecordingRunMenus.h"
@@ -55,6 +57,26 @@ TEST_F(RunEndTest, TotalsBestsAndStocksAreOnDiskAfterTheRunEnds) {
     EXPECT_EQ(PlayerData::FurthestDistance(), 500);
     EXPECT_EQ(PlayerData::SavedNumberOfRuns(), 2);
     EXPECT_EQ(LeaderboardController::WeekBestScore(), 1234);
+}
+
+// A profile at the top of a counter wrapped to a large negative number at the next run end.
+TEST_F(RunEndTest, CountersStopAtTheTopInsteadOfWrapping) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    const struct {
+        const char* label;
+        void (*store)(int);
+        int (*read)();
+    } counters[] = {
+        {"coins", PlayerData::SetCoins, PlayerData::Coins},
+        {"total coins", PlayerData::SetTotalCoins, PlayerData::TotalCoins},
+        {"total distance", PlayerData::SetTotalDistance, PlayerData::TotalDistance},
+        {"finished runs", PlayerData::SetSavedNumberOfRuns, PlayerData::SavedNumberOfRuns},
+    };
+    for (const auto& c : counters) c.store(kTop - 5);
+    GameData::SavedNumberOfRuns = kTop;
+    endRun(10.0f, 40, 500);
+    relaunch();
+    for (const auto& c : counters) EXPECT_EQ(c.read(), kTop) << c.label;
 }
 
 TEST_F(RunEndTest, QuitFromPauseFlushesStocksButRecordsNoResult) {
