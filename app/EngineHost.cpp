@@ -4,14 +4,18 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioTemplates.h"
 #include "engine/core/Engine.h"
+#include "engine/gui/GuiPass.h"
+#include "engine/gui/GuiSystem.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/SdlInputSource.h"
 #include "engine/particles/ParticlePass.h"
+#include "engine/render/DebugLinePass.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTemplates.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Window.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiSystem.h"
@@ -19,13 +23,20 @@
 
 using namespace engine;
 
-Result<std::unique_ptr<EngineHost>> EngineHost::open(bool headless) {
+Result<std::unique_ptr<EngineHost>> EngineHost::open(bool headless, int windowWidth, int windowHeight) {
     using R = Result<std::unique_ptr<EngineHost>>;
     std::unique_ptr<EngineHost> host(new EngineHost());
     if (headless) {
         host->renderer_ = std::make_unique<NullRenderer>();
+        // No window to say so: layouts still see the screen that was asked for.
+        if (windowWidth > 0 && windowHeight > 0) Screen::setSize(windowWidth, windowHeight);
     } else {
-        auto window = Window::create();
+        WindowOptions options;
+        if (windowWidth > 0 && windowHeight > 0) {
+            options.width = windowWidth;
+            options.height = windowHeight;
+        }
+        auto window = Window::create(options);
         if (!window) return R::failure(window.error() + ": try --headless or xvfb-run");
         host->window_ = std::move(*window);
         auto gl = GlRenderer::create();
@@ -49,6 +60,10 @@ Result<std::unique_ptr<EngineHost>> EngineHost::open(bool headless) {
     host->uiRenderer_ = std::make_unique<ui::UiRenderer>();
     host->renderSystem_->addPass(host->uiRenderer_.get());
     host->renderSystem_->addPass(&ParticlePass::get(), ParticlePass::kOrder);
+    host->renderSystem_->addPass(&DebugLinePass::get(), DebugLinePass::kOrder);
+    host->renderSystem_->addPass(&gui::GuiPass::get(), gui::GuiPass::kOrder);
+    // The GUI draws with the window's GL context; headless it lays out and draws nothing.
+    if (host->window_) gui::GuiSystem::get().attachOpenGl();
     return host;
 }
 
@@ -60,5 +75,8 @@ EngineHost::~EngineHost() {
     e.removeSystem(&ui::UiSystem::get());
     if (renderSystem_ && uiRenderer_) renderSystem_->removePass(uiRenderer_.get());
     if (renderSystem_) renderSystem_->removePass(&ParticlePass::get());
+    if (renderSystem_) renderSystem_->removePass(&DebugLinePass::get());
+    if (renderSystem_) renderSystem_->removePass(&gui::GuiPass::get());
+    gui::GuiSystem::reset();
     Audio::close();
 }

@@ -21,7 +21,8 @@ class UiRenderer;
 class EngineHost {
 public:
     // Fails with one line of text when a window was wanted and none can be opened.
-    static engine::Result<std::unique_ptr<EngineHost>> open(bool headless);
+    // windowWidth, windowHeight: the window's size in points (0: the engine's portrait default).
+    static engine::Result<std::unique_ptr<EngineHost>> open(bool headless, int windowWidth = 0, int windowHeight = 0);
     ~EngineHost();
 
     engine::RenderSystem& renderSystem() { return *renderSystem_; }

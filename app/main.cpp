@@ -11,6 +11,7 @@
 #include "EngineTestScene.h"
 #include "UiSampleScene.h"
 #include "RunnerOptions.h"
+#include "game/editor/EditorScene.h"
 #include "game/foundation/BootScene.h"
 #include "game/GameSceneInventory.h"
 #include "game/track/LevelDataSource.h"
@@ -67,7 +68,10 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, onSignal);
 
     // Before any scene: objects read the screen size and register with the systems as they wake.
-    auto host = EngineHost::open(opt.headless);
+    // The level editor is a desktop tool laid out for a landscape screen; the game is a phone's.
+    const bool editor = opt.scene == EditorScene::kName;
+    auto host = editor ? EngineHost::open(opt.headless, EditorScene::kWindowWidth, EditorScene::kWindowHeight)
+                       : EngineHost::open(opt.headless);
     if (!host) {
         std::fprintf(stderr, "runner: %s\n", host.error().c_str());
         return 1;

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
+#include "game/editor/EditorScene.h"
 #include "game/foundation/AudioManager.h"
 #include "game/foundation/BootScene.h"
 #include "game/foundation/GameAudioController.h"
@@ -30,6 +31,7 @@ void GameSceneInventory::RegisterAll() {
     BootScene::Register();
     engine::SceneManager::registerScene(kMainScene, BuildMain);
     engine::SceneManager::registerScene(kRunScene, BuildRun);
+    EditorScene::Register();
 }
 
 void GameSceneInventory::BuildMain() {

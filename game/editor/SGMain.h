@@ -1,13 +1,165 @@
 #pragma once
-// Process-wide state of the level editor that the game reads: whether the game scene is a
-// test play started from the editor, and the run speed the editor chose for it.
-class SGMain {
-public:
-    // True from the editor's test-play command until the player returns to the editor.
-    // While it is set the level-data loaders read the editor's own files.
-    static bool isInTestingMode;
-    // The rider's base run speed during a test play (fraction of full speed).
-    static float testingSpeed;
+// The level editor's controller, on the main camera of scene "Editor" (one per scene,
+// SGMain::instance while it runs). It owns the workspace (what the designer placed in the 3D
+// view), the selection, the queue of GUI operations, the orbiting camera and the editor's
+// whole GUI: info lines, toolbox, hierarchy, the selected object's inspector, the poly-count
+// warning and the floating windows. Its statics carry what outlives the scene: the test-play
+// flag and speed the game scene reads, the captured log and the GUI scale.
+//
+// Sections: statics and lifecycle; selection; frame update (SGMain.cpp); camera
+// (SGMainCamera.cpp); GUI pass (SGMainGui.cpp).
+//
+// Frame update, in order (nothing at all while a test play runs):
+//   1. queued GUI operations, most recently queued first; actions they queue wait a frame
+//   2. keyboard camera, then mouse camera
+//   3. a left press on a picker's collider selects its object
+//   4. workspace layout when asked for
+//   5. each selected object's _Update (its editing keys)
+//   6. grid and test-speed keys
+//   7. relayout when the screen size changed
+//   8. Escape: quit, after asking when there are unsaved changes
+// Every key binding, the wheel, the drags and the picking stand aside while the GUI has the
+// keyboard (a text field is being typed in) or the mouse (it is over or dragging a panel).
+// The GUI pass runs after the late updates (engine::gui::GuiSystem); what its buttons change
+// goes through the queue to the next frame update. Lines are drawn in the main camera's view
+// by the engine's debug-line pass: each selected object's _OnPostRender.
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
 
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/gui/GuiDrawer.h"
+#include "engine/render/DebugLineDrawer.h"
+#include "engine/ui/Rect.h"
+#include "game/editor/SGLog.h"
+
+namespace engine {
+class Camera;
+class Texture;
+}  // namespace engine
+class SGBaseInstance;
+class SGSelectableObject;
+class csSmoothFollow;
+
+class SGMain : public engine::ComponentT<SGMain>, public engine::gui::GuiDrawer, public engine::DebugLineDrawer {
+public:
+    static constexpr const char* TempFileName = "ServerData";
+    static constexpr const char* LevelDataFileName = "Assets/Resources/JSON/LevelData/ServerData";
+    static constexpr int OriginalWidth = 1280;
+    static constexpr int OriginalHeight = 800;
+    // Workspace entries stand side by side along x, this far apart.
+    static constexpr float WorkspaceSpacing = 79.98f;
+    static constexpr const char* EditorName = "Segwright";
+    static constexpr const char* OwnerText = "Kerbside Rush level editor";
+    static constexpr const char* QuitQuestionTitle = "Unsaved changes";
+
+    // --- Statics: live for the whole process, survive scene changes ---
+    static SGMain* instance;
+    // Captured engine log, oldest first, at most SGSettings::MaxDebugLogs. Written from any
+    // thread the log is written on: read it under DebugLogsMutex.
+    static std::deque<SGLog> debugLogs;
+    static std::mutex& DebugLogsMutex();
+    static glm::vec3 guiScaleVector;
+    // The rider's run speed in a test play (0.4 to 0.8).
+    static float testingSpeed;
+    static float guiScaleFloat;
+    // True from the start of a test play until the editor scene starts again.
+    static bool isInTestingMode;
+    static bool initialised;  // the log hook is registered
+
+    // The engine log's hook: every message, with its stack trace (kept for exceptions).
+    static void DebugLogCallback(const std::string& message, const std::string& stackTrace, SGLog::LogType type);
+    // Queues an action on the running controller; dropped (logged) without one.
+    static void QueueGUIOperation(std::function<void()> action);
+    // The screen in GUI units (pixels divided by guiScaleVector).
+    static glm::vec2 ScreenSizeInGuiUnits();
+    static void CalculateGUIScale();
+    // Everything back to a fresh process (tests).
     static void Reset();
+
+    // --- Instance ---
+    engine::Camera* mainCamera = nullptr;
+    csSmoothFollow* smoothFollowCamera = nullptr;
+    uint64_t cameraTargetId = 0;  // "Camera Target", by id
+    SGSelectableObject* scheduledSelectableObj = nullptr;
+    std::vector<std::function<void()>> pendingGUIOperations;
+    std::vector<SGBaseInstance*> selectedHierarchyObjects;
+    // Not owned: the catalogue owns segments and tiles, the workspace shows some of them.
+    std::vector<SGBaseInstance*> workspaceSegments;
+    std::vector<SGBaseInstance*> workspaceTiles;
+    glm::vec3 cameraTargetPosition{0};
+    glm::vec3 cameraTargetTargetPosition{0};
+    glm::vec3 lastMouseWorldPosition{0};
+    glm::vec2 lastMousePosition{0};
+    glm::vec2 workspaceHierarchyScrollVector{0};
+    glm::vec2 screenSize{0};
+    std::string delayedGuiSizeString = "1";
+    float cameraZoom = 1;
+    float cameraHeight = 1;
+    bool requiresRefresh = false;
+    bool polyWarning = false;
+    bool hasInteractedWithGUILastFrame = false;
+    bool hasChangedSelection = false;
+    bool manualCameraPan = false;
+
+    // Selection.
+    void SetSelectedHeirarchyObject(SGBaseInstance* object);
+    void UnselectObjectIfSelected(SGBaseInstance* object);
+    void UnselectAllObjects();
+    bool IsObjectSelected(const SGBaseInstance* object) const;
+    void ScheduleSelectHeirarchyObject(SGSelectableObject* picker) { scheduledSelectableObj = picker; }
+    void SetCameraTarget(const glm::vec3& goal) { cameraTargetTargetPosition = goal; }
+    // An object going away: out of the selection and the workspace, at once, without hooks.
+    void ForgetObject(SGBaseInstance* object);
+
+    // Unsaved work: set by edits, cleared by a save; Escape asks before quitting while set.
+    void MarkUnsavedChanges() { unsavedChanges_ = true; }
+    void ClearUnsavedChanges() { unsavedChanges_ = false; }
+    bool HasUnsavedChanges() const { return unsavedChanges_; }
+    bool IsQuitQuestionOpen() const { return quitQuestionWanted_ || quitQuestionShown_; }
+
+    void OnScreenSizeChanged();
+    void InitCameraSettings();
+    void UpdateCamera(float dt);
+    void UpdateCameraFromMouse();
+    void UpdateSelectedObjects(float dt);
+    void UpdateGrid(float dt);
+    void PickUnderMouse();
+    // The GUI pass.
+    void onGui() override;
+    bool DrawToolbox();
+    bool DrawHierarchy();
+    void DrawInspectorWindow(SGBaseInstance* object);
+    void DrawPolyCountWarning();
+    // After the main camera's meshes: each selected object's lines.
+    void drawLines(engine::DebugLinePass& lines) override;
+
+protected:
+    void start() override;
+    void update() override;
+    void onDestroy() override;
+
+private:
+    void RunPendingGUIOperations();
+    void LayoutWorkspace();
+    void HandleEscape();
+    void DrawQuitQuestion();
+    glm::vec3 SelectionGoal(bool& any) const;
+    bool GuiHasKeyboard() const;
+    bool GuiHasMouse() const;
+    static bool ConsumeOpenLogsRequest();
+
+    glm::ivec2 screenPixels_{0};
+    bool unsavedChanges_ = false;
+    bool quitQuestionWanted_ = false;  // Escape asked; the GUI pass opens the question
+    bool quitQuestionShown_ = false;
+    bool rightDragging_ = false;   // the drag began over the 3D view
+    bool middleDragging_ = false;
+    std::vector<std::function<void()>> running_;  // the queue as it is being run
 };

@@ -1,0 +1,23 @@
+#include "game/editor/EditorScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/gui/GuiSystem.h"
+#include "engine/render/Camera.h"
+#include "game/editor/SGMain.h"
+#include "game/track/MainScene.h"
+
+void EditorScene::Register() { engine::SceneManager::registerScene(kName, &EditorScene::Build); }
+
+void EditorScene::Build() {
+    // The editor loads the same tile and obstacle models the game does.
+    MainScene::RegisterTemplateTypes();
+    engine::gui::GuiSystem::install();
+    engine::GameObject* cameraObject = engine::GameObject::create("Main Camera");
+    cameraObject->setTag(engine::Camera::kMainCameraTag);
+    auto* camera = cameraObject->addComponent<engine::Camera>();
+    camera->farClipPlane = 2000;
+    // A neutral backdrop: the models' colours, not the sky, should catch the eye.
+    camera->backgroundColor = {0.22f, 0.24f, 0.27f, 1};
+    cameraObject->addComponent<SGMain>();
+}

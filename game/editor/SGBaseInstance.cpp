@@ -1,0 +1,64 @@
+#include "game/editor/SGBaseInstance.h"
+
+#include <imgui.h>
+
+#include "game/editor/SGMain.h"
+#include "game/editor/SGSettings.h"
+#include "game/editor/SGUtility.h"
+
+SGBaseInstance::SGBaseInstance() : m_Alive(std::make_shared<SGBaseInstance*>(this)) {}
+
+SGBaseInstance::~SGBaseInstance() {
+    *m_Alive = nullptr;
+    if (SGMain::instance) SGMain::instance->ForgetObject(this);
+}
+
+void SGBaseInstance::_DrawGUIInHierarchy(int) {}
+void SGBaseInstance::_DrawExpandedGUI(int) {}
+bool SGBaseInstance::_DrawInspectorWindow() { return false; }
+void SGBaseInstance::_OnScreenSizeChanged() {}
+
+void SGBaseInstance::_DrawInspectorHeader(const std::string& title) {
+    const glm::vec2 gui = SGMain::ScreenSizeInGuiUnits();
+    const float x = gui.x - SGSettings::HierarchyWidth - SGSettings::InspectorWidth;
+    const float y = gui.y - SGSettings::InspectorHeight;
+    SGUtility::BeginArea("##InspectorHeader", {{x, y}, {SGSettings::InspectorWidth, SGSettings::WindowHeaderHeight}});
+    SGUtility::Label(title, SGSettings::LabelSelectedStyle());
+    ImGui::SameLine(ImGui::GetWindowContentRegionMax().x - SGUtility::GuiToPixels(24));
+    if (ImGui::Button("_", ImVec2(SGUtility::GuiToPixels(24), 0))) {
+        SGMain::QueueGUIOperation([r = ref()] {
+            if (SGBaseInstance* self = r.get(); self && SGMain::instance) SGMain::instance->UnselectObjectIfSelected(self);
+        });
+    }
+    SGUtility::EndArea();
+}
+
+std::string SGBaseInstance::_GetHeirarchyName() { return "Heirarchy Object"; }
+void SGBaseInstance::_UpdateGUIWidgets() {}
+
+void SGBaseInstance::_OnClickedInHeirarchy() {
+    SGMain::QueueGUIOperation([r = ref()] {
+        if (SGBaseInstance* self = r.get(); self && SGMain::instance) SGMain::instance->SetSelectedHeirarchyObject(self);
+    });
+}
+
+void SGBaseInstance::_OnGainedFocusInHeirarchy() { _OnScreenSizeChanged(); }
+void SGBaseInstance::_OnLostFocusInHeirarchy() {}
+void SGBaseInstance::_AddToScene(engine::Transform*, const glm::vec3&) {}
+void SGBaseInstance::_SetPosition(const glm::vec3&) {}
+void SGBaseInstance::_RemoveFromScene() {}
+void SGBaseInstance::_RefreshPositions() {}
+glm::vec3 SGBaseInstance::_GetWorldPosition() { return glm::vec3(0); }
+void SGBaseInstance::_OnPostRender() {}
+engine::Transform* SGBaseInstance::GetCurrentTransform() { return nullptr; }
+void SGBaseInstance::RemoveChild(SGBaseInstance*) {}
+int SGBaseInstance::_GetPolyCountIncludingChildren() { return _PolyCount; }
+void SGBaseInstance::Duplicate(SGCoinSetData*) {}
+void SGBaseInstance::Duplicate(SGCoinCurveData*) {}
+void SGBaseInstance::_Refresh() {}
+void SGBaseInstance::_Update(float) {}
+void SGBaseInstance::_SetDirty() {}
+
+bool SGBaseInstance::_IsSelectedInHierarchy() const {
+    return SGMain::instance && SGMain::instance->IsObjectSelected(this);
+}

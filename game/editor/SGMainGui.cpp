@@ -1,0 +1,191 @@
+// SGMain's GUI pass: info lines, toolbox, hierarchy, the inspector of a single selection,
+// the floating windows and the quit question. Rectangles are in GUI units (SGUtility).
+#include <cmath>
+#include <string>
+
+#include <imgui.h>
+#include <imgui_stdlib.h>
+
+#include "engine/core/Engine.h"
+#include "engine/render/Screen.h"
+#include "game/editor/BaseWindow.h"
+#include "game/editor/DebugLogWindow.h"
+#include "game/editor/SGBaseInstance.h"
+#include "game/editor/SGMain.h"
+#include "game/editor/SGSettings.h"
+#include "game/editor/SGUtility.h"
+#include "game/foundation/CurrentCompileTime.h"
+#include "game/foundation/GameCulture.h"
+#include "game/profile/NorvashRemoteConfig.h"
+
+namespace {
+
+// "N2"-style text: fixed decimals, thousands grouped, whatever the machine's locale.
+std::string fixed(double value, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    const long long n = std::llround(std::abs(value) * scale);
+    const long long whole = n / (long long)scale, fraction = n % (long long)scale;
+    std::string text = (value < 0 && n != 0 ? "-" : "") + GameCulture::FormatN0(int64_t(whole));
+    if (decimals > 0) {
+        std::string f = std::to_string(fraction);
+        f.insert(0, size_t(decimals) - f.size(), '0');
+        text += "." + f;
+    }
+    return text;
+}
+
+// A GUI scale the designer typed: a plain positive decimal. A group separator would read
+// "1,5" as 15 and zero would divide the whole layout by nothing, so both are refused.
+bool parseGuiScale(const std::string& text, float& scale) {
+    if (text.find(',') != std::string::npos) return false;
+    auto parsed = GameCulture::ParseFloat(text);
+    if (!parsed || !(*parsed > 0) || !std::isfinite(*parsed)) return false;
+    scale = *parsed;
+    return true;
+}
+
+void space(float units) { ImGui::Dummy(ImVec2(1, SGUtility::GuiToPixels(units))); }
+
+// Buttons whose windows and catalogue come with the editor's level-data work: shown in their
+// place, greyed until they have something to open.
+bool pendingButton(const char* label, float width) {
+    ImGui::BeginDisabled();
+    const bool pressed = ImGui::Button(label, ImVec2(width, 0));
+    ImGui::EndDisabled();
+    return pressed;
+}
+
+}  // namespace
+
+void SGMain::onGui() {
+    if (isInTestingMode) return;
+    CalculateGUIScale();
+    // ImGui scales text uniformly; the height's factor keeps rows inside their panels.
+    ImGui::GetIO().FontGlobalScale = guiScaleVector.y;
+    SGUtility::DrawCalls = 0;
+    if (ConsumeOpenLogsRequest()) Segwright::BaseWindow::GetWindow<Segwright::DebugLogWindow>()->Open();
+
+    const glm::vec2 gui = ScreenSizeInGuiUnits();
+    if (SGUtility::BeginArea("##Info", {{83, 0}, {600, gui.y}}, SGUtility::Area::Plain)) {
+        SGUtility::Label(std::string(EditorName) + " - " + OwnerText);
+        SGUtility::Label(std::string("Build: ") + CurrentCompileTime::Time);
+        space(40);
+        SGUtility::Label("Cam Zoom: " + fixed(cameraZoom, 2) + "   /   Cam Height: " + fixed(cameraHeight, 2));
+        SGUtility::Label("Grid Size: " + fixed(SGSettings::Gridstep(), 1));
+        SGUtility::Label("Testing Speeds: Min[" + fixed(NorvashRemoteConfig::MinSpeed(), 3) + "] / Current[" +
+                         fixed(testingSpeed, 3) + "] / Max[" + fixed(NorvashRemoteConfig::MaxSpeed(), 3) + "]");
+        space(40);
+        space(40);
+        DrawPolyCountWarning();
+    }
+    SGUtility::EndArea();
+
+    if (DrawToolbox()) hasInteractedWithGUILastFrame = true;
+    if (DrawHierarchy()) hasInteractedWithGUILastFrame = true;
+    if (selectedHierarchyObjects.size() == 1) DrawInspectorWindow(selectedHierarchyObjects[0]);
+    Segwright::BaseWindow::DrawAllWindows();
+    DrawQuitQuestion();
+}
+
+bool SGMain::DrawToolbox() {
+    const glm::vec2 gui = ScreenSizeInGuiUnits();
+    const engine::ui::Rect area{{0, 0}, {float(SGSettings::ToolboxWidth), gui.y}};
+    // A narrow column: tight padding so "Coin Sett." and "Segments" fit their buttons.
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(3, 6));
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(1, 3));
+    const bool shown = SGUtility::BeginArea("##Toolbox", area);
+    ImGui::PopStyleVar(2);
+    if (shown) {
+        const float w = ImGui::GetContentRegionAvail().x;
+        pendingButton("New Seg.", w);
+        pendingButton("New Tile", w);
+        space(24);
+        pendingButton("Save", w);
+        pendingButton("Load", w);
+        space(24);
+        pendingButton("Coin Sett.", w);
+        space(24);
+        pendingButton("Segments", w);
+        pendingButton("Tiles", w);
+        space(24);
+        pendingButton("Test", w);
+        space(24);
+        SGUtility::Label("=========");
+        SGUtility::Label("GUI Scale:");
+        ImGui::SetNextItemWidth(w);
+        ImGui::InputText("##GuiScale", &delayedGuiSizeString);
+        if (float scale = 0; parseGuiScale(delayedGuiSizeString, scale)) {
+            if (ImGui::Button("Apply", ImVec2(w, 0))) {
+                guiScaleFloat = scale;
+                CalculateGUIScale();
+                OnScreenSizeChanged();
+            }
+        }
+        SGUtility::Label("=========");
+        space(24);
+        if (ImGui::Button("Logs", ImVec2(w, 0))) Segwright::BaseWindow::GetWindow<Segwright::DebugLogWindow>()->Open();
+    }
+    SGUtility::EndArea();
+    return area.contains(SGUtility::MouseInGuiUnits());
+}
+
+bool SGMain::DrawHierarchy() {
+    const glm::vec2 gui = ScreenSizeInGuiUnits();
+    const float x = gui.x - SGSettings::HierarchyWidth;
+    if (SGUtility::BeginArea("##HierarchyHeader", {{x, 0}, {float(SGSettings::HierarchyWidth), float(SGSettings::WindowHeaderHeight)}}))
+        SGUtility::Label("Workspace", SGSettings::LabelSelectedStyle());
+    SGUtility::EndArea();
+
+    const float top = SGSettings::WindowHeaderHeight;
+    if (SGUtility::BeginArea("##Hierarchy", {{x, top}, {float(SGSettings::HierarchyWidth), gui.y - top}},
+                             SGUtility::Area::ScrollingBox)) {
+        if (workspaceSegments.empty() && workspaceTiles.empty()) {
+            ImGui::PushTextWrapPos(0);
+            ImGui::TextUnformatted("Add a new Segment / Tile to the workspace to get started. Use the toolbar to do so.");
+            ImGui::PopTextWrapPos();
+        } else {
+            // By index: a row's click may queue changes, never make them, so the lists hold.
+            for (size_t i = 0; i < workspaceSegments.size(); ++i) workspaceSegments[i]->_DrawGUIInHierarchy(0);
+            for (size_t i = 0; i < workspaceTiles.size(); ++i) workspaceTiles[i]->_DrawGUIInHierarchy(0);
+        }
+        workspaceHierarchyScrollVector = {ImGui::GetScrollX(), ImGui::GetScrollY()};
+    }
+    SGUtility::EndArea();
+    return engine::ui::Rect{{x, 0}, {float(SGSettings::HierarchyWidth), gui.y}}.contains(SGUtility::MouseInGuiUnits());
+}
+
+void SGMain::DrawInspectorWindow(SGBaseInstance* object) {
+    if (object->_DrawInspectorWindow()) hasInteractedWithGUILastFrame = true;
+}
+
+void SGMain::DrawPolyCountWarning() {
+    // Set again below once segments carry their poly budgets (save, load and test play).
+    polyWarning = false;
+}
+
+void SGMain::DrawQuitQuestion() {
+    if (quitQuestionWanted_) {
+        ImGui::OpenPopup(QuitQuestionTitle);
+        quitQuestionWanted_ = false;
+        quitQuestionShown_ = true;
+    }
+    if (!quitQuestionShown_) return;
+    const ImVec2 centre(float(engine::Screen::width()) * 0.5f, float(engine::Screen::height()) * 0.5f);
+    ImGui::SetNextWindowPos(centre, ImGuiCond_Always, ImVec2(0.5f, 0.5f));
+    if (!ImGui::BeginPopupModal(QuitQuestionTitle, nullptr, ImGuiWindowFlags_AlwaysAutoResize)) {
+        quitQuestionShown_ = false;
+        return;
+    }
+    ImGui::TextUnformatted("There are unsaved changes. Quit without saving them?");
+    if (ImGui::Button("Quit")) {
+        ImGui::CloseCurrentPopup();
+        quitQuestionShown_ = false;
+        QueueGUIOperation([] { engine::Engine::get().quit(); });
+    }
+    ImGui::SameLine();
+    if (ImGui::Button("Keep Editing")) {
+        ImGui::CloseCurrentPopup();
+        quitQuestionShown_ = false;
+    }
+    ImGui::EndPopup();
+}

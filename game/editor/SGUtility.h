@@ -1,0 +1,65 @@
+#pragma once
+// The level editor's static helpers: the modifier-key tests every shortcut uses, readable
+// text over the 3D view (outlined and shadowed labels), the click test on the control just
+// laid out, the layout areas of the panels in GUI units, and what every view runs on a mesh
+// it has just loaded (mesh colliders, pickers, triangle count, collider bounds).
+//
+// GUI units: a 1280 x 800 screen at a GUI scale of 1; SGMain::guiScaleVector turns them into
+// pixels. Every panel rectangle of the editor is given in them.
+#include <functional>
+#include <string>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/ui/Rect.h"
+#include "game/editor/SGSettings.h"
+
+namespace engine {
+class GameObject;
+}
+class SGBaseInstance;
+
+class SGUtility {
+public:
+    // Reset to 0 at the start of every GUI pass; each float field takes the next number as
+    // its unique name.
+    static int DrawCalls;
+
+    static bool ShiftHeld();
+    // Left or Right Control or Command.
+    static bool CommandControlHeld();
+
+    // The text in the current colour with a one-pixel black outline.
+    static void Label(const std::string& text);
+    // The text in the style's face and colour with a black shadow down and to the right.
+    static void Label(const std::string& text, const SGSettings::GuiStyle& style);
+    // The same size, centred on rect's centre plus offset.
+    static engine::ui::Rect Add(const engine::ui::Rect& rect, glm::vec2 offset);
+    // When the mouse is over the control laid out last: the action once for each of the
+    // left, right and middle buttons that went down this frame.
+    static void CheckLastGUIObjectMouseDown(const std::function<void()>& action);
+
+    // How a fixed panel looks: a box whose contents fit it, a box that scrolls them, or text
+    // straight over the 3D view that takes no clicks.
+    enum class Area { Box, ScrollingBox, Plain };
+    // A fixed panel at rect (GUI units). Its contents are laid out from the top; EndArea
+    // closes it. Returns whether ImGui shows it (always pair with EndArea).
+    static bool BeginArea(const char* id, const engine::ui::Rect& rect, Area look = Area::Box);
+    static void EndArea();
+    static float GuiToPixels(float units);
+    // The mouse in GUI units, origin at the top left.
+    static glm::vec2 MouseInGuiUnits();
+
+    // A mesh collider on every object below (and at) `object` that draws a mesh and has none.
+    static void ApplyMeshCollidersToGameObject(engine::GameObject* object);
+    // A picker for `editorObject` on every collider below (and at) `object` that has none.
+    static void ApplyMouseSelectorsToGameObject(engine::GameObject* object, SGBaseInstance* editorObject);
+    // Triangles of every mesh below (and at) `object`; 0 for none (logged when null).
+    static int CalculateObjectTriangleCount(engine::GameObject* object);
+    // World box around every collider below (and at) `object`, grown from the origin (so it
+    // always holds it); both corners zero when there is none (logged when null).
+    static void CalculateColliderBounds(engine::GameObject* object, glm::vec3& min, glm::vec3& max);
+
+    static void Reset() { DrawCalls = 0; }
+};
