@@ -9,6 +9,7 @@
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "platform/core/PlatformSettings.h"
+#include "platform/core/ServiceFile.h"
 #include "platform/core/ServiceOverlay.h"
 #include "platform/core/ServiceThread.h"
 
@@ -39,18 +40,16 @@ struct Stored {
 
 Stored readStored() {
     Stored s;
-    std::ifstream in(answerFile());
-    if (!in) return s;
-    std::stringstream text;
-    text << in.rdbuf();
-    auto doc = nlohmann::json::parse(text.str(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        engine::Log::warning("ConsentService: " + answerFile().string() + " is unreadable; the form will be asked again");
+    const auto file = answerFile();
+    auto doc = ServiceFile::readObject(file);
+    if (!doc) {
+        engine::Log::warning("ConsentService: " + doc.error() + "; the form will be asked again");
         return s;
     }
-    s.answered = doc.value("answered", false);
-    s.personalised = doc.value("personalised", false);
-    s.notRequired = doc.value("notRequired", false);
+    // A wrong-typed answer reads as no answer: asked again, never a start that cannot go on.
+    s.answered = ServiceFile::flag(*doc, "answered", file, "ConsentService").value_or(false);
+    s.personalised = ServiceFile::flag(*doc, "personalised", file, "ConsentService").value_or(false);
+    s.notRequired = ServiceFile::flag(*doc, "notRequired", file, "ConsentService").value_or(false);
     return s;
 }
 

@@ -1,9 +1,11 @@
 #include "platform/core/PlatformSettings.h"
 
-#include <fstream>
 #include <mutex>
 #include <sstream>
+#include <vector>
 
+#include "engine/core/Log.h"
+#include "platform/core/ServiceFile.h"
 #include "platform/device/DeviceInfo.h"
 
 namespace platform {
@@ -67,7 +69,29 @@ public:
         error_ = "\"" + prefix_ + key + "\" can't be \"" + value + "\"";
         return *this;
     }
+    // A number outside [lo, hi] is clamped into it and the clamp reported: a negative delay
+    // or a fill rate of 7 would otherwise reach the services as it is, and an integer read
+    // straight into a narrower type would wrap.
+    template <typename T>
+    Section& read(const char* key, T& out, double lo, double hi) {
+        if (!json_ || !error_.empty()) return *this;
+        auto it = json_->find(key);
+        if (it == json_->end()) return *this;
+        const bool ok = std::is_floating_point_v<T> ? it->is_number() : it->is_number_integer();
+        if (!ok) {
+            error_ = "\"" + prefix_ + key + "\" must be " + kind<T>();
+            return *this;
+        }
+        const double value = it->template get<double>();
+        const double clamped = value < lo ? lo : (value > hi ? hi : value);
+        if (clamped != value)
+            warnings_.push_back("\"" + prefix_ + key + "\" " + it->dump() + " is outside " + number(lo) + " to " +
+                                number(hi) + "; using " + number(clamped));
+        out = static_cast<T>(clamped);
+        return *this;
+    }
     const std::string& error() const { return error_; }
+    const std::vector<std::string>& warnings() const { return warnings_; }
 
 private:
     template <typename T>
@@ -77,9 +101,15 @@ private:
         if constexpr (std::is_floating_point_v<T>) return "a number";
         return "a whole number";
     }
+    static std::string number(double v) {
+        std::ostringstream out;
+        out << v;
+        return out.str();
+    }
     std::string prefix_;
     const nlohmann::json* json_ = nullptr;
     std::string error_;
+    std::vector<std::string> warnings_;
 };
 }  // namespace
 
@@ -90,52 +120,51 @@ void PlatformSettings::set(PlatformSettings settings) {
     gSettings = std::move(settings);
 }
 
-engine::Status PlatformSettings::apply(const nlohmann::json& json) {
+engine::Status PlatformSettings::apply(const nlohmann::json& json, std::string_view origin) {
     if (!json.is_object()) return engine::Status::failure("the document must be a JSON object");
     PlatformSettings s = get();
     std::string error;
+    std::vector<std::string> warnings;
     auto check = [&](const Section& section) {
         if (error.empty()) error = section.error();
+        warnings.insert(warnings.end(), section.warnings().begin(), section.warnings().end());
     };
-    check(Section(json).read("callbackDelaySeconds", s.callbackDelaySeconds).read("online", s.online));
+    constexpr double kLongest = 600.0;  // seconds: no simulated service takes longer
+    check(Section(json).read("callbackDelaySeconds", s.callbackDelaySeconds, 0.0, 60.0).read("online", s.online));
     check(Section(json, "ads")
-              .read("fillRate", s.ads.fillRate)
-              .read("loadSeconds", s.ads.loadSeconds)
-              .read("showSeconds", s.ads.showSeconds)
+              .read("fillRate", s.ads.fillRate, 0.0, 1.0)
+              .read("loadSeconds", s.ads.loadSeconds, 0.0, kLongest)
+              .read("showSeconds", s.ads.showSeconds, 0.0, kLongest)
               .read("closeEarly", s.ads.closeEarly)
               .read("failToShow", s.ads.failToShow)
-              .read("bannerHeightDp", s.ads.bannerHeightDp)
-              .read("seed", s.ads.seed));
+              .read("bannerHeightDp", s.ads.bannerHeightDp, 0.0, 500.0)
+              .read("seed", s.ads.seed, 0.0, 4294967295.0));
     check(Section(json, "analytics")
               .read("available", s.analytics.available)
               .read("fetch", s.analytics.fetch)
               .oneOf("fetch", s.analytics.fetch, {"success", "failure", "throttled", "pending"})
-              .read("fetchDelaySeconds", s.analytics.fetchDelaySeconds)
+              .read("fetchDelaySeconds", s.analytics.fetchDelaySeconds, 0.0, kLongest)
               .readObject("remoteValues", s.analytics.remoteValues));
     check(Section(json, "consent")
               .read("required", s.consent.required)
-              .read("answerSeconds", s.consent.answerSeconds)
+              .read("answerSeconds", s.consent.answerSeconds, 0.0, kLongest)
               .read("accept", s.consent.accept));
     check(Section(json, "notifications")
-              .read("apiLevel", s.notifications.apiLevel)
+              .read("apiLevel", s.notifications.apiLevel, 1.0, 1000.0)
               .read("answer", s.notifications.answer)
               .oneOf("answer", s.notifications.answer, {"granted", "denied", "deniedDontAskAgain"}));
     if (!error.empty()) return engine::Status::failure(error);
     if (engine::Status device = DeviceInfo::applySettings(json); !device) return device;
+    for (const std::string& warning : warnings)
+        engine::Log::warning("PlatformSettings: " + std::string(origin) + ": " + warning);
     set(std::move(s));
     return engine::success();
 }
 
 engine::Status PlatformSettings::load(const std::filesystem::path& file) {
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return engine::success();
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return engine::Status::failure("can't read " + file.string());
-    std::stringstream text;
-    text << in.rdbuf();
-    nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
-    if (doc.is_discarded()) return engine::Status::failure(file.string() + ": not valid JSON");
-    engine::Status s = apply(doc);
+    auto doc = ServiceFile::readObject(file);
+    if (!doc) return engine::Status::failure(doc.error());
+    engine::Status s = apply(*doc, file.string());
     if (!s) return engine::Status::failure(file.string() + ": " + s.error());
     return s;
 }

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -60,9 +61,11 @@ struct PlatformSettings {
     static const PlatformSettings& get();
     static void set(PlatformSettings settings);
     // Reads `file` (platform.json); a missing file keeps the defaults. An error names the file
-    // and the key, and nothing is changed.
+    // and the key, and nothing is changed. Numbers outside their ranges (delays 0 to 600 s,
+    // the callback delay 0 to 60 s, the fill rate 0 to 1, the banner 0 to 500 dp, the API
+    // level 1 to 1000) are clamped, and each clamp is logged naming `origin` and the key.
     static engine::Status load(const std::filesystem::path& file);
-    static engine::Status apply(const nlohmann::json& json);
+    static engine::Status apply(const nlohmann::json& json, std::string_view origin = "platform.json");
     static void reset();
 };
 

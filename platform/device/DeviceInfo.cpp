@@ -8,6 +8,7 @@
 
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
+#include "platform/core/ServiceFile.h"
 #include "engine/render/Screen.h"
 
 namespace platform {
@@ -71,23 +72,26 @@ engine::Status DeviceInfo::applySettings(const nlohmann::json& platformJson) {
         if (!device["dpi"].is_number()) {
             return engine::Status::failure("\"device.dpi\" must be a number");
         }
-        dpi = device["dpi"].get<float>();
+        // A screen of a million dpi, or of none, would wreck every size derived from it.
+        constexpr double kMostDpi = 2000.0;
+        const double asked = device["dpi"].get<double>();
+        if (!(asked > 0.0 && asked <= kMostDpi)) {
+            engine::Log::warning("DeviceInfo: \"device.dpi\" " + device["dpi"].dump() +
+                                 " is outside 1 to 2000; the screen's own dpi is kept");
+            dpi = dpiStorage();
+        } else {
+            dpi = static_cast<float>(asked);
+        }
     }
     setModel(model);
-    if (device.contains("dpi")) setScreenDpi(dpi);
+    if (device.contains("dpi") && dpi >= 0.0f) setScreenDpi(dpi);
     return engine::success();
 }
 
 engine::Status DeviceInfo::loadSettings(const std::filesystem::path& file) {
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return engine::success();
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return engine::Status::failure("cannot read " + file.string());
-    std::stringstream text;
-    text << in.rdbuf();
-    nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
-    if (doc.is_discarded()) return engine::Status::failure(file.string() + ": not valid JSON");
-    engine::Status s = applySettings(doc);
+    auto doc = ServiceFile::readObject(file);
+    if (!doc) return engine::Status::failure(doc.error());
+    engine::Status s = applySettings(*doc);
     if (!s) return engine::Status::failure(file.string() + ": " + s.error());
     return s;
 }

@@ -8,6 +8,7 @@
 
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
+#include "platform/core/ServiceFile.h"
 #include "platform/core/PlatformSettings.h"
 #include "platform/core/ServiceThread.h"
 
@@ -32,16 +33,13 @@ std::filesystem::path recordFile() { return engine::DataFolder::path() / "notifi
 void loadLocked(State& s) {
     if (s.loaded) return;
     s.loaded = true;
-    std::ifstream in(recordFile());
-    if (!in) return;
-    std::stringstream text;
-    text << in.rdbuf();
-    auto doc = nlohmann::json::parse(text.str(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        engine::Log::warning("NotificationService: " + recordFile().string() + " is unreadable; starting afresh");
+    const auto file = recordFile();
+    auto doc = ServiceFile::readObject(file);
+    if (!doc) {
+        engine::Log::warning("NotificationService: " + doc.error() + "; starting afresh");
         return;
     }
-    s.granted = doc.value("permissionGranted", false);
+    s.granted = ServiceFile::flag(*doc, "permissionGranted", file, "NotificationService").value_or(false);
 }
 
 void saveLocked(const State& s) {

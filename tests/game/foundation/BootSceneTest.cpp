@@ -159,3 +159,33 @@ TEST_F(BootSceneTest, NoFormDueAndStatusFixedCreatesNoAdverts) {
     const int remoteDone = first(f, [](const Frame& x) { return x.bar > 0.1f || x.bar >= 0.25f; });
     EXPECT_LT(consentDone - remoteDone, 5);  // the status settled at once, no three-second wait
 }
+
+// A consent file of the wrong types kept the game in the boot scene on every start. Now a
+// wrong-typed answer reads as no answer: the form is asked again and the game goes on.
+TEST_F(BootSceneTest, AConsentFileOfTheWrongTypesAsksAgainAndBootsOn) {
+    const struct {
+        const char* text;
+        bool formAgain;
+    } cases[] = {
+        {R"({"version":1,"answered":"yes","personalised":true})", true},
+        {R"({"version":1,"answered":1,"personalised":"no"})", true},
+        {R"({"version":1,"answered":[true]})", true},
+        {R"([{"answered":true}])", true},
+        {R"({"version":1,"answered":true,"personalised":{},"notRequired":"x"})", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        TearDown();
+        SetUp();
+        settings(true, 0);
+        std::ofstream(engine::DataFolder::path() / "consent.json") << c.text;
+        const auto f = boot(c.formAgain ? 200 : 900);
+        if (c.formAgain) {
+            ASSERT_FALSE(f.back().mainActive);
+            ASSERT_TRUE(overlay.showing()) << "the form is asked again";
+            overlay.answer();
+            for (int i = 0; i < 10 && engine::SceneManager::activeSceneName() != "main"; ++i) pump(1);
+        }
+        EXPECT_EQ(engine::SceneManager::activeSceneName(), "main");
+    }
+}
