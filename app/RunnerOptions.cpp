@@ -35,14 +35,16 @@ std::optional<RunnerOptions> RunnerOptions::parse(const std::vector<std::string>
             o.help = true;
         } else if (a == "--frames") {
             if (!value(v)) return std::nullopt;
-            if (!parseNumber(v, o.frames) || o.frames < 0) {
-                error = "--frames needs a whole number of frames, got '" + v + "'";
+            if (!parseNumber(v, o.frames) || o.frames <= 0) {
+                error = "--frames needs a positive whole number of frames, got '" + v + "'";
                 return std::nullopt;
             }
         } else if (a == "--fixed-dt") {
             if (!value(v)) return std::nullopt;
-            if (!parseNumber(v, o.fixedDt) || !std::isfinite(o.fixedDt) || o.fixedDt <= 0 || o.fixedDt > 1) {
-                error = "--fixed-dt needs seconds between 0 and 1, got '" + v + "'";
+            // Shorter frames than a millisecond or longer than a tenth of a second are no
+            // frame rate the game is made for (the collision steps would tunnel).
+            if (!parseNumber(v, o.fixedDt) || !std::isfinite(o.fixedDt) || o.fixedDt < kShortestDt || o.fixedDt > kLongestDt) {
+                error = "--fixed-dt needs seconds from 0.001 to 0.1, got '" + v + "'";
                 return std::nullopt;
             }
         } else if (a == "--seed") {

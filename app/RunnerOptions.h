@@ -6,8 +6,11 @@
 #include <vector>
 
 struct RunnerOptions {
+    static constexpr double kShortestDt = 0.001;
+    static constexpr double kLongestDt = 0.1;
+
     bool headless = false;
-    long frames = 0;         // 0: until quit
+    long frames = 0;         // 0 (not given): until quit
     double fixedDt = 0.0;    // 0: real frame time (headless: 1/60)
     uint32_t seed = 0;
     bool seedGiven = false;

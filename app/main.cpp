@@ -37,13 +37,22 @@ int main(int argc, char** argv) {
     std::string error;
     auto parsed = RunnerOptions::parse(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!parsed) {
-        std::fprintf(stderr, "runner: %s\n%s\n", error.c_str(), RunnerOptions::usage());
+        std::fprintf(stderr, "runner: %s (%s)\n", error.c_str(), RunnerOptions::usage());
         return 2;
     }
     const RunnerOptions& opt = *parsed;
     if (opt.help) {
         std::printf("%s\n", RunnerOptions::usage());
         return 0;
+    }
+    // The scenes are only names and builders: known before anything starts, so a mistyped
+    // --scene is refused before a window, a data folder or a service is touched.
+    GameSceneInventory::RegisterAll();
+    engine::SceneManager::registerScene(EngineTestScene::kName, EngineTestScene::build);
+    engine::SceneManager::registerScene(UiSampleScene::kName, UiSampleScene::build);
+    if (!engine::SceneManager::hasScene(opt.scene)) {
+        std::fprintf(stderr, "runner: --scene: no scene named '%s' (%s)\n", opt.scene.c_str(), RunnerOptions::usage());
+        return 2;
     }
     if (!opt.headless && !hasDisplay()) {
         std::fprintf(stderr, "runner: no display found: try --headless or xvfb-run\n");
@@ -79,12 +88,9 @@ int main(int argc, char** argv) {
 
     engine::Random::initState(opt.seedGiven ? opt.seed : std::random_device{}());
     BootScene::InitialiseProcess(!(*host)->headless());
-    GameSceneInventory::RegisterAll();
-    engine::SceneManager::registerScene(EngineTestScene::kName, EngineTestScene::build);
-    engine::SceneManager::registerScene(UiSampleScene::kName, UiSampleScene::build);
-    if (!engine::SceneManager::loadScene(opt.scene)) {
-        std::fprintf(stderr, "runner: --scene: no scene named '%s'\n", opt.scene.c_str());
-        return 2;
+    if (engine::Status loaded = engine::SceneManager::loadScene(opt.scene); !loaded) {
+        std::fprintf(stderr, "runner: --scene %s: %s\n", opt.scene.c_str(), loaded.error().c_str());
+        return 1;
     }
 
     engine::Engine& engine = engine::Engine::get();

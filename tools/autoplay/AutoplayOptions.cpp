@@ -10,6 +10,13 @@ bool number(const std::string& text, T& out) {
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
 }
+const char* expected(const std::string& option) {
+    if (option == "--runs") return "a whole number of runs, at least 1";
+    if (option == "--seed") return "a whole number from 0 to 4294967295";
+    if (option == "--fps") return "a whole number of frames per second, 10 to 240";
+    if (option == "--max-seconds") return "seconds, more than 0 and at most 86400";
+    return "a folder";
+}
 }  // namespace
 
 const char* AutoplayOptions::usage() {
@@ -33,7 +40,8 @@ std::optional<AutoplayOptions> AutoplayOptions::parse(const std::vector<std::str
         else if (a == "--fps")
             ok = number(v, o.fps) && o.fps >= 10 && o.fps <= 240;
         else if (a == "--max-seconds")
-            ok = number(v, o.maxSeconds) && std::isfinite(o.maxSeconds) && o.maxSeconds > 0;
+            // A day of play at most: the run's frame count must fit its counter.
+            ok = number(v, o.maxSeconds) && std::isfinite(o.maxSeconds) && o.maxSeconds > 0 && o.maxSeconds <= 86400;
         else if (a == "--data-dir")
             ok = !(o.dataDir = v).empty();
         else if (a == "--level-dir")
@@ -43,7 +51,7 @@ std::optional<AutoplayOptions> AutoplayOptions::parse(const std::vector<std::str
             return std::nullopt;
         }
         if (!ok) {
-            error = a + ": bad value '" + v + "'";
+            error = a + ": bad value '" + v + "' (" + expected(a) + ")";
             return std::nullopt;
         }
     }

@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     std::string error;
     auto parsed = AutoplayOptions::parse(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!parsed) {
-        std::fprintf(stderr, "autoplay: %s\n%s\n", error.c_str(), AutoplayOptions::usage());
+        std::fprintf(stderr, "autoplay: %s (%s)\n", error.c_str(), AutoplayOptions::usage());
         return 2;
     }
     const AutoplayOptions& o = *parsed;
