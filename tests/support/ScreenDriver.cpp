@@ -16,7 +16,7 @@ void ScreenDriver::Install() {
 
 void ScreenDriver::Uninstall() {
     engine::Engine::get().removeSystem(&system_);
-    input_.clear();
+    input_->clear();
 }
 
 void ScreenDriver::LoadGameScene(const char* scene, int frames) {
@@ -26,7 +26,7 @@ void ScreenDriver::LoadGameScene(const char* scene, int frames) {
 }
 
 void ScreenDriver::Frames(int n) {
-    for (int i = 0; i < n; ++i) engine::Engine::get().step(kFrameSeconds);
+    for (int i = 0; i < n; ++i) engine::Engine::get().step(frameSeconds);
 }
 
 engine::GameObject* ScreenDriver::Control(const IMenu* menu, const std::string& path) {
@@ -69,13 +69,13 @@ bool ScreenDriver::TapObject(engine::GameObject& control, int settleFrames) {
         return false;
     }
     const int64_t finger = nextFinger_++;
-    input_.fingerDown(finger, point, 0);
-    input_.fingerUp(finger, point, 1);
+    input_->fingerDown(finger, point, 0);
+    input_->fingerUp(finger, point, 1);
     Frames(2 + settleFrames);
     return true;
 }
 
 void ScreenDriver::Press(engine::KeyCode key, int settleFrames) {
-    input_.keyTap(key, 0);
+    input_->keyTap(key, 0);
     Frames(1 + settleFrames);
 }

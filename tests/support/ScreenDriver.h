@@ -27,6 +27,16 @@ class ScreenDriver {
 public:
     static constexpr float kFrameSeconds = 1.0f / 60.0f;
 
+    ScreenDriver() : input_(&ownInput_) {}
+    // Taps through an input source that others script too (the autoplay's steering), so one
+    // input system builds each frame's touches.
+    explicit ScreenDriver(engine::ScriptedInput& shared) : input_(&shared) {}
+    ScreenDriver(const ScreenDriver&) = delete;
+    ScreenDriver& operator=(const ScreenDriver&) = delete;
+
+    // The length of the frames the driver steps (the autoplay's --fps).
+    static inline float frameSeconds = kFrameSeconds;
+
     // Puts the driver's input in the engine, with the UI's frame step; again after every
     // Engine::reset (which drops all systems).
     void Install();
@@ -55,8 +65,9 @@ public:
     const std::string& LastError() const { return lastError_; }
 
 private:
-    engine::ScriptedInput input_;
-    engine::InputSystem system_{&input_};
+    engine::ScriptedInput ownInput_;
+    engine::ScriptedInput* input_;
+    engine::InputSystem system_{input_};
     int64_t nextFinger_ = 1;
     std::string lastError_;
 };

@@ -8,12 +8,22 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
-#include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/RenderTemplates.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/core/Time.h"
 #include "game/GameSceneInventory.h"
+#include "game/foundation/BootScene.h"
+#include "game/ui/IMenu.h"
+#include "game/ui/MenuDeath.h"
+#include "game/ui/MenuMain.h"
+#include "game/ui/MenuMain2.h"
+#include "game/ui/MenuPlay.h"
+#include "game/ui/MenuResurrection.h"
+#include "game/ui/NMenuManager.h"
+#include "platform/core/PlatformSettings.h"
+#include "support/ScreenDriver.h"
 #include "game/profile/DailyTaskManager.h"
 #include "game/profile/GameData.h"
 #include "game/rider/GamePlayer.h"
@@ -22,36 +32,83 @@
 #include "game/track/csVelmor.h"
 #include "game/track/stCell.h"
 
-// The headless engine: scripted touches instead of a screen, the silent audio device.
+// The headless engine: scripted touches instead of a screen, the silent audio device. The
+// pilot steers and the driver taps the screens through the same input.
 struct AutoplayRun::Host {
     engine::ScriptedInput input;
-    engine::InputSystem inputSystem{&input};
+    ScreenDriver driver{input};
     engine::AudioSystem audioSystem;
     Autopilot pilot{input};
 };
+
+namespace {
+constexpr int kBootFrameLimit = 60 * 30;
+// The end of a run shows its result screens above the end-of-run screen: at most four.
+constexpr int kResultScreens = 4;
+}  // namespace
 
 AutoplayRun::AutoplayRun(const AutoplayOptions& options) : options_(options), host_(std::make_unique<Host>()) {
     engine::Engine::reset();
     engine::Engine& e = engine::Engine::get();
     engine::Random::initState(options.seed);
-    e.addSystem(&host_->inputSystem, engine::InputSystem::kOrder);
+    ScreenDriver::frameSeconds = 1.0f / static_cast<float>(options.fps);
+    host_->driver.Install();
     e.addSystem(&host_->audioSystem, engine::AudioSystem::kOrder);
-    engine::ui::UiSystem::install();
     engine::RenderTemplates::registerTypes();
     engine::AudioTemplates::registerTypes();
     MainScene::RegisterTemplateTypes();
+    // The runner's start-up on the data folder's own platform.json, with every service
+    // answering at the start of the next frame so the boot costs a few frames, not seconds.
+    BootScene::InitialiseProcess(false);
+    platform::PlatformSettings settings = platform::PlatformSettings::get();
+    settings.callbackDelaySeconds = 0;
+    settings.ads.loadSeconds = 0;
+    settings.ads.showSeconds = 0;
+    settings.analytics.fetchDelaySeconds = 0;
+    settings.consent.answerSeconds = 0;
+    platform::PlatformSettings::set(settings);
     GameSceneInventory::RegisterAll();
-    engine::SceneManager::loadScene(GameSceneInventory::kMainScene);
-    const float dt = 1.0f / static_cast<float>(options.fps);
-    // The street settles behind the menu for a moment, as it does before a player taps play.
-    for (int i = 0; i < 5; ++i) e.step(dt);
+    engine::SceneManager::loadScene(BootScene::kName);
+    ScreenDriver::FramesUntil([] { return NMenuManager::Manager && NMenuManager::Manager->Top(); }, kBootFrameLimit);
 }
 
 AutoplayRun::~AutoplayRun() {
     engine::PlayerPrefs::save();
     engine::Engine& e = engine::Engine::get();
-    e.removeSystem(&host_->inputSystem);
+    host_->driver.Uninstall();
     e.removeSystem(&host_->audioSystem);
+}
+
+bool AutoplayRun::StartFromTheMenus(int runIndex) {
+    NMenuManager* menus = NMenuManager::Manager;
+    if (!menus) return false;
+    ScreenDriver& driver = host_->driver;
+    // A run that ran out of time is left as the pause screen's home leaves it.
+    if (menus->Top() == menus->playMenu) {
+        if (GamePlayer::instance) GamePlayer::instance->KillPlayer(true, nullptr, false);
+        menus->EndGame();
+        menus->DisplayMainMenu();
+        driver.Frames(1);
+        NoteScreen();
+    }
+    IMenu* top = menus->Top();
+    if (top == menus->deathMenu) {
+        // Play again and home in turn, as a player does both.
+        if (runIndex % 2 == 1) return driver.Tap(top, "Card/Play");
+        if (!driver.Tap(top, "Card/Home")) return false;
+        NoteScreen();
+        top = menus->Top();
+    }
+    if (top == menus->mainMenu) return driver.Tap(top, runIndex % 2 == 0 ? "Boy" : "Girl");
+    if (top == menus->mainMenu2) return driver.Tap(top, "Play");
+    return false;
+}
+
+void AutoplayRun::CloseResultScreens() {
+    NMenuManager* menus = NMenuManager::Manager;
+    if (!menus) return;
+    for (int i = 0; i < kResultScreens && menus->Top() && menus->Top() != menus->deathMenu; ++i)
+        if (!host_->driver.Tap(menus->Top(), "Card/Close")) break;
 }
 
 AutoplayResult AutoplayRun::Play(int runIndex) {
@@ -62,8 +119,6 @@ AutoplayResult AutoplayRun::Play(int runIndex) {
 }
 
 void AutoplayRun::Begin(int runIndex) {
-    engine::Engine& e = engine::Engine::get();
-    const float dt = 1.0f / static_cast<float>(options_.fps);
     current_ = AutoplayResult{};
     current_.run = runIndex;
     current_.seed = options_.seed;
@@ -72,39 +127,59 @@ void AutoplayRun::Begin(int runIndex) {
         current_.ended = "no run controller";
         return;
     }
-    if (runIndex > 0) {
-        // Back to the menu and in again, as the death screen's home and play buttons do.
-        csVelmor::Instance->EndGame();
-        e.step(dt);
-    }
     host_->pilot.Reset();
-    csVelmor::Instance->StartNewGame();
+    lastScreen_ = nullptr;
+    NoteScreen();
+    if (!StartFromTheMenus(runIndex) || GameData::GameState != GameState::Playing) {
+        current_.ended = "the menus started no run";
+        return;
+    }
     // Only letters of this run count (the flag starts set when the scene opens).
     if (DailyTaskManager::Manager) (void)DailyTaskManager::Manager->LettersCollectedSinceLastCheck();
     gesturesBefore_ = host_->pilot.gestures();
     maxFrames_ = static_cast<long>(std::ceil(options_.maxSeconds * options_.fps));
     current_.ended = "time limit";
+    NoteScreen();
+}
+
+void AutoplayRun::NoteScreen() {
+    const IMenu* top = NMenuManager::Manager ? NMenuManager::Manager->Top() : nullptr;
+    if (!top || top == lastScreen_) return;
+    lastScreen_ = top;
+    current_.screens += (current_.screens.empty() ? "" : ">") + std::string(top->MenuName());
 }
 
 bool AutoplayRun::Frame() {
     if (current_.frames >= maxFrames_) return false;
+    // The revive offer after a crash: declined, as the player who lets it pass.
+    NoteScreen();
+    if (NMenuManager* menus = NMenuManager::Manager; menus && menus->Top() == menus->resurrectionMenu) {
+        const uint64_t before = engine::Time::frameCount();
+        host_->driver.Tap(menus->resurrectionMenu, "Card/No", 0);
+        current_.frames += static_cast<long>(engine::Time::frameCount() - before);
+    }
+    if (GameData::GameState == GameState::Death) return EndedByDeath();
     host_->pilot.Think();
     engine::Engine::get().step(1.0f / static_cast<float>(options_.fps));
     ++current_.frames;
     // Asked every frame, as the HUD asks: at most one letter is on the track at a time.
     if (DailyTaskManager::Manager && DailyTaskManager::Manager->LettersCollectedSinceLastCheck()) ++current_.letters;
-    if (GameData::GameState == GameState::Death) {
-        current_.ended = "death";
-        // A dead rider probes no more, so its last forward hit is what it crashed into when
-        // the crash came through that probe: a hit within a few samples' reach, not one far
-        // ahead left from before a crash found by the point test.
-        const GamePlayer* rider = GamePlayer::instance;
-        const engine::RaycastHit& front = rider ? rider->frontRayCast : engine::RaycastHit{};
-        if (front.transform && front.transform->parent() && front.distance < 3.0f)
-            current_.hit = front.transform->parent()->gameObject().name();
-        return false;
-    }
+    if (GameData::GameState == GameState::Death) return EndedByDeath();
+    NoteScreen();
     return current_.frames < maxFrames_;
+}
+
+bool AutoplayRun::EndedByDeath() {
+    current_.ended = "death";
+    NoteScreen();
+    // A dead rider probes no more, so its last forward hit is what it crashed into when the
+    // crash came through that probe: a hit within a few samples' reach, not one far ahead
+    // left from before a crash found by the point test.
+    const GamePlayer* rider = GamePlayer::instance;
+    const engine::RaycastHit& front = rider ? rider->frontRayCast : engine::RaycastHit{};
+    if (front.transform && front.transform->parent() && front.distance < 3.0f)
+        current_.hit = front.transform->parent()->gameObject().name();
+    return false;
 }
 
 AutoplayResult AutoplayRun::Finish() {
@@ -118,5 +193,11 @@ AutoplayResult AutoplayRun::Finish() {
     r.gestures = host_->pilot.gestures() - gesturesBefore_;
     if (GameData::PlayerCurrentCell && GameData::PlayerCurrentCell->tileDefinition)
         r.tile = GameData::PlayerCurrentCell->tileDefinition->Name;
+    // Down to the end-of-run screen, where the next run starts.
+    if (r.ended == "death") {
+        CloseResultScreens();
+        NoteScreen();
+        r.screens = current_.screens;
+    }
     return r;
 }

@@ -1,7 +1,9 @@
 #pragma once
-// Whole runs played headlessly with the game's own code, one after another in one street
-// scene as a player plays them: the run controller starts each run, frames go at a fixed rate
-// until the run ends or its time runs out, and the next run starts from the menu.
+// Whole runs played headlessly with the game's own code, one after another as a player plays
+// them: the runner's boot scene with the services answering at once, the first-launch screen
+// (a rider tapped), then runs started from the menus by the screen driver's taps, steered by
+// the pilot's swipes, the revive offer declined, the result screens tapped through, and play
+// again and home in turn. Frames go at a fixed rate until the run ends or its time runs out.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,6 +25,7 @@ struct AutoplayResult {
     std::string ended;  // "death" or "time limit"
     std::string tile;   // the tile the run ended on
     std::string hit;    // after a death, what the rider's forward probe met last (a rail kill shows here)
+    std::string screens;  // the screens in front during the run and its end, in order ("MenuMain>MenuPlay>...")
 };
 
 class AutoplayRun {
@@ -42,6 +45,11 @@ public:
 
 private:
     struct Host;
+    bool StartFromTheMenus(int runIndex);
+    void CloseResultScreens();
+    bool EndedByDeath();
+    void NoteScreen();
+    const void* lastScreen_ = nullptr;
     const AutoplayOptions& options_;
     std::unique_ptr<Host> host_;
     AutoplayResult current_;
