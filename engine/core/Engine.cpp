@@ -218,6 +218,10 @@ void Engine::requestDestroy(GameObject& object) {
 }
 
 void Engine::destroySubtree(GameObject& o, std::vector<GameObject*>& out) {
+    // Marked before any callback runs, as a destroy during a frame marks the whole tree: a
+    // component that destroys its own object when it is switched off must not start the
+    // teardown of this object a second time from inside it.
+    o.destroyed_ = true;
     for (size_t i = 0; i < o.transform_.childCount(); ++i) destroySubtree(o.transform_.child(i)->gameObject(), out);
     for (auto& c : o.components_) {
         if (c->destroyed_) continue;

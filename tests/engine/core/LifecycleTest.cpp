@@ -88,6 +88,22 @@ TEST_F(LifecycleTest, DestroyDuringFrameIsDeferredToItsEnd) {
     EXPECT_EQ(gCalls, expected);
 }
 
+TEST_F(LifecycleTest, AnObjectThatDestroysItselfWhenSwitchedOffIsTornDownOnce) {
+    // An effect that goes with its particles: destroyed at once, its own switch-off asks again.
+    struct SelfRemover : ComponentT<SelfRemover> {
+        void onDisable() override { GameObject::destroy(&gameObject()); }
+        void onDestroy() override { gCalls.push_back("gone"); }
+    };
+    GameObject* a = GameObject::create("a");
+    GameObject::create("child", &a->transform());
+    a->addComponent<SelfRemover>();
+    const uint64_t id = a->id();
+    GameObject::destroyImmediate(a);
+    EXPECT_EQ(GameObject::fromId(id), nullptr);
+    EXPECT_EQ(gCalls, std::vector<std::string>{"gone"});
+    frames(1);
+}
+
 TEST_F(LifecycleTest, InactiveObjectsNeverWakeAndChildrenFollowParents) {
     GameObject* parent = GameObject::create("parent");
     parent->setActive(false);

@@ -191,6 +191,16 @@ TEST_F(BurstParticles, SwitchingOffMidBurstRemovesEverythingWithoutTheEndEvent) 
     runToEnd();
     frames(1);
     EXPECT_EQ(GameObject::fromId(id), nullptr);
+
+    // Destroyed mid-flight, with its particles and trails under it.
+    finished = 0;
+    UIBurstParticles* gone = effect(true, 3);
+    gone->destroyThisOnClear = true;
+    gone->Play();
+    frames(5);
+    GameObject::destroyImmediate(&gone->gameObject());
+    frames(200);
+    EXPECT_EQ(finished, 0);
 }
 
 TEST_F(BurstParticles, RealTimeBurstsRunWhileTheGameIsPaused) {
