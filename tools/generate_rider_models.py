@@ -252,10 +252,12 @@ def rider_model(name, bike, shirt, trousers, helmet, skin):
         leg("R", R["Rig/Body/LegR"][0], R["Rig/Body/LegR"][1], trousers, R["Rig/Body/LegR/KneeR"][1]),
     ])
     anim = {"type": "Animation", "clip": "Running_Run", "playAutomatically": True, "clips": rider_clips()}
+    # Clips on the game's clock: held by the pause, slowed by the tutorial.
+    speed = {"type": "AnimationSpeed"}
     # The board gear (without it the rider can never mount a hoverboard) and the jetpack's hanger.
     gear = [{"type": "HelmetController", "HelmetBone": HELMET_BONE, "HatHair": HAT_HAIR},
             {"type": "JetpackController", "JetpackBone": JETPACK_BONE}]
-    return obj(name, scale=(MODEL_SCALE,) * 3, components=[anim] + gear,
+    return obj(name, scale=(MODEL_SCALE,) * 3, components=[anim, speed] + gear,
                children=[obj("Rig", children=[bike_parts, body])])
 
 
@@ -284,7 +286,7 @@ def board_model(name, deck, trim, jets):
         ]),
     ])
     anim = {"type": "Animation", "clip": "Hb_Ride", "playAutomatically": True, "clips": board_clips()}
-    return obj(name, components=[anim], children=[hover])
+    return obj(name, components=[anim, {"type": "AnimationSpeed"}], children=[hover])
 
 
 ROCKET_REST = {
@@ -309,7 +311,7 @@ def rocket_model():
             sphere("Inner", (0, 0, -0.12), 0.12, FLAME, scale=(1, 1, 2.2), unlit=True),
         ]),
     ])
-    return obj("DeathRocket", components=[anim], children=[rocket])
+    return obj("DeathRocket", components=[anim, {"type": "AnimationSpeed"}], children=[rocket])
 
 
 # --- clip building -----------------------------------------------------------------------

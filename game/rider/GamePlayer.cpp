@@ -238,6 +238,7 @@ void GamePlayer::MuteRocket(bool mute) {
 
 void GamePlayer::ResetGameValues() {
     boardHolder = nullptr;
+    m_ShakeRandom = kShakeSeed;
     boostMult = 1.0f;
     if (AudioManager::Manager) AudioManager::Manager->StopAll();
     inPipe = false;
@@ -628,12 +629,21 @@ void GamePlayer::UpdateTutorial() {
     GameData::TutorialSpeed = tutorialMult;
 }
 
+float GamePlayer::ShakeRandom(float min, float max) {
+    // xorshift32: each run shakes the same way whatever the game's own draws were.
+    uint32_t& x = m_ShakeRandom;
+    x ^= x << 13;
+    x ^= x >> 17;
+    x ^= x << 5;
+    return min + static_cast<float>(x & 0xFFFFFFu) / static_cast<float>(0xFFFFFFu) * (max - min);
+}
+
 void GamePlayer::UpdateStumble() {
     if (stumble <= 0.0f) return;
     const float dt = GameData::deltaTime;
     stumble -= 2.0f * dt * playerUpdateTimeMultiplier;
     if (stumble <= 0.0f) stumble = 0.0f;
-    const float r = engine::Random::range(-3.0f * stumble, 3.0f * stumble);
+    const float r = ShakeRandom(-3.0f * stumble, 3.0f * stumble);
     stumbleRot = Lerp(stumbleRot, r, 15.0f * dt) - stumbleRot;
     // Turns the camera about its own up axis; the follow re-aims it later in the frame, so
     // the camera swings a little around the target.

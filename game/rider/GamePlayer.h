@@ -286,6 +286,11 @@ private:
 
     int m_StepsThisFrame = 0;
     float m_SampleShare = 1.0f;  // this collision sample's share of the frame
+    // The camera shake draws once a frame, so it has a random source of its own: drawn from
+    // the game's, it would make the track built after a stumble depend on the frame rate.
+    uint32_t m_ShakeRandom = kShakeSeed;
+    static constexpr uint32_t kShakeSeed = 0x9E3779B9u;
+    float ShakeRandom(float min, float max);
     void EmitCoinParticle();
     void ReviveOrOffer();
     glm::quat m_StepRotation{1.0f, 0.0f, 0.0f, 0.0f};

@@ -5,9 +5,9 @@
 #include <glm/vec3.hpp>
 
 struct CutsceneCameraTransform {
-    glm::vec3 position{0.0f};
-    glm::vec3 rotation{0.0f};
-    float fieldOfView = 60.0f;  // not applied by the menu moves
+    glm::vec3 CamPosition{0.0f};
+    glm::vec3 CamRotation{0.0f};
+    float CamFOV = 34.71f;  // not applied by the menu moves
 
     static const CutsceneCameraTransform HXR2_MAINMENU;
     static const CutsceneCameraTransform MAIN_MENU_FIRST_PLAY;

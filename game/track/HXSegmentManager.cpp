@@ -166,9 +166,14 @@ HXSegmentManager::HXSegment::Ref HXSegmentManager::ChooseSegment(int b) {
         }
         if (chosenArray) chosen = &bucketList(*chosenArray);
 
+        // The tutorial is ridden to its end: a glider start or a transition laid into it would
+        // leave the tutorial's road for cells of the city's (and a rebuild of the track while
+        // the timers are due would lay them where the tutorial's road is expected).
+        const bool tutorial = GameData::CurrentSubTheme == enCellSubTheme::Tutorial;
+
         // Rule 4: the glider start, due by its timer. Its test looks at the Park transition
         // list, not at the list it draws from.
-        if (!chosen && timeSinceGlider >= TimeBetweenGlides && !bucketList(SortedFromParkTransitionSegments).empty() &&
+        if (!chosen && !tutorial && timeSinceGlider >= TimeBetweenGlides && !bucketList(SortedFromParkTransitionSegments).empty() &&
             !(GameData::CurrentSubTheme == enCellSubTheme::Park && transitionedFromPark)) {
             if (GameData::CurrentSubTheme == enCellSubTheme::Park) {
                 transitionedFromPark = true;
@@ -194,7 +199,7 @@ HXSegmentManager::HXSegment::Ref HXSegmentManager::ChooseSegment(int b) {
         }
 
         // Rule 5: a transition, due by its timer, when both transition lists have one.
-        if (!chosen && timeSinceTransition >= TimeBetweenTransitions &&
+        if (!chosen && !tutorial && timeSinceTransition >= TimeBetweenTransitions &&
             !bucketList(SortedFromParkTransitionSegments).empty() && !bucketList(SortedFromCityTransitionSegments).empty()) {
             timeSinceTransition = 0.0f;
             chosenArray = GameData::CurrentSubTheme == enCellSubTheme::Park ? &SortedFromParkTransitionSegments

@@ -143,10 +143,10 @@ void MainScene::BuildWithRider(const RiderFactory& makeRider) {
     const MenuCameraTransforms poses;
     GameObject* cameraObject = GameObject::create("Main Camera");
     cameraObject->setTag(engine::Camera::kMainCameraTag);
-    cameraObject->transform().setPosition(poses.MainMenu.position);
-    cameraObject->transform().setEulerAngles(poses.MainMenu.rotation);
+    cameraObject->transform().setPosition(poses.MainMenu.CamPosition);
+    cameraObject->transform().setEulerAngles(poses.MainMenu.CamRotation);
     engine::Camera* camera = cameraObject->addComponent<engine::Camera>();
-    camera->fieldOfView = poses.MainMenu.fieldOfView;
+    camera->fieldOfView = poses.MainMenu.CamFOV;
     camera->nearClipPlane = 0.3f;
     camera->farClipPlane = 400.0f;
     camera->backgroundColor = engine::Color::hex("#6FB7E9");

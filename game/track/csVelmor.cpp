@@ -307,7 +307,7 @@ glm::quat PoseRotation(const glm::vec3& euler) {
 void csVelmor::ApplyCameraTransform(const CutsceneCameraTransform& pose, float time) {
     engine::Camera* camera = engine::Camera::main();
     if (!camera) return;
-    CameraPoseTween::Begin(camera->gameObject(), pose.position, PoseRotation(pose.rotation), time);
+    CameraPoseTween::Begin(camera->gameObject(), pose.CamPosition, PoseRotation(pose.CamRotation), time);
 }
 
 void csVelmor::ApplyInstantCameraTransform(const CutsceneCameraTransform& pose, bool deferred) {
@@ -319,8 +319,8 @@ void csVelmor::ApplyInstantCameraTransform(const CutsceneCameraTransform& pose, 
     if (!camera) return;
     // A move in progress would carry the camera off the pose again.
     if (auto* tween = camera->gameObject().getComponent<CameraPoseTween>()) tween->running = false;
-    camera->transform().setPosition(pose.position);
-    camera->transform().setRotation(PoseRotation(pose.rotation));
+    camera->transform().setPosition(pose.CamPosition);
+    camera->transform().setRotation(PoseRotation(pose.CamRotation));
 }
 
 engine::Routine csVelmor::LateCameraMove(CutsceneCameraTransform pose) {

@@ -338,6 +338,20 @@ TEST_F(HXSegmentManagerTest, TutorialWithoutSegmentsTurnsToTheCity) {
     EXPECT_EQ(GameData::CurrentSubTheme, enCellSubTheme::City);
 }
 
+TEST_F(HXSegmentManagerTest, DueGliderStartAndTransitionWaitForTheTutorialsEnd) {
+    FillEveryList();
+    M::ResetData();
+    M::AddSegments(0);
+    GameData::CurrentSubTheme = enCellSubTheme::Tutorial;
+    M::timeSinceGlider = M::TimeBetweenGlides + 1.0f;
+    M::timeSinceTransition = M::TimeBetweenTransitions + 1.0f;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(NextSegment(), "Tutorial");
+    // The timers keep their due time for the city after it.
+    GameData::CurrentSubTheme = enCellSubTheme::City;
+    EXPECT_EQ(NextSegment(), "GliderStart");
+    EXPECT_EQ(NextSegment(), "City");
+}
+
 TEST_F(HXSegmentManagerTest, DrawsTheSegmentAtAUniformIndexOfTheSeededSource) {
     M::CitySegments = {Make("A"), Make("B"), Make("C"), Make("D")};
     M::AddSegments(0);  // sorting rolls the first glider interval from the same source

@@ -181,20 +181,20 @@ TEST_F(RunControllerTest, MenuCameraMovesAndDeferredCallsWaitAFrame) {
     ASSERT_NE(camera, nullptr);
     const CutsceneCameraTransform& store = velmor->MenuCamTransforms.Store;
     velmor->ApplyInstantCameraTransform(store, true);
-    EXPECT_NE(camera->transform().position(), store.position);
+    EXPECT_NE(camera->transform().position(), store.CamPosition);
     frames(1);
-    EXPECT_NEAR(glm::length(camera->transform().position() - store.position), 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::length(camera->transform().position() - store.CamPosition), 0.0f, 1e-4f);
 
     const CutsceneCameraTransform& main = velmor->MenuCamTransforms.MainMenu;
     velmor->ApplyCameraTransform(main);
     frames(10);
-    const float halfway = glm::length(camera->transform().position() - main.position);
+    const float halfway = glm::length(camera->transform().position() - main.CamPosition);
     EXPECT_GT(halfway, 0.0f);
-    EXPECT_LT(halfway, glm::length(store.position - main.position));
+    EXPECT_LT(halfway, glm::length(store.CamPosition - main.CamPosition));
     frames(30);
-    EXPECT_NEAR(glm::length(camera->transform().position() - main.position), 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::length(camera->transform().position() - main.CamPosition), 0.0f, 1e-4f);
     const glm::vec3 e = camera->transform().eulerAngles();
-    EXPECT_NEAR(e.x, main.rotation.x, 0.01f);
+    EXPECT_NEAR(e.x, main.CamRotation.x, 0.01f);
 
     velmor->CreateCharacter(true, true);
     EXPECT_EQ(rider->modelBuilds, 0);
@@ -202,6 +202,11 @@ TEST_F(RunControllerTest, MenuCameraMovesAndDeferredCallsWaitAFrame) {
     EXPECT_EQ(rider->modelBuilds, 1);
     velmor->CreateCharacter(false, true);
     EXPECT_EQ(rider->modelBuilds, 2);
+
+    // A pose given only a place and a turn has the poses' usual field of view.
+    const CutsceneCameraTransform placed{{1.0f, 2.0f, 3.0f}, {10.0f, 20.0f, 0.0f}};
+    EXPECT_FLOAT_EQ(placed.CamFOV, 34.71f);
+    EXPECT_FLOAT_EQ(CutsceneCameraTransform::HXR2_STORE.CamFOV, 34.71f);
 }
 
 TEST_F(RunControllerTest, ObstacleWideCommandsReachTheRider) {
