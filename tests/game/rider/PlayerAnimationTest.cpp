@@ -407,8 +407,8 @@ protected:
         AnimationSpeedController::Reset();
         GameData::Reset();
         PlayerData::Reset();
+        // The shipped board carries its AnimationSpeed.
         object = GameObject::instantiate(*engine::Resources::loadTemplate("Boards/Plank"));
-        object->addComponent<AnimationSpeed>();
         controller = GameObject::create("AnimationSpeedController")->addComponent<AnimationSpeedController>();
         frames(1);  // starts register
     }
