@@ -5,6 +5,7 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <thread>
@@ -29,6 +30,22 @@ std::string percentEncode(const std::string& s) {
     return out;
 }
 
+// The address as a message may show it: control characters written as \xNN.
+std::string printable(const std::string& text) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        if (c < 0x20 || c == 0x7f) {
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
 struct Url {
     std::string host, port = "80", path = "/";
 };
@@ -36,11 +53,11 @@ struct Url {
 bool parseUrl(const std::string& url, Url& out, std::string& error) {
     const std::string scheme = "http://";
     if (url.rfind("https://", 0) == 0) {
-        error = "https isn't supported: " + url;
+        error = "https isn't supported: " + printable(url);
         return false;
     }
     if (url.rfind(scheme, 0) != 0) {
-        error = "not an http:// address: " + url;
+        error = "not an http:// address: " + printable(url);
         return false;
     }
     std::string rest = url.substr(scheme.size());
@@ -54,8 +71,30 @@ bool parseUrl(const std::string& url, Url& out, std::string& error) {
     }
     out.host = authority;
     if (out.host.empty()) {
-        error = "no host in " + url;
+        error = "no host in " + printable(url);
         return false;
+    }
+    // The host and path go into the request line and the Host header as they are: a line
+    // break, a space or a control character there would end the line and let the rest of
+    // the address write headers (or a whole second request) of its own.
+    for (unsigned char c : out.host) {
+        if (!std::isalnum(c) && c != '-' && c != '.') {
+            error = "the host of " + printable(url) + " may hold only letters, digits, '-' and '.'";
+            return false;
+        }
+    }
+    const bool portOk = !out.port.empty() && out.port.size() <= 5 &&
+                        std::all_of(out.port.begin(), out.port.end(), [](unsigned char c) { return std::isdigit(c); }) &&
+                        std::stoi(out.port) >= 1 && std::stoi(out.port) <= 65535;
+    if (!portOk) {
+        error = "the port of " + printable(url) + " is not a number from 1 to 65535";
+        return false;
+    }
+    for (unsigned char c : out.path) {
+        if (c <= 0x20 || c == 0x7f) {
+            error = "the path of " + printable(url) + " holds a space or a control character; escape it";
+            return false;
+        }
     }
     return true;
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "game/foundation/KTUtility.h"
 
 namespace Kelptide::Network {
 
@@ -24,9 +23,9 @@ bool KTPHPRequest::AddKeyValue(const std::string& key, const std::string& value)
 }
 
 std::string KTPHPRequest::ConstructGetData() const {
-    std::string text;
-    for (const auto& [k, v] : m_KeyValues) text += (text.empty() ? "" : "&") + k + "=" + v;
-    return KTUtility::URLEscape(text);
+    // Each key and value on its own: escaping the joined query would keep a value's "&",
+    // "=" or "#" and let it add keys of its own or cut the query short.
+    return engine::WebRequest::encodeForm(m_KeyValues);
 }
 
 bool KTPHPRequest::DidErrorOccur() {

@@ -91,6 +91,20 @@ TEST_F(KTPHPRequestTest, RepliesWithoutAKnownResponseAreBadParse) {
     }
 }
 
+// A value's "&", "=" or "#" went into the query as it was and added keys of its own.
+TEST_F(KTPHPRequestTest, GetEscapesEveryKeyAndValueOnItsOwn) {
+    LocalServer server(R"({"fR": {"m": "success"}})");
+    KTPHPRequest r(server.url(), "score");
+    r.AddKeyValue("name", "Rider&admin=1#x");
+    r.AddKeyValue("note", "a b\r\nHost: evil");
+    EXPECT_EQ(r.ConstructGetData(), "_f=score&name=Rider%26admin%3D1%23x&note=a+b%0D%0AHost%3A+evil");
+    run(r, false);
+    EXPECT_FALSE(r.DidErrorOccur()) << r.Error();
+    const std::string sent = server.request();
+    EXPECT_EQ(sent.rfind("GET /score.php?_f=score&name=Rider%26admin%3D1%23x&note=a+b%0D%0AHost%3A+evil HTTP/1.1\r\n", 0), 0u)
+        << sent;
+}
+
 TEST_F(KTPHPRequestTest, ErrorsWithoutARequestAndForUnreachableAddresses) {
     KTPHPRequest none("http://127.0.0.1:1/x");
     EXPECT_TRUE(none.DidErrorOccur());
