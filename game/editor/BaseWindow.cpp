@@ -34,9 +34,15 @@ void BaseWindow::OnGUI(int index) {
         ImGui::SetNextWindowSize(ImVec2(windowRect.size.x * s.x, windowRect.size.y * s.y), ImGuiCond_Always);
         placeOnNextDraw_ = false;
     }
-    const std::string id = windowName + "###SegwrightWindow" + std::to_string(index);
+    // The title shows; the part after "###" is the GUI's id, so a window keeps its place
+    // whatever its title. Built again only when either changes.
+    if (idIndex_ != index || idName_ != windowName) {
+        id_ = windowName + "###SegwrightWindow" + std::to_string(index);
+        idIndex_ = index;
+        idName_ = windowName;
+    }
     bool open = true;
-    if (ImGui::Begin(id.c_str(), &open, ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings)) DrawWindow(index);
+    if (ImGui::Begin(id_.c_str(), &open, ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings)) DrawWindow(index);
     // Dragged or resized by the designer: remembered in GUI units for the next Open.
     const ImVec2 pos = ImGui::GetWindowPos(), size = ImGui::GetWindowSize();
     windowRect = {{pos.x / s.x, pos.y / s.y}, {size.x / s.x, size.y / s.y}};

@@ -60,6 +60,9 @@ protected:
 private:
     static std::vector<std::unique_ptr<BaseWindow>>& windows();
     bool placeOnNextDraw_ = false;  // Open moved it: the next draw puts it there
+    std::string id_;
+    std::string idName_;
+    int idIndex_ = -1;
 };
 
 }  // namespace Segwright

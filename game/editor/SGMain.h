@@ -156,6 +156,7 @@ private:
     static bool ConsumeOpenLogsRequest();
 
     glm::ivec2 screenPixels_{0};
+    std::string infoLine_;  // the info line being built, its room kept between passes
     bool unsavedChanges_ = false;
     bool quitQuestionWanted_ = false;  // Escape asked; the GUI pass opens the question
     bool quitQuestionShown_ = false;

@@ -1,5 +1,6 @@
 // SGMain's GUI pass: info lines, toolbox, hierarchy, the inspector of a single selection,
 // the floating windows and the quit question. Rectangles are in GUI units (SGUtility).
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -20,18 +21,25 @@
 
 namespace {
 
-// "N2"-style text: fixed decimals, thousands grouped, whatever the machine's locale.
-std::string fixed(double value, int decimals) {
-    const double scale = std::pow(10.0, decimals);
-    const long long n = std::llround(std::abs(value) * scale);
-    const long long whole = n / (long long)scale, fraction = n % (long long)scale;
-    std::string text = (value < 0 && n != 0 ? "-" : "") + GameCulture::FormatN0(int64_t(whole));
-    if (decimals > 0) {
-        std::string f = std::to_string(fraction);
-        f.insert(0, size_t(decimals) - f.size(), '0');
-        text += "." + f;
+// "N2"-style text appended to `out`: fixed decimals, thousands grouped, whatever the
+// machine's locale. Appending into kept room: the info lines cost no allocation a frame.
+void appendFixed(std::string& out, double value, int decimals) {
+    const long long scale = decimals == 1 ? 10 : decimals == 2 ? 100 : 1000;
+    const long long n = std::llround(std::abs(value) * double(scale));
+    if (value < 0 && n != 0) out += '-';
+    char digits[24];
+    auto [end, ec] = std::to_chars(digits, digits + sizeof digits, n / scale);
+    const int count = int(end - digits);
+    for (int i = 0; i < count; ++i) {
+        if (i > 0 && (count - i) % 3 == 0) out += ',';
+        out += digits[i];
     }
-    return text;
+    out += '.';
+    long long fraction = n % scale;
+    for (long long place = scale / 10; place > 0; place /= 10) {
+        out += char('0' + fraction / place);
+        fraction %= place;
+    }
 }
 
 // A GUI scale the designer typed: a plain positive decimal. A group separator would read
@@ -67,13 +75,28 @@ void SGMain::onGui() {
 
     const glm::vec2 gui = ScreenSizeInGuiUnits();
     if (SGUtility::BeginArea("##Info", {{83, 0}, {600, gui.y}}, SGUtility::Area::Plain)) {
-        SGUtility::Label(std::string(EditorName) + " - " + OwnerText);
-        SGUtility::Label(std::string("Build: ") + CurrentCompileTime::Time);
+        std::string& line = infoLine_;
+        line.assign(EditorName).append(" - ").append(OwnerText);
+        SGUtility::Label(line);
+        line.assign("Build: ").append(CurrentCompileTime::Time);
+        SGUtility::Label(line);
         space(40);
-        SGUtility::Label("Cam Zoom: " + fixed(cameraZoom, 2) + "   /   Cam Height: " + fixed(cameraHeight, 2));
-        SGUtility::Label("Grid Size: " + fixed(SGSettings::Gridstep(), 1));
-        SGUtility::Label("Testing Speeds: Min[" + fixed(NorvashRemoteConfig::MinSpeed(), 3) + "] / Current[" +
-                         fixed(testingSpeed, 3) + "] / Max[" + fixed(NorvashRemoteConfig::MaxSpeed(), 3) + "]");
+        line.assign("Cam Zoom: ");
+        appendFixed(line, cameraZoom, 2);
+        line.append("   /   Cam Height: ");
+        appendFixed(line, cameraHeight, 2);
+        SGUtility::Label(line);
+        line.assign("Grid Size: ");
+        appendFixed(line, SGSettings::Gridstep(), 1);
+        SGUtility::Label(line);
+        line.assign("Testing Speeds: Min[");
+        appendFixed(line, NorvashRemoteConfig::MinSpeed(), 3);
+        line.append("] / Current[");
+        appendFixed(line, testingSpeed, 3);
+        line.append("] / Max[");
+        appendFixed(line, NorvashRemoteConfig::MaxSpeed(), 3);
+        line.append("]");
+        SGUtility::Label(line);
         space(40);
         space(40);
         DrawPolyCountWarning();
