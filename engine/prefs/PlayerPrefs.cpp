@@ -32,7 +32,7 @@ using Value = std::variant<int, float, std::string>;
 // so a newer or older build's data survives a round through this one.
 class UnreadableRow {
 public:
-    UnreadableRow(sqlite3_stmt* row) {
+    explicit UnreadableRow(sqlite3_stmt* row) {
         for (int i = 0; i < 3; ++i) columns_[i] = sqlite3_value_dup(sqlite3_column_value(row, i));
         if (auto* key = reinterpret_cast<const char*>(sqlite3_column_text(row, 0)))
             key_.assign(key, static_cast<size_t>(sqlite3_column_bytes(row, 0)));
@@ -113,8 +113,6 @@ public:
 private:
     sqlite3_stmt* stmt_ = nullptr;
 };
-
-bool isBusy(int code) { return code == SQLITE_BUSY || code == SQLITE_LOCKED; }
 
 // Only a file that is not a database, or a damaged one, is the file's fault. Anything else
 // (no permission, a full disk, an input/output error, a lock) says nothing about the bytes,
@@ -430,6 +428,9 @@ Status saveLocked(State& s) {
         if (aside.ok()) {
             Log::error("PlayerPrefs: " + file.string() + " was damaged when saving; kept it as " +
                        aside->string());
+            // The rows it could not read went aside with it; the fresh file has only ours.
+            kept.clear();
+            s.unreadable.clear();
             result = writeFile(file, s.values, kept, code);
         }
     }
