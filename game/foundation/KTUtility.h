@@ -87,6 +87,9 @@ public:
     // ease-in-out; a tween of the same kind already on the object restarts from where it is.
     static void TweenPositionEaseInOut(engine::GameObject* _obj, float _duration, const glm::vec3& _position);
     static void TweenAnchoredPositionEaseInOut(engine::GameObject* _obj, float _duration, const glm::vec2& _position);
+    static void TweenAnchoredPositionEaseInOut(engine::GameObject* _obj, float _duration, float x, float y) {
+        TweenAnchoredPositionEaseInOut(_obj, _duration, glm::vec2(x, y));
+    }
     static void TweenScaleEaseInOut(engine::GameObject* obj, float duration, const glm::vec3& position);
     static engine::GameObject* Instantiate(const engine::GameObject& original);
     // The square "Scripted_Plane_New_Mesh" of half-width size at z = 0.01, with +z normals and

@@ -14,6 +14,7 @@
 #include "game/PluginInterface/AgeVerification.h"
 #include "game/PluginInterface/KTAdMobManager.h"
 #include "game/PluginInterface/VideoAdsMediation.h"
+#include "game/foundation/BannerLabelAdjuster.h"
 #include "game/foundation/DrawingSettings.h"
 #include "game/foundation/GameAudioController.h"
 #include "game/foundation/KTMsgBox.h"
@@ -135,7 +136,9 @@ NMenuManager* NMenuManager::Build() {
     // Over every screen.
     TopBar* bar = TopBar::Build(*canvas);
     engine::ui::Text* banner = SmallLabel(*canvas, "BannerLabel", {0.5f, 0}, {0, 0}, {640, 28}, "ADVERTISEMENT");
+    // It sits on the banner whatever the banner's height (measured when it shows).
     banner->gameObject().setActive(false);
+    banner->gameObject().addComponent<BannerLabelAdjuster>();
     engine::ui::Text* session = SmallLabel(*canvas, "Session", {0, 0}, {8, 4}, {120, 24}, "");
     session->setAlignment(engine::ui::TextAnchor::LowerLeft);
 

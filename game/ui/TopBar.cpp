@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/SubtreePath.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/GameCulture.h"
@@ -13,7 +14,10 @@
 using engine::GameObject;
 
 TopBar* TopBar::Build(GameObject& parent) {
-    GameObject* root = GameObject::create("TopBar", &parent.transform());
+    // Across the whole canvas, so the template's anchors place the bar at the top.
+    engine::ui::RectTransform* rect = engine::ui::RectTransform::createChild(parent, "TopBar", {0.5f, 0.5f}, {0, 0}, {0, 0});
+    rect->setAnchors({0, 0}, {1, 1});
+    GameObject* root = &rect->gameObject();
     auto* bar = root->addComponent<TopBar>();
     GameObject* proto = engine::Resources::loadTemplate(kTemplate);
     if (!proto) return bar;  // the loader has said which file; the menus work without a bar

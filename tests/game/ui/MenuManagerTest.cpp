@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "game/PluginInterface/KTAdMobInterface.h"
 #include "game/foundation/AudioManager.h"
 #include "game/foundation/GameAudioController.h"
@@ -322,4 +323,34 @@ TEST_F(MenuManagerTest, AdvertsAreCreatedOnceAndMuteTheMusicWhileOpenAndPlayTheR
     ASSERT_TRUE(ScreenDriver::FramesUntil([&] { return !music->mute(); }, 120)) << "back when it closes";
     EXPECT_TRUE(rewardGiven);
     EXPECT_EQ(effects->oneShotsPlaying(), soundingBefore + 1) << "the reward sound, once";
+}
+
+TEST_F(MenuManagerTest, TheShippedTemplatesPutEveryButtonOnScreenAndTheBarAcrossTheTop) {
+    LoadMain();
+    const engine::ui::Rect screen = menus().uiCanvasRect->worldRect();
+    auto inside = [&](const engine::ui::Rect& r) {
+        return r.min.x >= screen.min.x - 0.5f && r.min.y >= screen.min.y - 0.5f && r.max().x <= screen.max().x + 0.5f &&
+               r.max().y <= screen.max().y + 0.5f;
+    };
+    for (IMenu* menu : menus().AllMenus()) {
+        SCOPED_TRACE(menu->MenuName());
+        menus().DisplayMainMenu();
+        menus().PushMenu(menu);
+        engine::ui::UiSystem::get().refreshCanvases();
+        std::vector<engine::ui::Button*> buttons;
+        menu->Panel->getComponentsInChildren(buttons);
+        for (engine::ui::Button* b : buttons) {
+            const engine::ui::Rect r = engine::ui::RectTransform::of(b->gameObject())->worldRect();
+            EXPECT_TRUE(inside(r)) << b->gameObject().name() << " is off the screen";
+            EXPECT_GE(r.height(), 72.0f * screen.height() / 1138.0f) << b->gameObject().name() << " is too small to tap";
+        }
+    }
+    TopBar& bar = *menus().topBar;
+    bar.SetUp(true);
+    engine::ui::UiSystem::get().refreshCanvases();
+    const engine::ui::Rect coins = engine::ui::RectTransform::of(bar.coinsButton->gameObject())->worldRect();
+    const engine::ui::Rect gems = engine::ui::RectTransform::of(bar.gemsButton->gameObject())->worldRect();
+    EXPECT_TRUE(inside(coins) && inside(gems));
+    EXPECT_GT(coins.min.y, screen.max().y - screen.height() * 0.15f) << "the bar is at the top";
+    EXPECT_LT(coins.max().x, gems.min.x) << "coins on the left, gems on the right";
 }
