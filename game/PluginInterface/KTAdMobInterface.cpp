@@ -218,6 +218,9 @@ void KTAdMobInterface::RewardedOpened() {
 }
 
 void KTAdMobInterface::RewardedEarned() {
+    // A reward belongs to the pending show; one that arrives with none pending (a second
+    // completion of the same video) pays nothing.
+    if (!Rewarded.pendingOutcome_) return;
     auto listeners = Rewarded.rewardedAdEarnedRewardCallback;
     for (auto& l : listeners) l(Rewarded.rewardedPlacement);
     Rewarded.VideoComplete();
@@ -286,7 +289,8 @@ float KTAdMobInterface::KTBanner::GetPaddedHeight(float canvasHeight, float labe
 bool KTAdMobInterface::KTInterstitial::IsReady() const { return advert_ && advert_->isReady(); }
 
 void KTAdMobInterface::KTInterstitial::Show() {
-    if (!IsReady()) return;
+    // One at a time: a second show while one is open would present the advert twice.
+    if (!IsReady() || isOpen_) return;
     owner_->startRoutine(owner_->InterstitialShowRoutine());
 }
 
@@ -303,13 +307,19 @@ bool KTAdMobInterface::KTRewarded::IsReady() const { return advert_ && advert_->
 
 void KTAdMobInterface::KTRewarded::Show(const std::string& placement, std::function<void()> onComplete,
                                          std::function<void()> onFail) {
+    // One show at a time: a second show (a double tap) while one is pending must neither
+    // present the advert again nor take the pending show's outcome; it fails at once and
+    // leaves the pending show, and the advert blocker, as they are.
+    if (pendingOutcome_) {
+        if (onFail) onFail();
+        return;
+    }
     owner_->BlockAdverts(true);
-    // A show still waiting for its outcome is superseded: it hears its failure first.
-    if (pendingOutcome_) VideoFailed();
     rewardedAdCompleteCallback = std::move(onComplete);
     rewardedAdFailedCallback = std::move(onFail);
     rewardedPlacement = placement;
     pendingOutcome_ = true;
+    ++showNumber_;
     if (IsReady()) {
         advert_->show();
     } else if (KTAdMobData::Instance().useRewardedAdverts) {
@@ -320,10 +330,15 @@ void KTAdMobInterface::KTRewarded::Show(const std::string& placement, std::funct
 }
 
 engine::Routine KTAdMobInterface::KTRewarded::WaitAndShow() {
+    // The wait belongs to one show: once that show has ended some other way, it must neither
+    // present the advert nor fail a later show.
+    const uint64_t show = showNumber_;
+    const auto stillMine = [this, show] { return pendingOutcome_ && showNumber_ == show; };
     if (onAdvertLoaded_ != LoadingStage::InProgress) {
         float offline = 0;
         while (!platform::PlatformSettings::get().online) {
             co_await engine::WaitSeconds{0.5f};
+            if (!stillMine()) co_return;
             offline += 0.5f;
             if (offline >= 4.0f) {
                 VideoFailed();
@@ -338,6 +353,7 @@ engine::Routine KTAdMobInterface::KTRewarded::WaitAndShow() {
             co_return;
         }
         co_await engine::NextFrame{};
+        if (!stillMine()) co_return;
         waited += engine::Time::deltaTime();
     }
     verbose("KTAdMob:: Rewarded: Couldn't wait any longer. This attempt is classified a failure");

@@ -4,6 +4,7 @@
 // arrive on the service thread; the loaded/open flags they touch are atomics, everything else
 // is handed to the main thread.
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -62,7 +63,8 @@ public:
     class KTRewarded {
     public:
         bool IsReady() const;
-        // Every call ends in exactly one of onComplete (reward earned) or onFail.
+        // Every call ends in exactly one of onComplete (reward earned) or onFail; a call while
+        // another show is pending fails at once.
         void Show(const std::string& placement, std::function<void()> onComplete, std::function<void()> onFail);
         bool AdvertOpen() const { return advertOpen_; }
         LoadingStage Stage() const { return onAdvertLoaded_; }
@@ -81,6 +83,7 @@ public:
         std::atomic<LoadingStage> onAdvertLoaded_{LoadingStage::NotStarted};
         std::string rewardedPlacement;
         bool pendingOutcome_ = false;
+        uint64_t showNumber_ = 0;  // which show a wait routine serves
     };
 
     KTAdMobInterface();

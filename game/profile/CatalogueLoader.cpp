@@ -99,6 +99,12 @@ bool isProfileKey(std::string_view key) {
     for (const ProfileKey& k : PlayerDataKeys::All) {
         if (k.key == key) return true;
     }
+    for (std::string_view k : PlayerDataKeys::NeighbourKeys) {
+        if (k == key) return true;
+    }
+    for (std::string_view stem : PlayerDataKeys::NeighbourKeyStems) {
+        if (key.starts_with(stem)) return true;
+    }
     return false;
 }
 

@@ -1,5 +1,7 @@
 #include "game/profile/DailyTaskManager.h"
 
+#include <algorithm>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Log.h"
@@ -34,6 +36,7 @@ void DailyTaskManager::awake() {
     m_CurrentWord = engine::PlayerPrefs::getString(kWordKey, "");
     CurrentDay = engine::PlayerPrefs::getInt(kDayKey, 0);
     ClampLetterIndex();
+    ClampStreakDay();
     DateOfStartingTaskStreak = now;
     if (engine::PlayerPrefs::hasKey(kStartKey)) {
         const std::string text = engine::PlayerPrefs::getString(kStartKey);
@@ -65,6 +68,18 @@ void DailyTaskManager::ClampLetterIndex() {
         engine::Log::warning("DailyTask: stored " + std::string(kLettersKey) + " " + std::to_string(m_WordLetterIndex) +
                              " does not fit the word \"" + m_CurrentWord + "\"; using " + std::to_string(clamped));
         m_WordLetterIndex = clamped;
+    }
+}
+
+void DailyTaskManager::ClampStreakDay() {
+    // An edited save can hold any day; one past the streak's end would keep the letters off
+    // until the streak start falls out of its ten-day window.
+    const int clamped = std::clamp(CurrentDay, 0, kStreakDays);
+    if (clamped != CurrentDay) {
+        engine::Log::warning("DailyTask: stored " + std::string(kDayKey) + " " + std::to_string(CurrentDay) +
+                             " is outside the streak of " + std::to_string(kStreakDays) + " days; using " +
+                             std::to_string(clamped));
+        CurrentDay = clamped;
     }
 }
 

@@ -82,4 +82,5 @@ protected:
 private:
     void RestartStreak();
     void ClampLetterIndex();
+    void ClampStreakDay();
 };

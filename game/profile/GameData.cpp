@@ -1,5 +1,7 @@
 #include "game/profile/GameData.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "game/profile/Achievements.h"
 #include "game/profile/CharacterData.h"
@@ -66,9 +68,12 @@ void GameData::LoadSavedData() {
     DoubleJumpLevel = PlayerData::DoubleJump();
     ScoreDoublerLevel = PlayerData::ScoreDoubler();
     GliderLevel = PlayerData::Glider();
-    SetHelmetQuantity(PlayerData::Helmet());
-    SetSuperBoostQuantity(PlayerData::SuperBoost());
-    SetDeathRocketQuantity(PlayerData::DeathRocket());
+    // Copying the stocks into the run is no use of them: the setters would count a smaller
+    // stock as one (a flag and the use-all report). A stock below 0 only comes from an
+    // edited save and reads as none.
+    m_HelmetQuantity = std::max(0, PlayerData::Helmet());
+    m_SuperBoostQuantity = std::max(0, PlayerData::SuperBoost());
+    m_DeathRocketQuantity = std::max(0, PlayerData::DeathRocket());
     BestScore = static_cast<int>(PlayerData::BestScore());  // already whole and in range
 }
 

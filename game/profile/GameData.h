@@ -85,9 +85,11 @@ public:
     static inline bool CanUpdateGlider = true;
     static inline float HelicopterMod = 1.0f;  // 0.2 in the helicopter
     static inline bool IsInvincible = false;
-    static inline int m_HelmetQuantity = 0;      // written only through SetHelmetQuantity
-    static inline int m_SuperBoostQuantity = 0;  // written only through SetSuperBoostQuantity
-    static inline int m_DeathRocketQuantity = 0;  // written only through SetDeathRocketQuantity
+    // Written through their setters in play, which count a drop as a use; loading the
+    // profile's stocks writes them directly.
+    static inline int m_HelmetQuantity = 0;
+    static inline int m_SuperBoostQuantity = 0;
+    static inline int m_DeathRocketQuantity = 0;
 
     // --- upgrade levels, 0 to 7, copies of the profile's ---
     static inline int GliderLevel = 0;

@@ -15,6 +15,14 @@ const KTRemoteConfigData& keysAndDefaults() {
     static const KTRemoteConfigData detached;
     return detached;
 }
+
+// The instance while its object lives. The pointer alone outlives the object (an engine
+// reset destroys even persistent objects), so every read checks the object first.
+KTRemoteConfigData* live() {
+    if (_instance == nullptr || engine::GameObject::fromId(instanceObjectId) == nullptr || _instance->isDestroyed())
+        return nullptr;
+    return _instance;
+}
 }  // namespace
 
 KTRemoteConfigData::KTRemoteConfigData() {
@@ -24,7 +32,7 @@ KTRemoteConfigData::KTRemoteConfigData() {
 }
 
 KTRemoteConfigData* KTRemoteConfigData::Instance() {
-    if (_instance == nullptr || engine::GameObject::fromId(instanceObjectId) == nullptr || _instance->isDestroyed()) {
+    if (live() == nullptr) {
         engine::GameObject* object = engine::GameObject::create("KTRemoteConfigData");
         _instance = object->addComponent<KTRemoteConfigData>();
         instanceObjectId = object->id();
@@ -42,7 +50,8 @@ KTRemoteConfigData::DefaultsMap KTRemoteConfigData::ConfigDefaults() const {
 }
 
 PluginInterface::RemoteConfigDataFile KTRemoteConfigData::GetValue(RemoteConfigType type) {
-    const KTRemoteConfigData& data = _instance ? *_instance : keysAndDefaults();
+    const KTRemoteConfigData* instance = live();
+    const KTRemoteConfigData& data = instance ? *instance : keysAndDefaults();
     return PluginInterface::RemoteConfigValueSource::Current().GetValue(data, static_cast<int>(type));
 }
 

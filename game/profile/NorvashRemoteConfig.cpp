@@ -12,6 +12,14 @@ const NorvashRemoteConfig& keysAndDefaults() {
     static const NorvashRemoteConfig detached;
     return detached;
 }
+
+// The instance while its object lives. The pointer alone outlives the object (an engine
+// reset destroys even persistent objects), so every read checks the object first.
+NorvashRemoteConfig* live() {
+    if (_instance == nullptr || engine::GameObject::fromId(instanceObjectId) == nullptr || _instance->isDestroyed())
+        return nullptr;
+    return _instance;
+}
 }  // namespace
 
 NorvashRemoteConfig::NorvashRemoteConfig() {
@@ -19,8 +27,7 @@ NorvashRemoteConfig::NorvashRemoteConfig() {
 }
 
 NorvashRemoteConfig* NorvashRemoteConfig::Instance() {
-    if (_instance == nullptr || engine::GameObject::fromId(instanceObjectId) == nullptr ||
-        _instance->isDestroyed()) {
+    if (live() == nullptr) {
         engine::GameObject* object = engine::GameObject::create("RemoteConfigData");
         _instance = object->addComponent<NorvashRemoteConfig>();
         instanceObjectId = object->id();
@@ -36,7 +43,8 @@ NorvashRemoteConfig::DefaultsMap NorvashRemoteConfig::ConfigDefaults() const {
 }
 
 bool NorvashRemoteConfig::EndOfLevelKnownCharacter() {
-    const NorvashRemoteConfig& data = _instance ? *_instance : keysAndDefaults();
+    const NorvashRemoteConfig* instance = live();
+    const NorvashRemoteConfig& data = instance ? *instance : keysAndDefaults();
     return PluginInterface::RemoteConfigValueSource::Current()
         .GetValue(data, static_cast<int>(RemoteConfigType::KnownCharacter))
         .BooleanValue();

@@ -99,6 +99,26 @@ struct PlayerDataKeys {
     static constexpr std::string_view FacebookSignedInKey = SignedInToFacebook.key;
     static constexpr std::string_view SAVED_NUMBER_OF_RUNS = SavedNumberOfRuns.key;
 
+    // Keys that the rest of the progression and the service bridges keep in the same store:
+    // missions and rank (the progress of slots 1 to 3), the mute flags, the daily word, the
+    // tokens, the weekly leaderboard, the mystery-card date, consent, age and notifications.
+    // A catalogue's unlock keys must meet none of them, nor the stems below.
+    static constexpr std::array<std::string_view, 40> NeighbourKeys{
+        "CurrentRank", "CurrentMultiplier", "MissionSetIndex", "MissionProgress1", "MissionProgress2",
+        "MissionProgress3", "MusicMuted", "SoundMuted", "SentToPlay",
+        "CurrentWord", "NumLetters", "CurrentDay", "StartingDate",
+        "EricaTokens", "EricaTokensCanReceive", "BubblesTokens", "BubblesTokensCanReceive",
+        "CoreyTokens", "CoreyTokensCanReceive", "EricaBikeTokens", "EricaBikeTokensCanReceive",
+        "BubblesBikeTokens", "BubblesBikeTokensCanReceive", "CoreyBikeTokens", "CoreyBikeTokensCanReceive",
+        "SantaTokens", "SantaTokensCanReceive",
+        "LeaderboardStartDate", "LeaderboardVeryFirstStartDate", "LeaderboardBestScore",
+        "LeaderboardOldBestScore", "LeaderboardOldChampion",
+        "MysteryLastDateTime", "IsInEU", "HasSelectedAgeNew", "SelectedAgeNew", "KTNotificationsPermission",
+        "NotifPermissionRequestedAgain", "KTFirebaseUniqueRefId", "KTFirebaseLastHardwareEvent",
+    };
+    // Followed by a rival's name: each rival's weekly score and portrait.
+    static constexpr std::array<std::string_view, 2> NeighbourKeyStems{"LeaderboardItem", "LeaderboardSprite"};
+
     static constexpr std::array All{
         Coins, Gems, NumTimesPlayed, SavedNumberOfRuns, RunsDone, ShownMonthlyPopup,
         Sensitivity, Sound, Music,

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/foundation/KTUtility.h"
+#include "game/profile/PlayerDataKeys.h"
 
 // Stored profiles hold keys and texts made by the scrambler. These values are frozen: if
 // this test fails, the scrambler changed and every tamper-checked value in every existing
@@ -49,25 +50,16 @@ TEST(ScramblerTest, OrderShiftAndClamp) {
     EXPECT_EQ(KTUtility::ScrambleStringFlip("Coins"), KTUtility::ScrambleStringFlip("Coins"));
 }
 
-// Every key that the profile and its neighbours keep in the store, plain or tamper-checked.
+// Every key that the profile and its neighbours keep in the store, plain or tamper-checked:
+// the profile's own table and the keys of the missions, tokens and the rest (the catalogue
+// test checks that those are the keys the missions and tokens really use).
 static const std::vector<std::string>& ProfileKeys() {
-    static const std::vector<std::string> keys = {
-        "Coins", "GemValue", "TimesPlayed", "SAVEDNUMBEROFRUNS", "RunsDone", "MonthlyPopup",
-        "Sensitivity", "Sound", "Music", "FurthestDistance", "MostCoins", "TotalDistance", "TotalCoins",
-        "BestScore", "Magnet", "GliderLevel", "DoubleJump", "ScoreDoubler", "Helmet", "DeathRocket",
-        "SuperBoost", "CharacterSelected", "BikeSelected", "GliderSelected", "CompTut", "FirstPlay",
-        "Revived", "BeenOnHill", "Glided", "HelmetUsed", "SuperBoostUsed", "DeathRocketUsed",
-        "PickedUpMagnet", "PickedUpScoreMultiplier", "PickedUpJetpack", "ShowingNewMissionTag",
-        "ShowingNewDailyMissionTag", "HasUsedHoverboard", "HasBeenForcedToMainMenu",
-        "OnboardingSeenCharSelect", "OnboardingSeenTreasureChain", "Rated", "dblCoins",
-        "NumDiffConsumablesUsed", "NumDiffPowerupsUsed", "CoinSkinPack", "liktK", "likfK", "SignInFB",
-        "Tutorial", "FirstTime", "CurrentRank", "CurrentMultiplier", "MissionSetIndex", "MissionProgress0",
-        "MissionProgress1", "MissionProgress2", "MusicMuted", "SoundMuted", "SentToPlay", "StartingDate",
-        "CurrentDay", "CurrentWord", "NumLetters", "MysteryLastDateTime", "LeaderboardBestScore",
-        "LeaderboardOldBestScore", "LeaderboardOldChampion", "LeaderboardStartDate",
-        "LeaderboardVeryFirstStartDate", "KTFirebaseUniqueRefId", "KTFirebaseLastHardwareEvent", "IsInEU",
-        "KTNotificationsPermission", "HasSelectedAgeNew", "SelectedAgeNew", "NotifPermissionRequestedAgain",
-    };
+    static const std::vector<std::string> keys = [] {
+        std::vector<std::string> all;
+        for (const ProfileKey& k : PlayerDataKeys::All) all.emplace_back(k.key);
+        for (std::string_view k : PlayerDataKeys::NeighbourKeys) all.emplace_back(k);
+        return all;
+    }();
     return keys;
 }
 

@@ -4,7 +4,15 @@
 
 #include "engine/core/Resources.h"
 #include "game/foundation/KTUtility.h"
+#include "game/profile/BubblesBikeToken.h"
+#include "game/profile/BubblesToken.h"
 #include "game/profile/CatalogueLoader.h"
+#include "game/profile/CoreyBikeToken.h"
+#include "game/profile/CoreyToken.h"
+#include "game/profile/EricaBikeToken.h"
+#include "game/profile/EricaToken.h"
+#include "game/profile/PlayerDataKeys.h"
+#include "game/profile/SantaToken.h"
 #include "tests/game/profile/ProfileTest.h"
 
 using engine::PlayerPrefs;
@@ -91,6 +99,12 @@ TEST_F(CatalogueTest, BadCataloguesAreRejectedNamingTheRowAndField) {
         {"duplicate key", doc(rider(0, "A", 0) + "," + rider(1, "A")), "row 1 (\"R1\"): \"unlockKey\" \"A\" clashes with row 0"},
         {"key clashes with advert count", doc(rider(0, "A", 0) + "," + rider(1, "AVideo")), "clashes with row 0"},
         {"profile key", doc(rider(0, "Coins", 0)), "would share the profile's own key \"Coins\""},
+        {"rank key", doc(rider(0, "A", 0) + "," + rider(1, "CurrentRank")),
+         "row 1 (\"R1\"): \"unlockKey\" \"CurrentRank\" would share the profile's own key \"CurrentRank\""},
+        {"token key", doc(rider(0, "SantaTokens", 0)), "row 0 (\"R0\"): \"unlockKey\" \"SantaTokens\" would share"},
+        {"mission progress key", doc(rider(0, "A", 0) + "," + rider(1, "MissionProgress2")), "row 1 (\"R1\")"},
+        {"daily word key", doc(rider(0, "CurrentWord", 0)), "would share the profile's own key \"CurrentWord\""},
+        {"a rival's score key", doc(rider(0, "A", 0) + "," + rider(1, "LeaderboardItemKit")), "row 1 (\"R1\")"},
         {"missing model", doc(R"({"name": "Z", "characterId": 0, "unlockKey": "Z", "price": 0, "saveType": "Unsecure"})"),
          "row 0 (\"Z\"): field \"characterObject\" is missing"},
         {"bad save type", doc(R"({"name": "Z", "characterId": 0, "unlockKey": "Z", "price": 0, "saveType": "Secure", "characterObject": "M"})"),
@@ -198,4 +212,27 @@ TEST_F(CatalogueTest, OwnershipIsOnlyAStoredOneInTheRowsOwnEncoding) {
     EXPECT_TRUE(juno.IsUnlocked());
     PlayerPrefs::setInt(KTUtility::ScrambleStringFlip("RiderJuno"), 2);
     EXPECT_FALSE(juno.IsUnlocked()) << "an edited pair reads as not owned";
+}
+
+// The keys a catalogue row must not take are the ones the missions and tokens really store.
+TEST_F(CatalogueTest, ForbiddenKeysAreTheMissionsAndTokensOwnKeys) {
+    const auto forbidden = [](const std::string& key) {
+        for (std::string_view k : PlayerDataKeys::NeighbourKeys)
+            if (k == key) return true;
+        return false;
+    };
+    MissionSet& set = MissionSet::GetMissionSet();
+    for (const Mission* m : {&set.missionA, &set.missionB, &set.missionC})
+        EXPECT_TRUE(forbidden(Mission::ProgressKey(m->index))) << Mission::ProgressKey(m->index);
+    EricaToken erica;
+    BubblesToken bubbles;
+    CoreyToken corey;
+    EricaBikeToken ericaBike;
+    BubblesBikeToken bubblesBike;
+    CoreyBikeToken coreyBike;
+    SantaToken santa;
+    for (const Tokens* t : std::initializer_list<const Tokens*>{&erica, &bubbles, &corey, &ericaBike, &bubblesBike, &coreyBike, &santa}) {
+        EXPECT_TRUE(forbidden(t->TokenAmount())) << t->TokenAmount();
+        EXPECT_TRUE(forbidden(t->TokenCanReceive())) << t->TokenCanReceive();
+    }
 }

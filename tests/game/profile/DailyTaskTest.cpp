@@ -248,6 +248,27 @@ TEST_F(DailyTaskTest, StoredLetterCountOutsideTheWordIsClamped) {
     EXPECT_EQ(task->GetCurrentProgress(), "");
 }
 
+TEST_F(DailyTaskTest, StoredStreakDayOutsideTheStreakIsClamped) {
+    struct Case {
+        int stored;
+        double startDaysBack;
+        int day;  // after the launch's streak check
+        bool letters;
+    };
+    for (Case c : {Case{50, 6, 0, true},     // past the streak's end: a missed day restarts it
+                   Case{50, 2, 5, false},    // the five days done: letters off until the streak ends
+                   Case{-3, 0, 0, true}}) {  // below the first day
+        SCOPED_TRACE(std::to_string(c.stored) + " stored, streak started " + std::to_string(c.startDaysBack) + " days back");
+        engine::PlayerPrefs::deleteAll();
+        log.clear();
+        store("grind", 0, c.stored, kDay0.AddDays(-c.startDaysBack));
+        launch();
+        EXPECT_EQ(task->GetDaysCompleted2(), c.day);
+        EXPECT_EQ(DailyTaskManager::WordAvailable(), c.letters);
+        EXPECT_TRUE(log.contains("CurrentDay"));
+    }
+}
+
 TEST_F(DailyTaskTest, UnreadableStreakStartRestartsTheStreak) {
     store("ramp", 1, 2, kDay0);
     engine::PlayerPrefs::setString("StartingDate", "12/31/2026 10:00:00");

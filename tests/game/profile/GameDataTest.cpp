@@ -219,6 +219,25 @@ TEST_F(GameDataTest, ALowerStockMarksTheConsumableUsedAndTheThirdKindReportsOnce
     EXPECT_EQ(PlayerData::NumDiffConsumablesUsed(), 4);
 }
 
+TEST_F(GameDataTest, LoadingStoredStocksIsNoUseAndANegativeStockReadsAsNone) {
+    // The run's counts above what the profile now holds (stocks spent or saved elsewhere).
+    GameData::SetHelmetQuantity(5);
+    GameData::SetSuperBoostQuantity(5);
+    GameData::SetDeathRocketQuantity(5);
+    PlayerData::SetHelmet(1);
+    PlayerData::SetSuperBoost(-3);
+    PlayerData::SetDeathRocket(0);
+    GameData::ResetData();
+    EXPECT_EQ(GameData::HelmetQuantity(), 1);
+    EXPECT_EQ(GameData::SuperBoostQuantity(), 0);
+    EXPECT_EQ(GameData::DeathRocketQuantity(), 0);
+    EXPECT_FALSE(PlayerData::HelmetUsed());
+    EXPECT_FALSE(PlayerData::SuperBoostUsed());
+    EXPECT_FALSE(PlayerData::DeathRocketUsed());
+    EXPECT_EQ(PlayerData::NumDiffConsumablesUsed(), 0);
+    EXPECT_FALSE(log_.contains("FEED"));
+}
+
 TEST_F(GameDataTest, SeasonalWindowIncludesBothEnds) {
     const struct {
         DateTime when;

@@ -138,3 +138,19 @@ TEST_F(RemoteConfigTest, ExampleDataParsesItsArrayOnceUntilNewValuesArrive) {
     remote.array = "7,8";
     EXPECT_EQ(*KTRemoteConfigData::ExampleArrayConfigValue(), (std::vector<int>{7, 8})) << "a failure is not cached";
 }
+
+// The objects can go (an engine reset takes even persistent ones): a read afterwards answers
+// with the keys and defaults instead of reading through the stale pointer.
+TEST_F(RemoteConfigTest, ReadsAfterTheObjectsAreGoneStillAnswer) {
+    FetchedValues fetched;
+    fetched.knownCharacter = "true";
+    RemoteConfigValueSource::SetCurrent(&fetched);
+    NorvashRemoteConfig::Instance();
+    KTRemoteConfigData::Instance();
+    engine::Engine::reset();
+    EXPECT_TRUE(NorvashRemoteConfig::EndOfLevelKnownCharacter());
+    EXPECT_FALSE(KTRemoteConfigData::ExampleBoolValue());
+    RemoteConfigValueSource::SetCurrent(nullptr);
+    EXPECT_EQ(KTRemoteConfigData::ExampleIntegerValue(), 1);
+    EXPECT_FALSE(NorvashRemoteConfig::EndOfLevelKnownCharacter());
+}
