@@ -17,7 +17,11 @@
 #include "game/foundation/KTUtility.h"
 #include "game/profile/GameData.h"
 #include "game/profile/PlayerData.h"
+#include "game/profile/ProgressionHooks.h"
 #include "game/rider/GamePlayer.h"
+#include "game/rider/RiderHooks.h"
+#include "game/track/RunHooks.h"
+#include "engine/core/SceneManager.h"
 #include "game/screens/MenuNotEnoughCoinsGems.h"
 #include "game/screens/MenuShop.h"
 #include "game/ui/MenuDeath.h"
@@ -353,4 +357,24 @@ TEST_F(MenuManagerTest, TheShippedTemplatesPutEveryButtonOnScreenAndTheBarAcross
     EXPECT_TRUE(inside(coins) && inside(gems));
     EXPECT_GT(coins.min.y, screen.max().y - screen.height() * 0.15f) << "the bar is at the top";
     EXPECT_LT(coins.max().x, gems.min.x) << "coins on the left, gems on the right";
+}
+
+// The editor's test play leaves the game scene and comes back: nothing may still point at the
+// menus of the scene that is gone.
+TEST_F(MenuManagerTest, LeavingTheGameSceneLeavesNothingPointingAtItsMenus) {
+    LoadMain();
+    engine::SceneManager::registerScene("Elsewhere", [] { GameObject::create("Marker"); });
+    ASSERT_TRUE(engine::SceneManager::loadScene("Elsewhere").ok());
+    driver.Frames(2);
+    EXPECT_EQ(NMenuManager::Manager, nullptr);
+    EXPECT_EQ(RunMenus::Current(), nullptr);
+    EXPECT_FALSE(RunHooks::UpdateCoinDisplay);
+    EXPECT_FALSE(RiderHooks::TapGlider);
+    EXPECT_FALSE(ProgressionHooks::SendNotification);
+    EXPECT_FALSE(KTMsgBox::CoinCounterTransform);
+    // The gone top bar hears no more coin changes (it would write into freed labels).
+    PlayerData::SetCoins(77);
+    PlayerData::SetGems(3);
+    LoadMain();
+    EXPECT_EQ(menus().topBar->coinsText->text(), "77");
 }
