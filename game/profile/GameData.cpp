@@ -8,6 +8,7 @@
 #include "game/profile/Mission.h"
 #include "game/profile/PlayerData.h"
 #include "game/profile/ProgressLinks.h"
+#include "game/profile/Saturating.h"
 
 using Kind = Mission::Type;
 
@@ -111,7 +112,7 @@ void GameData::ResetData() {
 void GameData::AddCoinsToRun(int coins) {
     int c = HasDoubleCoinsUpgrade ? coins * 2 : coins;
     c *= CoinMultiplier;
-    CoinsCollectedOnRun += c;
+    CoinsCollectedOnRun = Saturating::Add(CoinsCollectedOnRun, c);
     Mission::AddProgressToMissions(Kind::CollectCoins, static_cast<float>(c));
     if (MagnetTimeRemaining > 0.0f) Mission::AddProgressToMissions(Kind::CollectCoinsWithMagnets, static_cast<float>(c));
     if (ProgressLinks::IsRiderFlying()) Mission::AddProgressToMissions(Kind::CollectCoinsWhenFlying, static_cast<float>(c));
@@ -124,7 +125,7 @@ void GameData::AddScoreToRun(float score) {
     if (ScoreMultiplierTimeRemaining > 0.0f) Mission::AddProgressToMissions(Kind::ScorePointsWithScoreMultiplier, score);
 }
 
-void GameData::AddDistanceToRun(int dist) { DistanceThisRun += dist; }
+void GameData::AddDistanceToRun(int dist) { DistanceThisRun = Saturating::Add(DistanceThisRun, dist); }
 
 void GameData::Reset() {
     GameState = ::GameState::MainMenu;

@@ -23,6 +23,7 @@
 #include "game/profile/GameData.h"
 #include "game/profile/Mission.h"
 #include "game/profile/PlayerData.h"
+#include "game/profile/Saturating.h"
 #include "game/screens/MenuBuyBoost.h"
 #include "game/screens/MenuCharacterSelect.h"
 #include "game/screens/MenuDailyReward.h"
@@ -200,7 +201,7 @@ void NMenuManager::onDestroy() {
 }
 
 void NMenuManager::start() {
-    PlayerData::SetNumTimesPlayed(PlayerData::NumTimesPlayed() + 1);
+    PlayerData::SetNumTimesPlayed(Saturating::Add(PlayerData::NumTimesPlayed(), 1));
     if (sessionText) sessionText->setText(std::to_string(PlayerData::NumTimesPlayed()));
     LoadGameData();
     if (!PluginInterface::AgeVerification::HasSelectedAge()) {

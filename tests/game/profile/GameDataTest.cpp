@@ -1,3 +1,4 @@
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -173,6 +174,17 @@ TEST_F(GameDataTest, CoinsOfTheRunAreDoubledMultipliedAndReported) {
     ProgressLinks::RiderIsFlying = nullptr;
     GameData::AddCoinsToRun(1);
     EXPECT_FLOAT_EQ(flying.Progress(), 0.0f);
+}
+
+// A run's coins and distance stop at the top of their range instead of wrapping negative.
+TEST_F(GameDataTest, RunCountersStopAtTheTop) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    GameData::CoinsCollectedOnRun = kTop - 1;
+    GameData::AddCoinsToRun(5);
+    EXPECT_EQ(GameData::CoinsCollectedOnRun, kTop);
+    GameData::DistanceThisRun = kTop - 2;
+    GameData::AddDistanceToRun(10);
+    EXPECT_EQ(GameData::DistanceThisRun, kTop);
 }
 
 TEST_F(GameDataTest, ScoreOfTheRunIsReportedWithTheMultiplierOnlyWhileItsTimerRuns) {
