@@ -1,6 +1,7 @@
 #include "game/ui/FastToggle.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 
 FastToggle::FastToggle(const FastToggle& other)
     : engine::ui::Selectable(other),
@@ -8,7 +9,14 @@ FastToggle::FastToggle(const FastToggle& other)
       autoClose(other.autoClose),
       autoCloseTimer(other.autoCloseTimer),
       objectToToggle(other.objectToToggle),
+      objectToTogglePath(other.objectToTogglePath),
       onDisableOverrideIsOn(other.onDisableOverrideIsOn) {}
+
+void FastToggle::awake() {
+    engine::ui::Selectable::awake();
+    if (!objectToToggle && !objectToTogglePath.empty())
+        if (engine::Transform* t = transform().find(objectToTogglePath)) objectToToggle = &t->gameObject();
+}
 
 void FastToggle::SetState(bool value, bool notify) {
     if (value == isOn) return;

@@ -1,6 +1,8 @@
 #pragma once
 // A two-state control (the options screen's sound switch): a left click flips it, the object
 // it controls shows while it is on, and it can switch itself off again after a while.
+#include <string>
+
 #include "engine/core/Routine.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
@@ -17,6 +19,7 @@ public:
     bool autoClose = false;
     float autoCloseTimer = 10.0f;  // seconds of scaled time after switching on
     engine::GameObject* objectToToggle = nullptr;
+    std::string objectToTogglePath;  // a template's way to name it: found below the toggle when it wakes
     ToggleStateChange onDisableOverrideIsOn = ToggleStateChange::DoNothing;
     engine::ui::UiEvent<bool> onValueChanged;
 
@@ -32,6 +35,7 @@ public:
     void onPointerClick(const engine::ui::PointerEventData& e) override;
 
 protected:
+    void awake() override;
     void onDisable() override;
 
 private:

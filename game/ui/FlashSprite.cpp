@@ -2,8 +2,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 
 void FlashSprite::start() {
+    for (const std::string& path : objectPaths)
+        if (engine::Transform* t = transform().find(path)) ButtonsToFlashBetween.push_back(&t->gameObject());
     for (engine::GameObject* o : ButtonsToFlashBetween)
         if (o) o->setActive(false);
     if (!ButtonsToFlashBetween.empty() && ButtonsToFlashBetween[currentFrame]) ButtonsToFlashBetween[currentFrame]->setActive(true);

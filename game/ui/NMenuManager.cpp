@@ -48,6 +48,7 @@
 #include "game/ui/MenuPause.h"
 #include "game/ui/MenuPlay.h"
 #include "game/ui/MenuResurrection.h"
+#include "game/ui/SmallWidgetTemplates.h"
 #include "game/ui/TopBar.h"
 
 using engine::GameObject;
@@ -106,6 +107,7 @@ engine::ui::Text* SmallLabel(GameObject& parent, const char* name, glm::vec2 anc
 
 NMenuManager* NMenuManager::Build() {
     engine::ui::UiTemplates::registerTypes();
+    SmallWidgetTemplates::RegisterTypes();
     GameObject* canvas = GameObject::create(kCanvasName);
     canvas->addComponent<engine::ui::Canvas>();
     RectTransform* canvasRect = RectTransform::of(*canvas);

@@ -11,7 +11,10 @@
 #include "engine/ui/TweenAnchoredPosition.h"
 #include "game/foundation/KTUtility.h"
 #include "game/profile/GameData.h"
+#include "engine/core/TemplateRegistry.h"
+#include "engine/ui/UiTemplates.h"
 #include "game/ui/FastToggle.h"
+#include "game/ui/SmallWidgetTemplates.h"
 #include "game/ui/FlashSprite.h"
 #include "game/ui/ImageLooper.h"
 #include "game/ui/ScaleBouncer.h"
@@ -213,4 +216,37 @@ TEST_F(SmallWidgetsTest, ThePulseGoesFromItsSmallestToItsLargestAndBackInTwiceIt
         frames(15);
         EXPECT_NEAR(pulse->transform().localScale().x, want, 0.15f) << "at " << engine::Time::time() << " s";
     }
+}
+
+TEST_F(SmallWidgetsTest, TemplatesCarryTheWidgetsAndTheirCopiesFindTheirOwnParts) {
+    engine::ui::UiTemplates::registerTypes();
+    SmallWidgetTemplates::RegisterTypes();
+    const auto proto = engine::TemplateRegistry::build(nlohmann::json::parse(R"({
+        "name": "Options", "components": [{"type": "RectTransform", "sizeDelta": [300, 200]}],
+        "children": [
+          {"name": "Sound", "components": [{"type": "RectTransform", "sizeDelta": [100, 60]}, {"type": "Image"},
+             {"type": "FastToggle", "objectToToggle": "On", "onDisable": "SetFalse"}],
+           "children": [{"name": "On", "active": false, "components": [{"type": "RectTransform"}]}]},
+          {"name": "Hint", "components": [{"type": "RectTransform"},
+             {"type": "FlashSprite", "objects": ["A", "B"], "timeBetweenFlashes": 0.25}],
+           "children": [{"name": "A", "components": [{"type": "RectTransform"}]},
+                        {"name": "B", "components": [{"type": "RectTransform"}]}]},
+          {"name": "Best", "components": [{"type": "RectTransform"}, {"type": "Text"}, {"type": "ScoreboardScore", "texts": [""]}]}
+        ]})"), "test options");
+    ASSERT_TRUE(proto.ok()) << proto.error();
+    GameObject* copy = GameObject::instantiate(**proto, &canvasObject->transform());
+    GameData::BestScore = 2500;
+    frames(1);
+    auto* toggle = copy->transform().find("Sound")->gameObject().getComponent<FastToggle>();
+    ASSERT_NE(toggle, nullptr);
+    ASSERT_TRUE(driver.TapObject(toggle->gameObject())) << driver.LastError();
+    EXPECT_TRUE(copy->transform().find("Sound/On")->gameObject().activeSelf()) << "the copy's own part, not the template's";
+    EXPECT_TRUE(copy->transform().find("Hint/A")->gameObject().activeSelf());
+    EXPECT_FALSE(copy->transform().find("Hint/B")->gameObject().activeSelf());
+    EXPECT_EQ(copy->transform().find("Best")->gameObject().getComponent<engine::ui::Text>()->text(), "Hi-Score:  2,500");
+
+    const auto bad = engine::TemplateRegistry::build(
+        nlohmann::json::parse(R"({"name": "Pulse", "components": [{"type": "ScaleBouncer", "time": 0}]})"), "test pulse");
+    ASSERT_FALSE(bad.ok());
+    EXPECT_NE(bad.error().find("time"), std::string::npos) << bad.error();
 }

@@ -1,0 +1,114 @@
+#include "game/ui/SmallWidgetTemplates.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/TemplateFields.h"
+#include "engine/core/TemplateRegistry.h"
+#include "game/ui/FastToggle.h"
+#include "game/ui/FlashSprite.h"
+#include "game/ui/ScaleBouncer.h"
+#include "game/ui/ScoreboardScore.h"
+#include "game/ui/UIResolutionManager.h"
+
+using engine::GameObject;
+using engine::Status;
+using engine::TemplateFields;
+using Json = nlohmann::json;
+
+namespace {
+
+// A list of object paths: an array of texts.
+void Paths(TemplateFields& f, const char* field, std::vector<std::string>& out) {
+    if (!f.has(field)) return;
+    const Json& list = f.j[field];
+    bool ok = list.is_array();
+    for (size_t i = 0; ok && i < list.size(); ++i) ok = list[i].is_string();
+    if (!ok) {
+        f.fail(field, "must be an array of object paths");
+        return;
+    }
+    for (const Json& p : list) out.push_back(p.get<std::string>());
+}
+
+Status LoadFastToggle(GameObject& o, const Json& j) {
+    TemplateFields f(j);
+    f.only({"isOn", "autoClose", "autoCloseTimer", "objectToToggle", "onDisable", "interactable"});
+    FastToggle p;
+    bool interactable = true;
+    f.boolean("isOn", p.isOn);
+    f.boolean("autoClose", p.autoClose);
+    f.number("autoCloseTimer", p.autoCloseTimer, 0.0f);
+    f.text("objectToToggle", p.objectToTogglePath);
+    using C = FastToggle::ToggleStateChange;
+    f.choice("onDisable", p.onDisableOverrideIsOn, {{"DoNothing", C::DoNothing}, {"SetTrue", C::SetTrue}, {"SetFalse", C::SetFalse}});
+    f.boolean("interactable", interactable);
+    if (!f.status) return f.status;
+    auto* t = o.addComponent<FastToggle>();
+    t->isOn = p.isOn;
+    t->autoClose = p.autoClose;
+    t->autoCloseTimer = p.autoCloseTimer;
+    t->objectToTogglePath = p.objectToTogglePath;
+    t->onDisableOverrideIsOn = p.onDisableOverrideIsOn;
+    t->setInteractable(interactable);
+    return f.status;
+}
+
+Status LoadScaleBouncer(GameObject& o, const Json& j) {
+    TemplateFields f(j);
+    f.only({"minScale", "maxScale", "time"});
+    ScaleBouncer p;
+    f.vec("minScale", p.minScale);
+    f.vec("maxScale", p.maxScale);
+    f.number("time", p.time);
+    if (f.status && p.time == 0.0f) f.fail("time", "must not be 0");
+    if (!f.status) return f.status;
+    auto* b = o.addComponent<ScaleBouncer>();
+    b->minScale = p.minScale;
+    b->maxScale = p.maxScale;
+    b->time = p.time;
+    return f.status;
+}
+
+Status LoadFlashSprite(GameObject& o, const Json& j) {
+    TemplateFields f(j);
+    f.only({"objects", "timeBetweenFlashes"});
+    FlashSprite p;
+    Paths(f, "objects", p.objectPaths);
+    f.number("timeBetweenFlashes", p.TimeBetweenFlashes, 0.0f);
+    if (f.status && p.objectPaths.empty()) f.fail("objects", "must name at least one object");
+    if (!f.status) return f.status;
+    auto* s = o.addComponent<FlashSprite>();
+    s->objectPaths = p.objectPaths;
+    s->TimeBetweenFlashes = p.TimeBetweenFlashes;
+    return f.status;
+}
+
+Status LoadScoreboardScore(GameObject& o, const Json& j) {
+    TemplateFields f(j);
+    f.only({"texts"});
+    std::vector<std::string> paths;
+    Paths(f, "texts", paths);
+    if (!f.status) return f.status;
+    o.addComponent<ScoreboardScore>()->textPaths = paths;
+    return f.status;
+}
+
+Status LoadResolutionManager(GameObject& o, const Json& j) {
+    TemplateFields f(j);
+    f.only({});
+    if (f.status) o.addComponent<UIResolutionManager>();
+    return f.status;
+}
+
+}  // namespace
+
+void SmallWidgetTemplates::RegisterTypes() {
+    using engine::TemplateRegistry;
+    TemplateRegistry::registerComponent("FastToggle", LoadFastToggle);
+    TemplateRegistry::registerComponent("ScaleBouncer", LoadScaleBouncer);
+    TemplateRegistry::registerComponent("FlashSprite", LoadFlashSprite);
+    TemplateRegistry::registerComponent("ScoreboardScore", LoadScoreboardScore);
+    TemplateRegistry::registerComponent("UIResolutionManager", LoadResolutionManager);
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Template component types of the small widgets, so screen templates carry them:
+//   { "type": "FastToggle", "isOn": false, "autoClose": false, "autoCloseTimer": 10,
+//     "objectToToggle": "On", "onDisable": "DoNothing" | "SetTrue" | "SetFalse",
+//     "interactable": true }
+//   { "type": "ScaleBouncer", "minScale": [0.9, 0.9, 1], "maxScale": [1.1, 1.1, 1], "time": 1 }
+//   { "type": "FlashSprite", "objects": ["A", "B"], "timeBetweenFlashes": 0.5 }
+//   { "type": "ScoreboardScore", "texts": ["", "Shadow"] }
+//   { "type": "UIResolutionManager" }
+// Paths name objects below the component's own object ("" is the object itself).
+class SmallWidgetTemplates {
+public:
+    // Safe to call more than once.
+    static void RegisterTypes();
+};
