@@ -1,6 +1,8 @@
 // The rider in the game scene the runner builds, on the shipped street and models: its clips
 // keep the game's clock (held by the pause, slowed by the tutorial), and a ride with a stumble
-// lays the same street and takes the same coins at any frame rate.
+// lays the same street and takes the same coins at any frame rate; the shipped street offers
+// pickups often and where a rider rides.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -13,7 +15,10 @@
 #include "game/rider/GamePlayer.h"
 #include "game/rider/InputManager.h"
 #include "game/rider/PlayerAnimation.h"
+#include "game/foundation/KTManagedGameObject.h"
 #include "game/track/KTTile.h"
+#include "game/track/PowerUpObject.h"
+#include "game/track/csVelmor.h"
 
 namespace {
 
@@ -120,4 +125,27 @@ TEST_F(RiderInTheGameScene, ARideWithAStumbleIsTheSameAtThirtySixtyAndAHundredFo
         EXPECT_EQ(other.coins, at60.coins) << fps << " frames a second";
         EXPECT_EQ(other.distance, at60.distance) << fps << " frames a second";
     }
+}
+
+TEST_F(RiderInTheGameScene, TheStreetOffersPickupsSeveralTimesAMinuteWhereTheRiderRides) {
+    Run();
+    std::vector<glm::vec3> seen;  // pickups by their place: cells and pickups are reused
+    int inMiddleReach = 0;
+    const int minutes = 3;
+    for (int f = 0; f < 60 * 60 * minutes; ++f) {
+        Frame(kDt);
+        for (const auto& cell : csVelmor::Instance->m_cells) {
+            for (const auto& pickup : cell->powerUps) {
+                const glm::vec3 at = pickup->mesh->transform()->position();
+                if (std::find(seen.begin(), seen.end(), at) != seen.end()) continue;
+                seen.push_back(at);
+                inMiddleReach += std::abs(at.x - cell->cellPosition.x) < 1.0f;  // the rider's reach across
+            }
+        }
+    }
+    // Pickups are placed 9 s apart at the closest: the street's slots must come often enough
+    // that most of those chances are taken, and mostly within reach of the middle lane.
+    const int pickups = static_cast<int>(seen.size());
+    EXPECT_GE(pickups, 3 * minutes) << "pickups placed in " << minutes << " minutes";
+    EXPECT_GE(inMiddleReach * 3, pickups * 2) << inMiddleReach << " of " << pickups << " within reach of the middle lane";
 }
