@@ -21,6 +21,8 @@ void IMenu::Show() {
 
 void IMenu::Hide() {
     stopAllRoutines();
+    // The slide-out that set it was just stopped before it could clear it: left set, the
+    // screen would ignore its buttons and the back key at its next showing.
     animating = false;
     if (Panel) Panel->setActive(false);
 }

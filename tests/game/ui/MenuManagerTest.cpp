@@ -70,7 +70,42 @@ public:
     void OnBackButtonPressed() override { ++backPresses; }
 };
 
+// A screen that closes itself with a slide-out, as the menus do: animating while it slides,
+// then the pop as the finish action, then animating cleared.
+class SlidesOut : public MenuT<SlidesOut> {
+public:
+    static constexpr const char* kMenuName = "SlidesOut";
+    void OnBackButtonPressed() override {
+        if (!animating) startRoutine(AnimatedHide());
+    }
+    engine::Routine AnimatedHide() {
+        animating = true;
+        co_await engine::WaitSeconds{TweenPositionTime};
+        animating = false;
+        NMenuManager::Manager->PopMenu();
+    }
+};
+
 }  // namespace
+
+TEST_F(MenuManagerTest, AScreenHiddenDuringItsSlideOutTakesTheBackKeyAgainWhenShownNextTime) {
+    LoadMain();
+    GameObject* host = GameObject::create("SlidesOut");
+    auto* screen = host->addComponent<SlidesOut>();
+    screen->Panel = GameObject::create("Panel", &host->transform());
+    menus().PushMenu(screen);
+    driver.Press(KeyCode::Escape);
+    EXPECT_TRUE(screen->animating);
+    // Another screen comes in front mid-slide: the hiding stops the slide and its pop.
+    menus().PushMenu(menus().shopMenu);
+    driver.Frames(30);
+    menus().PopMenu();
+    ASSERT_EQ(Top(), screen);
+    EXPECT_FALSE(screen->animating) << "a slide cut short by hiding must not leave the screen deaf";
+    driver.Press(KeyCode::Escape);
+    driver.Frames(30);
+    EXPECT_EQ(Top(), menus().mainMenu) << "the back key works again";
+}
 
 TEST_F(MenuManagerTest, AFreshDeviceCountsTheLaunchChoosesAge13AndShowsTheFirstLaunchScreen) {
     PlayerData::SetSound(0.25f);
