@@ -112,7 +112,9 @@ NMenuManager* NMenuManager::Build() {
     canvas->addComponent<engine::ui::Canvas>();
     RectTransform* canvasRect = RectTransform::of(*canvas);
 
-    // Fields first so each screen knows its slot before the manager wakes.
+    // The screens before the manager, so each screen has started (bound its buttons, put its
+    // parts in place) before the manager's start shows the first one. Their references wait
+    // in a holder that is not in the scene until the manager takes them.
     NMenuManager fields;
     MakeScreen(*canvas, fields.dailyTaskMenu);
     MakeScreen(*canvas, fields.deathMenu);

@@ -16,7 +16,9 @@ void ScoreboardScore::start() {
 }
 
 void ScoreboardScore::update() {
+    if (GameData::BestScore == shown_) return;
+    shown_ = GameData::BestScore;
     const std::string text = "Hi-Score:  " + GameCulture::FormatN0(static_cast<int64_t>(GameData::BestScore));
     for (engine::ui::Text* t : texts)
-        if (t && t->text() != text) t->setText(text);
+        if (t) t->setText(text);
 }

@@ -17,4 +17,7 @@ public:
 protected:
     void start() override;
     void update() override;
+
+private:
+    int shown_ = -1;  // the best score the labels show; a new text only when it changes
 };
