@@ -18,7 +18,8 @@ and colour into one OBJ mesh each under Env/Meshes/, so a street model is a hand
 objects instead of a hundred: fewer objects to pool, walk and draw. Parts with colliders
 or behaviour (the road, the van, the boat) stay objects of their own.
 
-Sections: palette and helpers | street furniture | buildings | tiles | coin and clouds.
+The back plane (Env/BackPlane/) is the sky and skyline the rider keeps 130 units ahead.
+Sections: palette and helpers | street furniture | buildings | tiles | coin, clouds, back plane.
 """
 import json
 import math
@@ -561,7 +562,7 @@ def merge_drawables(root, mesh_prefix):
     return objs
 
 
-# --- coin and clouds -------------------------------------------------------------------
+# --- coin, clouds and back plane --------------------------------------------------------
 def coin():
     return obj("Coin", components=[{"type": "Coin"}], children=[
         cylinder("Disc", (0, 0, 0), 0.36, 0.09, "#F5C518", rot=(90, 0, 0), segments=16, unlit=True),
@@ -576,6 +577,23 @@ def cloud(name, seed):
         puffs.append(sphere(f"Puff{i}", (rng.uniform(-3.5, 3.5), rng.uniform(-0.4, 0.8), rng.uniform(-1.5, 1.5)),
                             rng.uniform(1.4, 2.4), "#FFFFFF", unlit=True))
     return obj(name, children=puffs)
+
+
+def back_plane(seed=81):
+    """The far end of the street, kept 130 units ahead of the camera: the horizon's sky with a
+    hazy skyline standing on it, unlit so the fog blends it into the sky it hides."""
+    rng = random.Random(seed)
+    haze = ["#A9C7DC", "#B6D0E2", "#9FBFD6"]
+    parts = [box("Sky", (0, 60, 0), (900, 160, 0.5), "#CFE9F7", unlit=True)]
+    x = -300.0
+    i = 0
+    while x < 300.0:
+        w = rng.uniform(10, 26)
+        h = rng.uniform(12, 42)
+        parts.append(box(f"Block{i}", (x + w / 2, h / 2 - 20, -0.5), (w, h, 0.5), haze[i % 3], unlit=True))
+        x += w + rng.uniform(0, 4)
+        i += 1
+    return obj("BackPlane", children=parts)
 
 
 def models():
@@ -610,6 +628,7 @@ def models():
         up + "/Trixel_Tile_Underpass_City_Start": underpass("Trixel_Tile_Underpass_City_Start", 61, "start"),
         up + "/Trixel_Tile_Underpass_City_End": underpass("Trixel_Tile_Underpass_City_End", 62, "end"),
         up + "/Trixel_Tile_Underpass": underpass("Trixel_Tile_Underpass", 63),
+        "Env/BackPlane/BackPlane": back_plane(),
         "Env/Coins/Coin": coin(),
         "Env/Clouds/Cloud_1": cloud("Cloud_1", 71),
         "Env/Clouds/Cloud_2": cloud("Cloud_2", 72),
@@ -633,7 +652,7 @@ def main():
                 os.remove(os.path.join(meshes, name))
     all_models = models()
     for path, model in all_models.items():
-        if path.startswith("Env/Start/") or path.startswith("Env/NewYork/"):
+        if path.startswith(("Env/Start/", "Env/NewYork/", "Env/BackPlane/")):
             for mesh_path, text in merge_drawables(model, "Env/Meshes/" + model["name"]).items():
                 write(root, mesh_path + ".obj", text)
         write(root, path + ".json", json.dumps(model, indent=1) + "\n")

@@ -7,6 +7,9 @@ Usage: tools/generate_rider_models.py [resources-folder]
   Boards/<Name>.json     a hoverboard, one per board of Profile/HoverboardData.json
   Riders/DeathRocket.json the rocket a crashed rider rides when a death rocket is armed
   Riders/GrindSparks.json, Riders/Splash.json  the grind's sparks and the water's splash
+  Riders/Helicopter.json                       the super boost's helicopter with its clips
+  Riders/CoinSparkle.json, Riders/Smoke.json   the coin pickup's sparkle, the lost board's smoke
+  Riders/HillSpeedLines.json                   the streaks that fly past on a downhill
   Powerups/Jetpack.json  the twin-tank pack worn while the double jump runs, with its flames
   Powerups/MagnetHelmet.json  the helmet worn while the magnet runs, a horseshoe magnet on top
   Powerups/BoardHelmet.json   the board's helmet, hung hidden on the head for every run
@@ -873,6 +876,124 @@ def board_helmet():
     return upright("BoardHelmet", parts)
 
 
+# --- super boost and scene effects ---------------------------------------------------------
+# The helicopter's root is put at the rider's root on every step of the carry, so the craft is
+# built above it: the rope hangs down to the rider's raised hands.
+HELI_BODY = "#D7263D"
+HELI_REST = {
+    "Craft": ((0, 0, 0), (0, 0, 0)),
+    "Craft/Rotor": ((0, 6.05, 0.1), (0, 0, 0)),
+    "Craft/TailRotor": ((0.22, 5.55, -3.45), (0, 0, 0)),
+}
+
+
+def helicopter_clips():
+    R = HELI_REST
+
+    def spin(path, length, turns, axis):
+        n = int(turns * 8)
+        return node(path, [(length * i / n, {"r": tuple(360.0 * turns * i / n * a for a in axis)}) for i in range(n + 1)])
+
+    arrive = clip("Chopper", 1.2, "Once", R, merge(
+        node("Craft", [(0, {"p": (0, 7.0, -18.0), "r": (18, 0, 0)}), (0.7, {"p": (0, 1.5, -4.0), "r": (10, 0, 0)}),
+                       (1.2, {"p": (0, 0, 0), "r": (0, 0, 0)})]),
+        spin("Craft/Rotor", 1.2, 6, (0, 1, 0)), spin("Craft/TailRotor", 1.2, 9, (1, 0, 0))))
+    hover = clip("Chopper_Idle", 1.0, "Loop", R, merge(
+        node("Craft", [(0, {"p": (0, 0, 0), "r": (0, 0, 0)}), (0.25, {"p": (0, 0.12, 0), "r": (0, 0, 2)}),
+                       (0.75, {"p": (0, -0.1, 0), "r": (0, 0, -2)}), (1.0, {"p": (0, 0, 0), "r": (0, 0, 0)})]),
+        spin("Craft/Rotor", 1.0, 5, (0, 1, 0)), spin("Craft/TailRotor", 1.0, 8, (1, 0, 0))))
+    return [arrive, hover]
+
+
+def helicopter():
+    """The super boost's helicopter: a red cabin with a white band, dark glass and skids, a
+    two-blade rotor and a tail rotor, and the rope the rider hangs from."""
+    white = "#EDEDED"
+    rope = "#C9A46B"
+    body = [
+        sphere("Cabin", (0, 5.1, 0.3), 0.95, HELI_BODY, scale=(1.0, 0.85, 1.45)),
+        box("Band", (0, 5.05, 0.3), (1.9, 0.22, 1.6), white),
+        sphere("Glass", (0, 5.25, 1.15), 0.62, DARK, scale=(1.15, 0.8, 0.9)),
+        box("Boom", (0, 5.35, -2.0), (0.32, 0.32, 3.0), HELI_BODY),
+        box("Fin", (0, 5.75, -3.4), (0.1, 0.8, 0.5), HELI_BODY),
+        box("Stabiliser", (0, 5.4, -3.2), (1.0, 0.08, 0.35), white),
+        box("Mast", (0, 5.9, 0.1), (0.14, 0.3, 0.14), DARK),
+        box("SkidL", (-0.7, 4.12, 0.3), (0.08, 0.08, 2.2), DARK),
+        box("SkidR", (0.7, 4.12, 0.3), (0.08, 0.08, 2.2), DARK),
+        box("StrutLF", (-0.55, 4.3, 0.9), (0.06, 0.4, 0.06), DARK, rot=(0, 0, -20)),
+        box("StrutRF", (0.55, 4.3, 0.9), (0.06, 0.4, 0.06), DARK, rot=(0, 0, 20)),
+        box("StrutLB", (-0.55, 4.3, -0.3), (0.06, 0.4, 0.06), DARK, rot=(0, 0, -20)),
+        box("StrutRB", (0.55, 4.3, -0.3), (0.06, 0.4, 0.06), DARK, rot=(0, 0, 20)),
+        cylinder("Rope", (0, 3.0, 0.3), 0.03, 2.6, rope, segments=6),
+        box("Grip", (0, 1.72, 0.3), (0.6, 0.06, 0.06), DARK),
+    ]
+    rotor = obj("Rotor", HELI_REST["Craft/Rotor"][0], children=[
+        box("BladeA", (0, 0.08, 0), (5.2, 0.04, 0.26), DARK),
+        box("BladeB", (0, 0.08, 0), (0.26, 0.04, 5.2), DARK),
+    ])
+    tail = obj("TailRotor", HELI_REST["Craft/TailRotor"][0], children=[
+        box("BladeA", (0, 0, 0), (0.04, 0.9, 0.14), white),
+        box("BladeB", (0, 0, 0), (0.04, 0.14, 0.9), white),
+    ])
+    anim = {"type": "Animation", "clip": "Chopper_Idle", "playAutomatically": False, "clips": helicopter_clips()}
+    return obj("Helicopter", components=[anim, {"type": "AnimationSpeed"}],
+               children=[obj("Craft", children=body + [rotor, tail])])
+
+
+def coin_sparkle():
+    """One bright star where a coin was taken, emitted one particle a coin."""
+    ps = {"type": "ParticleSystem", "playOnAwake": False, "looping": False, "duration": 1.0, "maxParticles": 24,
+          "rateOverTime": 0, "startLifetime": [0.25, 0.35], "startSpeed": [0.2, 0.6], "startSize": [0.55, 0.75],
+          "startColor": rgba(LIGHT), "shape": "Sphere", "radius": 0.1, "simulationSpace": "World", "seed": 37,
+          "colorOverLifetime": [[0] + rgba("#FFFFFF"), [0.4] + rgba("#F5C518"), [1] + rgba("#F5C518", 0.0)],
+          "sizeOverLifetime": [[0, 0.4], [0.3, 1.0], [1, 0.2]],
+          "material": {"blend": "additive", "texture": SOFT_DOT}}
+    return obj("CoinSparkle", components=[ps])
+
+
+def smoke_puff():
+    """A burst of grey smoke where the board is lost or the death rocket fires; the rider
+    moves it to itself before it plays."""
+    ps = {"type": "ParticleSystem", "playOnAwake": False, "looping": False, "duration": 1.0, "maxParticles": 40,
+          "rateOverTime": 0, "bursts": [[0, 28]], "startLifetime": [0.6, 1.1], "startSpeed": [0.8, 2.4],
+          "startSize": [0.45, 0.8], "startColor": rgba("#DDDDDD"), "gravityModifier": -0.15, "shape": "Sphere",
+          "radius": 0.4, "simulationSpace": "World", "seed": 41,
+          "colorOverLifetime": [[0] + rgba("#F2F2F2", 0.9), [1] + rgba("#8A8F96", 0.0)],
+          "sizeOverLifetime": [[0, 0.5], [1, 1.8]],
+          "material": {"texture": SOFT_DOT}}
+    return obj("Smoke", (0, 0.6, 0), components=[ps])
+
+
+# Streaks flying past the rider on a downhill. The object hangs under the rider's model, so
+# it is built in the model's own units (it is drawn at MODEL_SCALE).
+SPEED_LINES = [(-1.1, 0.5, 0.0), (1.15, 0.8, 0.35), (-0.75, 1.75, 0.6), (0.85, 1.45, 0.15), (-1.3, 1.2, 0.8),
+               (1.35, 0.35, 0.55)]
+
+
+def speed_lines():
+    u = 1.0 / MODEL_SCALE
+    rest = {f"Line{i}": ((x * u, y * u, 4.0 * u), (0, 0, 0)) for i, (x, y, _) in enumerate(SPEED_LINES)}
+    length = 0.3
+    tracks = []
+    ahead, behind = 4.0 * u, -5.0 * u
+    for i, (x, y, phase) in enumerate(SPEED_LINES):
+        # Each streak runs from ahead of the rider to behind it once a loop, from its own phase.
+        def at(f, x=x, y=y):
+            return (x * u, y * u, ahead + (behind - ahead) * f)
+        keys = [(0.0, {"P": at(phase)})]
+        wrap = (1.0 - phase) * length
+        if phase > 0:
+            keys += [(wrap - 0.001, {"P": at(1.0)}), (wrap, {"P": at(0.0)})]
+        keys.append((length, {"P": at(phase if phase > 0 else 1.0)}))
+        tracks.append(node(f"Line{i}", keys))
+    lines = [obj(f"Line{i}", rest[f"Line{i}"][0], children=[box("Streak", (0, 0, 0), (0.03 * u, 0.03 * u, 1.6 * u), "#FFFFFF",
+                                                                unlit=True)])
+             for i in range(len(SPEED_LINES))]
+    anim = {"type": "Animation", "clip": "SpeedLines", "playAutomatically": True,
+            "clips": [clip("SpeedLines", length, "Loop", rest, merge(*tracks))]}
+    return obj("HillSpeedLines", components=[anim, {"type": "AnimationSpeed"}], children=lines)
+
+
 # --- writing -----------------------------------------------------------------------------
 def write(path, model):
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -893,6 +1014,10 @@ def main():
     write(os.path.join(root, "Riders", "DeathRocket.json"), rocket_model())
     write(os.path.join(root, "Riders", "GrindSparks.json"), grind_sparks())
     write(os.path.join(root, "Riders", "Splash.json"), water_splash())
+    write(os.path.join(root, "Riders", "Helicopter.json"), helicopter())
+    write(os.path.join(root, "Riders", "CoinSparkle.json"), coin_sparkle())
+    write(os.path.join(root, "Riders", "Smoke.json"), smoke_puff())
+    write(os.path.join(root, "Riders", "HillSpeedLines.json"), speed_lines())
     write(os.path.join(root, "Powerups", "Jetpack.json"), jetpack())
     write(os.path.join(root, "Powerups", "MagnetHelmet.json"), magnet_helmet())
     write(os.path.join(root, "Powerups", "BoardHelmet.json"), board_helmet())

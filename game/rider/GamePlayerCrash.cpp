@@ -23,8 +23,10 @@
 using engine::GameObject;
 
 namespace {
-void PlayParticles(GameObject* object) {
+// The smoke is one object of the scene: it goes to the rider before it plays.
+void PlayParticles(GameObject* object, const engine::Transform* at) {
     if (!object) return;
+    if (at) object->transform().setPosition(at->position());
     if (auto* particles = object->getComponent<engine::ParticleSystem>()) particles->emitter().play();
 }
 }  // namespace
@@ -41,7 +43,7 @@ void GamePlayer::KillPlayer(bool forceDeath, engine::Transform* hitObject, bool 
         if (playerMovement) playerMovement->playerSlide = 0.0f;
         if (!boardRidden) return;  // the rocket rider cannot crash
         if (GameData::PlayerCurrentCell) GameData::PlayerCurrentCell->RemoveObstacles();
-        PlayParticles(SmokeParticles);
+        PlayParticles(SmokeParticles, playerTransform);
         if (PlayerData::CompletedTutorial() && velmorClass) velmorClass->DestroyAndCreate();
         HideHoverboard();
         helmetController->HideHelmet();
@@ -72,7 +74,7 @@ void GamePlayer::KillPlayer(bool forceDeath, engine::Transform* hitObject, bool 
     if (playerMovement && playerAnim && playerMovement->CheckDeathRocket(currentPlayerState, *playerAnim)) {
         startRoutine(StartRocketUp());
         if (GameData::PlayerCurrentCell) GameData::PlayerCurrentCell->RemoveObstacles();
-        PlayParticles(SmokeParticles);
+        PlayParticles(SmokeParticles, playerTransform);
         if (velmorClass) velmorClass->DestroyAndCreate();
         return;
     }

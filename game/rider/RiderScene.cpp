@@ -28,6 +28,13 @@ RunRider* RiderScene::MakeRider(GameObject& riderObject) {
     if (auto sparks = engine::Resources::tryLoadTemplate(kGrindSparksTemplate))
         rider->GrindSparkParticles = GameObject::instantiate(**sparks)->getComponent<engine::ParticleSystem>();
     if (auto splash = engine::Resources::tryLoadTemplate(kSplashTemplate)) rider->SplashParticles = GameObject::instantiate(**splash);
+    if (auto heli = engine::Resources::tryLoadTemplate(kHelicopterTemplate)) rider->boostHelicopter->HelicopterTemplate = *heli;
+    if (auto sparkle = engine::Resources::tryLoadTemplate(kCoinSparkleTemplate))
+        rider->CoinParticles = GameObject::instantiate(**sparkle);
+    if (auto smoke = engine::Resources::tryLoadTemplate(kSmokeTemplate)) rider->SmokeParticles = GameObject::instantiate(**smoke);
+    if (auto lines = engine::Resources::tryLoadTemplate(kHillSpeedLinesTemplate)) rider->HillSpeedParticlesObject = *lines;
+    if (auto plane = engine::Resources::tryLoadTemplate(kBackPlaneTemplate))
+        rider->backPlane = &GameObject::instantiate(**plane)->transform();
     // Without them (the loader logs which) the magnet and the board still work, unseen on the head.
     if (auto helmet = engine::Resources::tryLoadTemplate(kMagnetHelmetTemplate)) rider->MagnetHelmetTemplate = *helmet;
     if (auto helmet = engine::Resources::tryLoadTemplate(kBoardHelmetTemplate)) rider->PlayerHelmetTemplates = {*helmet};

@@ -14,6 +14,11 @@ public:
     static constexpr const char* kDeathRocketTemplate = "Riders/DeathRocket";
     static constexpr const char* kGrindSparksTemplate = "Riders/GrindSparks";
     static constexpr const char* kSplashTemplate = "Riders/Splash";
+    static constexpr const char* kHelicopterTemplate = "Riders/Helicopter";
+    static constexpr const char* kCoinSparkleTemplate = "Riders/CoinSparkle";
+    static constexpr const char* kSmokeTemplate = "Riders/Smoke";
+    static constexpr const char* kHillSpeedLinesTemplate = "Riders/HillSpeedLines";
+    static constexpr const char* kBackPlaneTemplate = "Env/BackPlane/BackPlane";
     static constexpr const char* kMagnetHelmetTemplate = "Powerups/MagnetHelmet";
     static constexpr const char* kBoardHelmetTemplate = "Powerups/BoardHelmet";
 

@@ -1,7 +1,8 @@
 // The rider in the game scene the runner builds, on the shipped street and models: its clips
 // keep the game's clock (held by the pause, slowed by the tutorial), and a ride with a stumble
 // lays the same street and takes the same coins at any frame rate; the shipped street offers
-// pickups often and where a rider rides.
+// pickups often and where a rider rides; the rider's helicopter, sparkle, smoke, speed lines and
+// back plane are the shipped ones and show where they should.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -10,8 +11,14 @@
 #include "GameSceneFixture.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/rider/GameCamera.h"
+#include "game/rider/HelmetController.h"
 #include "game/rider/AnimationSpeed.h"
 #include "game/rider/AnimationSpeedController.h"
+#include "game/rider/BoostHelicopter.h"
+#include "engine/particles/ParticleSystem.h"
+#include "game/track/Coin.h"
 #include "game/rider/GamePlayer.h"
 #include "game/rider/InputManager.h"
 #include "game/rider/PlayerAnimation.h"
@@ -148,4 +155,71 @@ TEST_F(RiderInTheGameScene, TheStreetOffersPickupsSeveralTimesAMinuteWhereTheRid
     const int pickups = static_cast<int>(seen.size());
     EXPECT_GE(pickups, 3 * minutes) << "pickups placed in " << minutes << " minutes";
     EXPECT_GE(inMiddleReach * 3, pickups * 2) << inMiddleReach << " of " << pickups << " within reach of the middle lane";
+}
+
+TEST_F(RiderInTheGameScene, TheCoinSparkleTheSmokeTheSpeedLinesAndTheBackPlaneShowWhereTheyShould) {
+    GamePlayer& rider = Run();
+    ASSERT_NE(rider.CoinParticles, nullptr);
+    ASSERT_NE(rider.SmokeParticles, nullptr);
+    ASSERT_NE(rider.backPlane, nullptr);
+    ASSERT_NE(rider.hillSpeedParticlesObject, nullptr);
+    auto* sparkle = rider.CoinParticles->getComponent<engine::ParticleSystem>();
+    auto* smoke = rider.SmokeParticles->getComponent<engine::ParticleSystem>();
+    ASSERT_NE(sparkle, nullptr);
+    ASSERT_NE(smoke, nullptr);
+
+    // A coin taken sparkles where it was.
+    const glm::vec3 at = rider.playerTransform->position();
+    Coin* coin = engine::GameObject::create("Coin")->addComponent<Coin>();
+    coin->Activate(at + glm::vec3(0.0f, 0.5f, 0.5f), nullptr, 0.0f);
+    GameData::PlayerCurrentCell->coins.push_back(coin);
+    const int before = GameData::CoinsCollectedOnRun;
+    Frame(kDt);
+    ASSERT_EQ(GameData::CoinsCollectedOnRun, before + 1);
+    EXPECT_EQ(sparkle->emitter().particleCount(), 1u);
+    EXPECT_LT(glm::length(rider.CoinParticles->transform().position() - (at + glm::vec3(0.0f, 0.5f, 0.5f))), 1e-3f);
+
+    // The speed lines ride with the rider, hidden on the street.
+    EXPECT_EQ(rider.hillSpeedParticlesObject->transform().parent(), rider.playerTransform);
+    EXPECT_FALSE(rider.hillSpeedParticlesObject->activeSelf());
+
+    // The back plane stands 130 ahead of the camera target, across the road's end.
+    const glm::vec3 target = rider.gameCamera->cameraTran->position();
+    EXPECT_LT(glm::length(rider.backPlane->position() - (target + glm::vec3(0.0f, 0.0f, 130.0f))), 1e-3f);
+
+    // A crash on the board leaves a puff of smoke at the rider.
+    GameData::IsInvincible = false;
+    GameData::SetHelmetQuantity(1);
+    GameData::CanUseHelmet = true;
+    ASSERT_NE(rider.helmetController, nullptr);
+    ASSERT_TRUE(rider.helmetController->ShowHelmet());
+    rider.KillPlayer(false, nullptr, false);
+    EXPECT_NE(rider.CurrentState(), PlayerState::Dead) << "the board takes the crash";
+    Frame(kDt);
+    EXPECT_GT(smoke->emitter().particleCount(), 10u);
+    EXPECT_LT(glm::length(rider.SmokeParticles->transform().position() - rider.playerTransform->position()), 2.0f);
+}
+
+TEST_F(RiderInTheGameScene, TheSuperBoostsHelicopterFliesInAndCarriesTheRider) {
+    GamePlayer& rider = Run();
+    BoostHelicopter& boost = *rider.boostHelicopter;
+    ASSERT_NE(boost.Helicopter, nullptr) << "no helicopter model";
+    ASSERT_NE(boost.helicopterAnim, nullptr);
+    ASSERT_NE(boost.helicopterAnim->state("Chopper"), nullptr);
+    ASSERT_NE(boost.helicopterAnim->state("Chopper_Idle"), nullptr);
+    EXPECT_NE(boost.Helicopter->getComponent<AnimationSpeed>(), nullptr);
+    EXPECT_EQ(boost.HelicopterTransform->position(), BoostHelicopter::ParkedPosition);
+
+    GameData::IsSuperBoosting = true;
+    GameData::SpawnBoostTiles = true;
+    Frames(100, kDt);  // the fly-in's wait and the hand-over
+    EXPECT_EQ(rider.CurrentState(), PlayerState::BoostHelicopter);
+    EXPECT_TRUE(boost.helicopterAnim->isPlaying("Chopper"));
+    Frames(90, kDt);
+    EXPECT_TRUE(boost.helicopterAnim->isPlaying("Chopper_Idle"));
+    // It hangs over the rider, the rope down to its hands.
+    EXPECT_LT(glm::length(boost.HelicopterTransform->position() - rider.playerTransform->position()), 0.5f);
+    std::vector<engine::MeshRenderer*> parts;
+    boost.Helicopter->getComponentsInChildren(parts);
+    EXPECT_GT(parts.size(), 10u);
 }
