@@ -171,6 +171,7 @@ Status SGCatalogue::Load() {
     masterSegments = std::move(segments);
     masterTiles = std::move(tiles);
     m_SaveRefusal.clear();
+    ++m_Replacements;
     engine::Log::info("SGMain: loaded " + std::to_string(masterTiles.size()) + " tiles and " +
                       std::to_string(masterSegments.size()) + " segments from " + folder.string());
     return engine::success();
@@ -235,6 +236,7 @@ std::string SGCatalogue::TilesDocument() const {
 
 Status SGCatalogue::Save(std::string_view baseName) {
     engine::Log::info("Save");
+    m_LastSaveFailed = true;
     if (SavingRefused()) {
         const std::string message = "Saving is refused: the last load failed (" + m_SaveRefusal +
                                     "). Mend the files and load again, or start a new catalogue.";
@@ -254,6 +256,7 @@ Status SGCatalogue::Save(std::string_view baseName) {
         engine::Log::error("SGMain: coin settings: " + s.error());
         return s;
     }
+    m_LastSaveFailed = false;
     return engine::success();
 }
 
@@ -261,6 +264,7 @@ void SGCatalogue::NewCatalogue() {
     masterSegments.clear();
     masterTiles.clear();
     m_SaveRefusal.clear();
+    ++m_Replacements;
 }
 
 // --- lookups and names ---

@@ -43,6 +43,9 @@ public:
     // Writes the segments document, then the tiles document, then the coin settings.
     engine::Status Save(std::string_view baseName = TempFileName);
     bool SavingRefused() const { return !m_SaveRefusal.empty(); }
+    bool LastSaveFailed() const { return m_LastSaveFailed; }
+    // Counts the loads that replaced the catalogue, so the workspace knows its views are stale.
+    int Replacements() const { return m_Replacements; }
     const std::string& SaveRefusal() const { return m_SaveRefusal; }
     // An empty catalogue that may be saved again, whatever the last load did.
     void NewCatalogue();
@@ -87,4 +90,6 @@ private:
 
     std::filesystem::path m_Folder;
     std::string m_SaveRefusal;
+    bool m_LastSaveFailed = false;
+    int m_Replacements = 0;
 };

@@ -117,7 +117,8 @@ void SGMain::start() {
     PlayerData::SetCompletedTutorial(true);
     InitCameraSettings();
     isInTestingMode = false;
-    // The catalogue loads both level-data files here (save, load and test play).
+    // The catalogue as saved: at the first start, and back from a test play.
+    Load();
     if (!initialised) {
         engine::Log::addSink(&logSink());
         initialised = true;
@@ -149,7 +150,7 @@ void SGMain::update() {
     PickUnderMouse();
     hasInteractedWithGUILastFrame = false;
     if (requiresRefresh) LayoutWorkspace();
-    // The segments' poly budgets are recomputed here once segments exist in the workspace.
+    UpdatePolyBudgets();
     UpdateSelectedObjects(dt);
     UpdateGrid(dt);
     CalculateGUIScale();

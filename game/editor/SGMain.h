@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -36,7 +37,9 @@
 #include "engine/core/Component.h"
 #include "engine/gui/GuiDrawer.h"
 #include "engine/render/DebugLineDrawer.h"
+#include "engine/core/Result.h"
 #include "engine/ui/Rect.h"
+#include "game/editor/SGCatalogue.h"
 #include "game/editor/SGLog.h"
 
 namespace engine {
@@ -44,7 +47,9 @@ class Camera;
 class Texture;
 }  // namespace engine
 class SGBaseInstance;
+class SGSegmentInstance;
 class SGSelectableObject;
+class SGTileInstance;
 class csSmoothFollow;
 
 class SGMain : public engine::ComponentT<SGMain>, public engine::gui::GuiDrawer, public engine::DebugLineDrawer {
@@ -118,6 +123,39 @@ public:
     // An object going away: out of the selection and the workspace, at once, without hooks.
     void ForgetObject(SGBaseInstance* object);
 
+    // --- Catalogue, workspace, save, load and test play (SGMainCatalogue.cpp) ---
+    // Every tile and segment, read from the two level files when the scene starts. Held
+    // shared only because components are copyable; one controller uses it.
+    std::shared_ptr<SGCatalogue> catalogue = std::make_shared<SGCatalogue>();
+    // The workspace's own tile views (segments own theirs); workspaceTiles lists them.
+    std::vector<std::shared_ptr<SGTileInstance>> workspaceTileViews;
+    // A failed save, load or check: shown in a message box until dismissed.
+    std::string levelProblemsTitle;
+    std::vector<std::string> levelProblems;
+
+    engine::Status Load();
+    engine::Status Save();
+    SGSegmentInstance* CreateNewSegment(const std::string& name);
+    void CreateNewSegmentInWorkspace(const std::string& name);
+    // A view of the new tile, not yet in the scene; none when the name was refused.
+    std::unique_ptr<SGTileInstance> CreateNewTile(const std::string& name);
+    void CreateNewTileInWorkspace(const std::string& name);
+    void CreateNewTileInSegment(SGSegmentInstance* segment, const std::string& name);
+    void AddToWorkspace(SGSegmentInstance* segment);
+    void AddToWorkspace(std::unique_ptr<SGTileInstance> view);
+    void AddToWorkspace(const SGTileData::Ref& tile);
+    // To the one selected segment; nothing unless exactly one segment is selected.
+    void AddToSegment(const SGTileData::Ref& tile);
+    void AddNewTileWithDataToSegment(const SGTileData::Ref& tile, SGSegmentInstance* segment);
+    void RemoveFromWorkspace(SGSegmentInstance* segment);
+    void RemoveFromWorkspace(SGTileInstance* view);
+    void OnRename(const std::string& oldName, const std::string& newName, bool isTile);
+    void OnDelete(const std::string& name, bool isTile);
+    // Saves, checks the catalogue (and has the game's loaders read it), and only then
+    // switches to scene "main" in testing mode; any problem is shown instead.
+    void StartTest();
+    void ShowLevelProblems(std::string title, std::vector<std::string> problems);
+
     // Unsaved work: set by edits, cleared by a save; Escape asks before quitting while set.
     void MarkUnsavedChanges() { unsavedChanges_ = true; }
     void ClearUnsavedChanges() { unsavedChanges_ = false; }
@@ -137,6 +175,7 @@ public:
     bool DrawHierarchy();
     void DrawInspectorWindow(SGBaseInstance* object);
     void DrawPolyCountWarning();
+    void DrawLevelProblems();
     // After the main camera's meshes: each selected object's lines.
     void drawLines(engine::DebugLinePass& lines) override;
 
@@ -154,12 +193,15 @@ private:
     bool GuiHasKeyboard() const;
     bool GuiHasMouse() const;
     static bool ConsumeOpenLogsRequest();
+    void UpdatePolyBudgets();
+    std::vector<std::string> CheckWithTheGamesLoaders() const;
 
     glm::ivec2 screenPixels_{0};
     std::string infoLine_;  // the info line being built, its room kept between passes
     bool unsavedChanges_ = false;
     bool quitQuestionWanted_ = false;  // Escape asked; the GUI pass opens the question
     bool quitQuestionShown_ = false;
+    bool levelProblemsShown_ = false;
     bool rightDragging_ = false;   // the drag began over the 3D view
     bool middleDragging_ = false;
     std::vector<std::function<void()>> running_;  // the queue as it is being run

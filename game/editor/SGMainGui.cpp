@@ -108,6 +108,7 @@ void SGMain::onGui() {
     if (selectedHierarchyObjects.size() == 1) DrawInspectorWindow(selectedHierarchyObjects[0]);
     Segwright::BaseWindow::DrawAllWindows();
     DrawQuitQuestion();
+    DrawLevelProblems();
 }
 
 bool SGMain::DrawToolbox() {
@@ -123,15 +124,17 @@ bool SGMain::DrawToolbox() {
         pendingButton("New Seg.", w);
         pendingButton("New Tile", w);
         space(24);
-        pendingButton("Save", w);
-        pendingButton("Load", w);
+        if (ImGui::Button("Save", ImVec2(w, 0))) Save();
+        if (ImGui::Button("Load", ImVec2(w, 0))) Load();
         space(24);
         pendingButton("Coin Sett.", w);
         space(24);
         pendingButton("Segments", w);
         pendingButton("Tiles", w);
         space(24);
-        pendingButton("Test", w);
+        if (ImGui::Button("Test", ImVec2(w, 0))) QueueGUIOperation([] {
+            if (SGMain::instance) SGMain::instance->StartTest();
+        });
         space(24);
         SGUtility::Label("=========");
         SGUtility::Label("GUI Scale:");
@@ -179,11 +182,6 @@ bool SGMain::DrawHierarchy() {
 
 void SGMain::DrawInspectorWindow(SGBaseInstance* object) {
     if (object->_DrawInspectorWindow()) hasInteractedWithGUILastFrame = true;
-}
-
-void SGMain::DrawPolyCountWarning() {
-    // Set again below once segments carry their poly budgets (save, load and test play).
-    polyWarning = false;
 }
 
 void SGMain::DrawQuitQuestion() {

@@ -1,9 +1,31 @@
 #include "game/editor/SGSegmentInstance.h"
 
+#include <imgui.h>
+#include <imgui_stdlib.h>
+
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
+#include "engine/core/GameObject.h"
+#include "game/editor/SGDialogRequests.h"
 #include "game/editor/SGJSONParsing.h"
+#include "game/editor/SGMain.h"
+#include "game/editor/SGSettings.h"
+#include "game/editor/SGUtility.h"
+
+engine::ui::Rect SGSegmentInstance::m_InspectorWindowRect{{0, 0}, {float(SGSettings::InspectorWidth), 668}};
+
+SGSegmentInstance::SGSegmentInstance() { _UpdateGUIWidgets(); }
+
+SGSegmentInstance::~SGSegmentInstance() {
+    // The views go first, while the segment they name as parent still stands.
+    m_Tiles.clear();
+    _RemoveFromScene();
+}
+
+// --- settings ---
 
 void SGSegmentInstance::SetName(const std::string& value) {
     if (value == m_Name) return;
@@ -45,7 +67,21 @@ void SGSegmentInstance::SetSegmentLocation(SegmentSpawnLoc value) {
     if (value == m_SegmentLocation) return;
     m_SegmentLocation = value;
     m_IsDirty = true;
+    if (engine::GameObject* root = RenderParent()) {
+        for (size_t i = 0; i < m_Tiles.size(); ++i) {
+            m_Tiles[i]->currentParent = this;
+            m_Tiles[i]->_AddToScene(&root->transform(), {0.0f, 0.0f, float(i) * TileSpacing});
+        }
+        _RefreshPositions();
+    }
 }
+
+void SGSegmentInstance::_SetDirty() {
+    m_IsDirty = true;
+    if (SGMain::instance) SGMain::instance->MarkUnsavedChanges();
+}
+
+// --- tile slots ---
 
 size_t SGSegmentInstance::IndexOf(const SGTileInstance* view) const {
     for (size_t i = 0; i < m_Tiles.size(); ++i) {
@@ -55,38 +91,264 @@ size_t SGSegmentInstance::IndexOf(const SGTileInstance* view) const {
 }
 
 SGTileInstance* SGSegmentInstance::AddTileToSegment(std::unique_ptr<SGTileInstance> view, bool addToScene) {
-    (void)addToScene;  // the scene placement comes with the segment's scene objects
     view->currentParent = this;
     m_Tiles.push_back(std::move(view));
+    SGTileInstance* added = m_Tiles.back().get();
+    if (addToScene) {
+        engine::GameObject* root = RenderParent();
+        added->_AddToScene(root ? &root->transform() : nullptr, {0.0f, 0.0f, float(m_Tiles.size() - 1) * TileSpacing});
+    }
+    _RefreshPositions();
     m_IsDirty = true;
-    return m_Tiles.back().get();
+    return added;
 }
 
 void SGSegmentInstance::MoveTileUpList(const SGTileInstance* view) {
     const size_t i = IndexOf(view);
     if (i < m_Tiles.size() && i > 0) std::swap(m_Tiles[i], m_Tiles[i - 1]);
+    _RefreshPositions();
 }
 
 void SGSegmentInstance::MoveTileDownList(const SGTileInstance* view) {
     const size_t i = IndexOf(view);
     if (i + 1 < m_Tiles.size()) std::swap(m_Tiles[i], m_Tiles[i + 1]);
+    _RefreshPositions();
 }
 
-std::unique_ptr<SGTileInstance> SGSegmentInstance::RemoveTileFromList(const SGTileInstance* view) {
+void SGSegmentInstance::RemoveTileFromList(const SGTileInstance* view) {
     const size_t i = IndexOf(view);
-    if (i == m_Tiles.size()) return nullptr;
+    if (i == m_Tiles.size()) return;
     std::unique_ptr<SGTileInstance> removed = std::move(m_Tiles[i]);
     m_Tiles.erase(m_Tiles.begin() + std::ptrdiff_t(i));
-    m_IsDirty = true;
-    return removed;
+    removed.reset();  // out of the selection and the scene as it goes
+    _RefreshPositions();
+    _SetDirty();
 }
 
 bool SGSegmentInstance::HoldsTile(const SGTileData& tile) const {
-    for (const auto& view : m_Tiles) {
-        if (view->data.get() == &tile) return true;
-    }
-    return false;
+    return std::any_of(m_Tiles.begin(), m_Tiles.end(), [&](const auto& view) { return view->data.get() == &tile; });
 }
+
+// --- the scene ---
+
+engine::GameObject* SGSegmentInstance::RenderParent() const {
+    return m_RenderParentId ? engine::GameObject::fromId(m_RenderParentId) : nullptr;
+}
+
+void SGSegmentInstance::_AddToScene(engine::Transform* parent, const glm::vec3& position) {
+    engine::GameObject* root = RenderParent();
+    if (!root) {
+        root = engine::GameObject::create("Segment " + m_Name);
+        m_RenderParentId = root->id();
+    }
+    if (parent) root->transform().setParent(parent);
+    root->transform().setPosition(position);
+    for (size_t i = 0; i < m_Tiles.size(); ++i) {
+        m_Tiles[i]->currentParent = this;
+        m_Tiles[i]->_AddToScene(&root->transform(), {0.0f, 0.0f, float(i) * TileSpacing});
+    }
+    _RefreshPositions();
+}
+
+void SGSegmentInstance::_SetPosition(const glm::vec3& position) {
+    if (engine::GameObject* root = RenderParent()) root->transform().setPosition(position);
+    _RefreshPositions();
+}
+
+void SGSegmentInstance::_RemoveFromScene() {
+    for (const auto& view : m_Tiles) view->_RemoveFromScene();
+    if (engine::GameObject* root = RenderParent()) engine::GameObject::destroyImmediate(root);
+    m_RenderParentId = 0;
+}
+
+void SGSegmentInstance::_RefreshPositions() {
+    // The hill tile itself stays at the old height; only the tiles after it go down.
+    float y = 0.0f;
+    for (size_t i = 0; i < m_Tiles.size(); ++i) {
+        m_Tiles[i]->_SetPosition({0.0f, y, float(i) * TileSpacing});
+        if (m_Tiles[i]->data->Type() == enCellType::Hill_Down) y -= HillDrop;
+        m_Tiles[i]->_RefreshPositions();
+    }
+}
+
+glm::vec3 SGSegmentInstance::_GetWorldPosition() {
+    engine::GameObject* root = RenderParent();
+    return root ? root->transform().position() : glm::vec3(0.0f);
+}
+
+void SGSegmentInstance::_Refresh() {
+    for (const auto& view : m_Tiles) view->_Refresh();
+}
+
+// --- poly counts ---
+
+int SGSegmentInstance::GetPolysAtTileIndex(int index) const {
+    if (index < 0 || size_t(index) >= m_Tiles.size()) return 0;
+    return m_Tiles[size_t(index)]->_GetPolyCountIncludingChildren();
+}
+
+int SGSegmentInstance::GetMaxPolys(int n) const {
+    int result = 0;
+    for (int i = 0; i < int(m_Tiles.size()); ++i) {
+        int sum = 0;
+        for (int j = 0; j < n; ++j) sum += GetPolysAtTileIndex(i + j);
+        result = std::max(result, sum);
+    }
+    return result;
+}
+
+int SGSegmentInstance::_GetPolyCountIncludingChildren() {
+    int sum = 0;
+    for (const auto& view : m_Tiles) sum += view->_GetPolyCountIncludingChildren();
+    return sum;
+}
+
+// --- hierarchy and inspector ---
+
+std::string SGSegmentInstance::_GetHeirarchyName() { return m_IsEditorDevVersion ? m_Name + " [DEV]" : m_Name; }
+
+void SGSegmentInstance::_DrawGUIInHierarchy(int level) {
+    ImGui::PushID(this);
+    ImGui::Dummy(ImVec2(SGUtility::GuiToPixels(float(level * SGSettings::HeirarchyTabSize)), 1));
+    ImGui::SameLine();
+    const float button = SGUtility::GuiToPixels(20);
+    if (ImGui::Button(_Expanded ? "-" : "+", ImVec2(button, button))) _Expanded = !_Expanded;
+    ImGui::SameLine();
+    if (_Selected) {
+        SGUtility::Label(_GetHeirarchyName(), SGSettings::LabelSelectedStyle());
+    } else {
+        SGUtility::Label(_GetHeirarchyName());
+    }
+    SGUtility::CheckLastGUIObjectMouseDown([this] { _OnClickedInHeirarchy(); });
+    ImGui::PopID();
+    _DrawExpandedGUI(level + 1);
+}
+
+void SGSegmentInstance::_DrawExpandedGUI(int level) {
+    if (!_Expanded) return;
+    for (size_t i = 0; i < m_Tiles.size(); ++i) {
+        m_Tiles[i]->currentParent = this;
+        m_Tiles[i]->_DrawGUIInHierarchy(level);
+    }
+}
+
+void SGSegmentInstance::DrawSpawnField(const char* label, float value, std::string& edit, bool minimum) {
+    SGUtility::Label(label);
+    ImGui::SameLine();
+    ImGui::SetNextItemWidth(SGUtility::GuiToPixels(40));
+    // While typed into, the field keeps what is typed; otherwise it shows the stored value.
+    if (edit.empty()) edit = SGJSONParsing::FloatText(value);
+    if (ImGui::InputText(minimum ? "##MinSpawn" : "##MaxSpawn", &edit)) {
+        const std::optional<float> typed = SGJSONParsing::ParseNumberField(edit);
+        if (typed && *typed >= 0.0f && *typed != value) {
+            const SGBaseInstance::Ref self = ref();
+            const float stored = *typed;
+            SGMain::QueueGUIOperation([self, stored, minimum] {
+                auto* segment = static_cast<SGSegmentInstance*>(self.get());
+                if (!segment) return;
+                if (minimum) {
+                    segment->SetMinSpawn(stored);
+                } else {
+                    segment->SetMaxSpawn(stored);
+                }
+                segment->_SetDirty();
+            });
+        }
+    }
+    if (!ImGui::IsItemActive()) edit.clear();
+}
+
+bool SGSegmentInstance::_DrawInspectorWindow() {
+    _DrawInspectorHeader("Segment Inspector");
+    const engine::ui::Rect rect = m_InspectorWindowRect;
+    // One inspector is drawn at a time: its controls need no id of the object's own.
+    if (SGUtility::BeginArea("##SegmentInspector", rect, SGUtility::Area::ScrollingBox)) {
+        auto space = [](float units) { ImGui::Dummy(ImVec2(1, SGUtility::GuiToPixels(units))); };
+        SGUtility::Label(m_Name);
+        ImGui::SameLine();
+        SGUtility::Label("Polys: " + std::to_string(GetMaxPolys(SGSettings::NumTilesToCheckForLimits)));
+        ImGui::SameLine();
+        ImGui::BeginDisabled(!SGDialogRequests::OpenRename);
+        if (ImGui::Button("Rename")) {
+            const std::string name = m_Name;
+            SGMain::QueueGUIOperation([name] {
+                if (SGDialogRequests::OpenRename) SGDialogRequests::OpenRename(name, false);
+            });
+        }
+        ImGui::EndDisabled();
+        space(16);
+        for (int i = 0; i < int(m_Tiles.size()); ++i)
+            SGUtility::Label("Poly Count (" + std::to_string(i) + "): " + std::to_string(GetPolysAtTileIndex(i)));
+        space(16);
+        SGUtility::Label("Type:");
+        ImGui::SameLine();
+        ImGui::SetNextItemWidth(SGUtility::GuiToPixels(100));
+        static const std::array<const char*, kSegmentSpawnLocNames.size()> names = [] {
+            std::array<const char*, kSegmentSpawnLocNames.size()> out{};
+            for (size_t i = 0; i < out.size(); ++i) out[i] = kSegmentSpawnLocNames[i].name.data();
+            return out;
+        }();
+        if (ImGui::Combo("##Location", &locationDropDownIndex, names.data(), int(names.size())) &&
+            locationDropDownIndex != int(m_SegmentLocation)) {
+            const auto chosen = SegmentSpawnLoc(locationDropDownIndex);
+            SGMain::QueueGUIOperation([self = ref(), chosen] {
+                if (auto* segment = static_cast<SGSegmentInstance*>(self.get())) {
+                    segment->SetSegmentLocation(chosen);
+                    segment->_SetDirty();
+                }
+            });
+        }
+        space(16);
+        DrawSpawnField("Min Spawn:", m_MinSpawn, m_MinSpawnEdit, true);
+        ImGui::SameLine(0, SGUtility::GuiToPixels(40));
+        DrawSpawnField("Max Spawn:", m_MaxSpawn, m_MaxSpawnEdit, false);
+        space(16);
+        ImGui::BeginDisabled(!SGDialogRequests::OpenCreateTile);
+        if (ImGui::Button("Create New Tile")) {
+            SGMain::QueueGUIOperation([self = ref()] {
+                auto* segment = static_cast<SGSegmentInstance*>(self.get());
+                if (segment && SGDialogRequests::OpenCreateTile) SGDialogRequests::OpenCreateTile(segment);
+            });
+        }
+        ImGui::EndDisabled();
+        ImGui::SameLine();
+        ImGui::BeginDisabled(!SGDialogRequests::OpenTileExplorer);
+        if (ImGui::Button("Add Existing Tile") && SGDialogRequests::OpenTileExplorer) SGDialogRequests::OpenTileExplorer();
+        ImGui::EndDisabled();
+        space(32);
+        if (ImGui::Button("Remove Segment From Workspace")) {
+            SGMain::QueueGUIOperation([self = ref()] {
+                auto* segment = static_cast<SGSegmentInstance*>(self.get());
+                if (segment && SGMain::instance) SGMain::instance->RemoveFromWorkspace(segment);
+            });
+        }
+        SGUtility::Label("Editor Use Only:");
+        ImGui::SameLine();
+        bool dev = m_IsEditorDevVersion;
+        if (ImGui::Checkbox("##EditorDev", &dev)) {
+            SGMain::QueueGUIOperation([self = ref(), dev] {
+                if (auto* segment = static_cast<SGSegmentInstance*>(self.get())) {
+                    segment->SetIsEditorDevVersion(dev);
+                    segment->_SetDirty();
+                }
+            });
+        }
+    }
+    SGUtility::EndArea();
+    return rect.contains(SGUtility::MouseInGuiUnits());
+}
+
+void SGSegmentInstance::_OnScreenSizeChanged() {
+    const glm::vec2 gui = SGMain::ScreenSizeInGuiUnits();
+    m_InspectorWindowRect = {{gui.x - SGSettings::HierarchyWidth - SGSettings::InspectorWidth,
+                              gui.y - SGSettings::InspectorHeight + SGSettings::WindowHeaderHeight},
+                             {float(SGSettings::InspectorWidth),
+                              float(SGSettings::InspectorHeight - SGSettings::WindowHeaderHeight)}};
+}
+
+void SGSegmentInstance::_UpdateGUIWidgets() { locationDropDownIndex = int(m_SegmentLocation); }
+
+// --- the document ---
 
 std::string SGSegmentInstance::ConstructJSONString() const {
     auto quoted = [](float v) { return "\"" + SGJSONParsing::FloatText(v) + "\""; };

@@ -1,0 +1,165 @@
+// Save, load and test play from the editor scene, pressed through its real toolbox: a
+// scripted session that builds a segment, saves, plays it in the game scene and comes back,
+// and the problems that keep a test play from starting.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "EditorViewsFixture.h"
+#include "engine/core/DataFolder.h"
+#include "engine/core/SceneManager.h"
+#include "support/TestDataFolder.h"
+#include "tests/game/GameSceneFixture.h"
+
+namespace {
+
+using engine::KeyCode;
+
+// The resets of everything a game scene leaves behind, as the game-scene tests use them.
+struct GameSceneStatics : GameSceneFixture {
+    using GameSceneFixture::ResetScene;
+    using RiderFixture::ResetStatics;
+};
+
+class SGTestPlayTest : public EditorViewsFixture {
+protected:
+    // Selects the view and waits for its inspector.
+    void Select(SGBaseInstance* view) {
+        editor->SetSelectedHeirarchyObject(view);
+        frames(2);
+    }
+    void PressTest() { press("##Toolbox", "Test"); }
+};
+
+class SGTestPlaySessionTest : public SGTestPlayTest {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/editor-session-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dataFolder = pattern;
+        engine::DataFolder::reset();
+        engine::DataFolder::setOverride(dataFolder);
+        GameSceneStatics::ResetScene();
+        GameSceneStatics::ResetStatics();
+        SGTestPlayTest::SetUp();
+        GameSceneInventory::RegisterAll();  // "main" as the runner has it
+    }
+    void TearDown() override {
+        SGTestPlayTest::TearDown();
+        GameSceneStatics::ResetScene();
+        GameSceneStatics::ResetStatics();
+        restoreTestDataFolder();
+        std::filesystem::remove_all(dataFolder);
+    }
+    std::filesystem::path dataFolder;
+};
+
+TEST_F(SGTestPlaySessionTest, BuildSaveTestPlayAndComeBack) {
+    // What the create dialogs do: a segment in the workspace, two new tiles in it.
+    SGSegmentInstance* segment = SegmentWith("Test Street", {{"Bus Stop", enCellType::Run}, {"Coins", enCellType::Run}});
+    ASSERT_NE(segment, nullptr);
+    editor->AddNewTileWithDataToSegment(editor->catalogue->GetTileByName("Bus Stop"), segment);  // the tile explorer
+    frames(1);
+    Select(segment->Tiles()[0].get());
+    press("##TileInspector", "+ Obstacle", {"+ Powerup"});
+    Select(segment->Tiles()[1].get());
+    press("##TileInspector", "+ Coin Set");
+    ASSERT_EQ(editor->catalogue->GetTileByName("Bus Stop")->Obstacles.size(), 1u);
+    ASSERT_EQ(editor->catalogue->GetTileByName("Coins")->CoinSetData.size(), 1u);
+    editor->catalogue->GetTileByName("Bus Stop")->Obstacles[0]->SetStartPosition({1.5f, 0.0f, 0.0f});
+    editor->catalogue->GetTileByName("Bus Stop")->Obstacles[0]->SetEndPosition({1.5f, 0.0f, 0.0f});
+
+    PressTest();
+    frames(3);
+    ASSERT_EQ(engine::SceneManager::activeSceneName(), "main") << (editor->levelProblems.empty() ? "" : editor->levelProblems[0]);
+    EXPECT_TRUE(SGMain::isInTestingMode);
+    EXPECT_EQ(SGMain::instance, nullptr);
+    ASSERT_NE(KTTileLoader::m_Instance, nullptr);
+    EXPECT_TRUE(KTTileLoader::m_Instance->LoadedEditorFile);
+    EXPECT_TRUE(LevelDataSource::TestPlayProblem.empty()) << LevelDataSource::TestPlayProblem;
+    const auto& tiles = KTTileLoader::m_Instance->dict;
+    ASSERT_EQ(tiles.size(), 2u);
+    ASSERT_EQ(tiles.at("Bus Stop")->Obstacles.size(), 1u);
+    EXPECT_EQ(tiles.at("Bus Stop")->Obstacles[0].PositionNodes[0], glm::vec3(1.5f, 0.0f, 0.0f));
+    EXPECT_EQ(tiles.at("Coins")->CoinLocations.size(), 4u);
+    ASSERT_EQ(HXSegmentManager::CitySegments.size(), 1u);
+    EXPECT_EQ(HXSegmentManager::CitySegments[0]->Definitions.size(), 3u);
+    frames(30);
+
+    script.keyDown(KeyCode::LeftShift, 0);
+    script.keyTap(KeyCode::P, 1);
+    script.keyUp(KeyCode::LeftShift, 3);
+    frames(6);
+    ASSERT_EQ(engine::SceneManager::activeSceneName(), "Editor");
+    ASSERT_NE(SGMain::instance, nullptr);
+    EXPECT_FALSE(SGMain::isInTestingMode);
+    const SGCatalogue& back = *SGMain::instance->catalogue;
+    ASSERT_EQ(back.masterSegments.size(), 1u);
+    EXPECT_EQ(back.masterSegments[0]->Tiles().size(), 3u);
+    EXPECT_EQ(back.GetTileByName("Bus Stop")->Obstacles.size(), 1u);
+    EXPECT_EQ(back.GetTileByName("Coins")->CoinSetData.size(), 1u);
+    EXPECT_FALSE(back.SavingRefused());
+}
+
+TEST_F(SGTestPlayTest, ProblemsAreShownInsteadOfSwitchingScenes) {
+    editor->CreateNewSegmentInWorkspace("Bare");
+    frames(1);
+    PressTest();
+    EXPECT_EQ(editor->levelProblemsTitle, "Cannot start the test");
+    ASSERT_EQ(editor->levelProblems.size(), 1u);
+    EXPECT_EQ(editor->levelProblems[0], "Segment \"Bare\" has no tiles");
+    EXPECT_FALSE(SGMain::isInTestingMode);
+    EXPECT_EQ(SGMain::instance, editor);
+    ASSERT_NE(ImGui::FindWindowByName("Cannot start the test"), nullptr);
+    EXPECT_TRUE(ImGui::FindWindowByName("Cannot start the test")->Active);
+    press("Cannot start the test", "OK");
+    EXPECT_TRUE(editor->levelProblems.empty());
+}
+
+TEST_F(SGTestPlayTest, TheGamesOwnLoadersCheckTheLevelBeforeTheTestPlay) {
+    SGSegmentInstance* segment = SegmentWith("Fast", {{"Corner", enCellType::Run}});
+    ASSERT_NE(segment, nullptr);
+    segment->SetMaxSpawn(20.0f);  // beyond any speed the scheduler has
+    PressTest();
+    ASSERT_EQ(editor->levelProblems.size(), 1u);
+    EXPECT_NE(editor->levelProblems[0].find("MaxSpawnDistance"), std::string::npos) << editor->levelProblems[0];
+    EXPECT_FALSE(SGMain::isInTestingMode);
+    EXPECT_TRUE(HXSegmentManager::CitySegments.empty());  // the check left the scheduler as it was
+}
+
+TEST_F(SGTestPlayTest, AFailedSaveStopsTheTestPlay) {
+    SegmentWith("Main", {{"Corner", enCellType::Run}});
+    std::filesystem::create_directory(folder / "ServerData_Tiles.json.tmp");
+    PressTest();
+    EXPECT_EQ(editor->levelProblemsTitle, "Save failed");
+    EXPECT_FALSE(SGMain::isInTestingMode);
+    EXPECT_EQ(SGMain::instance, editor);
+}
+
+TEST_F(SGTestPlayTest, ABadFileOnLoadIsShownAndTheWorkspaceStays) {
+    SGSegmentInstance* segment = SegmentWith("Main", {{"Corner", enCellType::Run}});
+    ASSERT_NE(segment, nullptr);
+    std::ofstream(folder / "ServerData_Tiles.json") << "{\"Tiles\":[{\"Name\":\"X\",\"Obstacles\":[{\"type\":\"bus\"}]}]}";
+    press("##Toolbox", "Load");
+    EXPECT_EQ(editor->levelProblemsTitle, "Load failed");
+    EXPECT_EQ(editor->workspaceSegments.size(), 1u);
+    EXPECT_EQ(editor->catalogue->masterSegments.size(), 1u);
+    press("Load failed", "OK");
+    press("##Toolbox", "Save");
+    EXPECT_EQ(editor->levelProblemsTitle, "Save failed");
+    EXPECT_NE(editor->levelProblems[0].find("Saving is refused"), std::string::npos);
+}
+
+TEST_F(SGTestPlayTest, DeletingATileInUseIsRefusedOnScreenAndAnUnusedOneLeavesTheWorkspace) {
+    SegmentWith("Main", {{"Corner", enCellType::Run}});
+    editor->CreateNewTileInWorkspace("Spare");
+    frames(1);
+    editor->OnDelete("Corner", true);
+    EXPECT_EQ(editor->levelProblemsTitle, "Cannot delete the tile");
+    EXPECT_NE(editor->catalogue->GetTileByName("Corner"), nullptr);
+    editor->OnDelete("Spare", true);
+    EXPECT_EQ(editor->catalogue->GetTileByName("Spare"), nullptr);
+    EXPECT_TRUE(editor->workspaceTiles.empty());
+}
+
+}  // namespace
