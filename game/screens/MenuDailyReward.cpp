@@ -1,3 +1,105 @@
 #include "game/screens/MenuDailyReward.h"
 
-void MenuDailyReward::start() { Bind("Card/Close", [this] { OnBackButtonPressed(); }); }
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/GameAudioController.h"
+#include "game/foundation/GameCulture.h"
+#include "game/screens/ScreenParts.h"
+#include "game/screens/StoreIcons.h"
+
+namespace {
+
+using T = DailyRewardCalendar::RewardType;
+
+constexpr glm::vec4 kPastOrToday{0.024f, 0.839f, 0.627f, 1.0f};
+constexpr glm::vec4 kAhead{0.106f, 0.424f, 0.659f, 1.0f};
+
+StoreIcons::Kind iconOf(T type) {
+    switch (type) {
+        case T::Coins: return StoreIcons::Kind::Coins;
+        case T::GemsSmall:
+        case T::GmesLarge: return StoreIcons::Kind::Gems;
+        case T::Character: return StoreIcons::Kind::Character;
+        case T::Superboost: return StoreIcons::Kind::SuperBoost;
+        case T::DeathRocket: return StoreIcons::Kind::BonusBlast;
+        case T::Board: break;
+    }
+    return StoreIcons::Kind::Board;
+}
+
+}  // namespace
+
+void MenuDailyReward::DailyRewardItem::SetUp(int index) const {
+    const auto& day = DailyRewardCalendar::Days()[static_cast<size_t>(index)];
+    if (dayText) dayText->setText(DailyRewardCalendar::DayText(index));
+    if (claimedObject) claimedObject->setActive(DailyRewardCalendar::IsClaimed(index));
+    // The last day keeps the background of its own.
+    if (backImage && index < DailyRewardCalendar::DayCount - 1)
+        backImage->setColor(DailyRewardCalendar::IsPastOrToday(index) ? kPastOrToday : kAhead);
+    StoreIcons::Apply(iconOf(day.type), icon, glyph);
+    const std::string text = DailyRewardCalendar::RewardText(day);
+    if (glyph && day.type == T::Character) glyph->setText(text.substr(0, 1));
+    if (amount) amount->setText(text);
+}
+
+void MenuDailyReward::awake() {
+    IMenu::awake();
+    instance = this;
+}
+
+void MenuDailyReward::onDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void MenuDailyReward::start() {
+    Bind("Card/Close", [this] { OnBackButtonPressed(); });
+    Bind("Card/Claim", [this] { MainClaimOnClick(); });
+    Bind("ClaimPanel/Collect", [this] { RewardClaimOnClick(); });
+    closeButton = ScreenParts::Object(*this, "Card/Close");
+    mainClaimButton = ScreenParts::Object(*this, "Card/Claim");
+    mainHolder = ScreenParts::Object(*this, "Card");
+    claimHolder = ScreenParts::Object(*this, "ClaimPanel");
+    rewardIcon = Find<engine::ui::Image>("ClaimPanel/Icon");
+    rewardGlyph = Find<engine::ui::Text>("ClaimPanel/Icon/Glyph");
+    rewardText = Find<engine::ui::Text>("ClaimPanel/Reward");
+    dailyRewardItems.clear();
+    for (int i = 0; i < DailyRewardCalendar::DayCount; ++i) {
+        const std::string day = "Card/Days/Day" + std::to_string(i);
+        dailyRewardItems.push_back({Find<engine::ui::Text>(day + "/DayText"), ScreenParts::Object(*this, day + "/Claimed"),
+                                    Find<engine::ui::Image>(day + "/Back"), Find<engine::ui::Image>(day + "/Icon"),
+                                    Find<engine::ui::Text>(day + "/Icon/Glyph"), Find<engine::ui::Text>(day + "/Amount")});
+    }
+}
+
+void MenuDailyReward::Show() {
+    for (size_t i = 0; i < dailyRewardItems.size(); ++i) dailyRewardItems[i].SetUp(static_cast<int>(i));
+    const bool due = DailyRewardCalendar::ClaimDue();
+    if (mainClaimButton) mainClaimButton->setActive(due);
+    if (closeButton) closeButton->setActive(!due);
+    if (mainHolder) mainHolder->setActive(true);
+    if (claimHolder) claimHolder->setActive(false);
+    IMenu::Show();
+}
+
+void MenuDailyReward::MainClaimOnClick() {
+    const auto& day = DailyRewardCalendar::NextReward();
+    StoreIcons::Apply(iconOf(day.type), rewardIcon, rewardGlyph);
+    const std::string text = DailyRewardCalendar::RewardText(day);
+    if (rewardGlyph && day.type == T::Character) rewardGlyph->setText(text.substr(0, 1));
+    if (rewardText) rewardText->setText(text);
+    if (mainClaimButton) mainClaimButton->setActive(false);
+    if (claimHolder) claimHolder->setActive(true);
+    GameAudioController::PlayDisplayReward();
+}
+
+void MenuDailyReward::RewardClaimOnClick() {
+    if (DailyRewardCalendar::Claim().done()) GameAudioController::PlayReward(0);
+    Show();
+}
+
+void MenuDailyReward::OnBackButtonPressed() {
+    if (closeButton && closeButton->activeSelf()) IMenu::OnBackButtonPressed();
+}

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
@@ -380,7 +381,17 @@ TEST_F(MenuManagerTest, TheShippedTemplatesPutEveryButtonOnScreenAndTheBarAcross
         menu->Panel->getComponentsInChildren(buttons);
         for (engine::ui::Button* b : buttons) {
             const engine::ui::Rect r = engine::ui::RectTransform::of(b->gameObject())->worldRect();
-            EXPECT_TRUE(inside(r)) << b->gameObject().name() << " is off the screen";
+            // A row of a scroll view may lie beyond its window, which is then what must be on
+            // the screen: the row is scrolled to.
+            const engine::ui::Rect* shown = &r;
+            engine::ui::Rect window;
+            for (engine::Transform* t = b->transform().parent(); t; t = t->parent())
+                if (t->gameObject().getComponent<engine::ui::Mask>()) {
+                    window = engine::ui::RectTransform::of(t->gameObject())->worldRect();
+                    shown = &window;
+                    break;
+                }
+            EXPECT_TRUE(inside(*shown)) << b->gameObject().name() << " is off the screen";
             EXPECT_GE(r.height(), 72.0f * screen.height() / 1138.0f) << b->gameObject().name() << " is too small to tap";
         }
     }

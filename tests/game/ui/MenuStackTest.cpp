@@ -119,6 +119,14 @@ TEST_F(MenuStackTest, TheResultScreensOfARunShowHighScoreFirstAndTheDeathScreenL
         SCOPED_TRACE(screen->MenuName());
         EXPECT_EQ(Top(), screen);
         EXPECT_EQ(ShownNames(), screen->MenuName());
+        if (screen == menus().mysteryCarMenu) {
+            // The card screen is left by picking a card and then its continue button.
+            ScreenDriver::Frames(90);
+            ASSERT_TRUE(driver.Tap(screen, "Cards/Slot1/Card")) << driver.LastError();
+            ScreenDriver::Frames(70);
+            ASSERT_TRUE(driver.Tap(screen, "TapToContinue", 30)) << driver.LastError();
+            continue;
+        }
         ASSERT_TRUE(driver.Tap(screen, "Card/Close")) << driver.LastError();
     }
     EXPECT_EQ(Top(), menus().deathMenu);

@@ -1,0 +1,131 @@
+#include "game/screens/CharacterShop.h"
+#include "tests/game/screens/StoreScreenTest.h"
+
+namespace {
+class MenuCharacterSelectTest : public StoreScreenTest {
+protected:
+    // Character select with its onboarding and first-exit detour already behind the player.
+    MenuCharacterSelect* OpenSeen() {
+        PlayerData::SetOnboardingSeenCharSelect(true);
+        PlayerData::SetOnboardingSeenTreasureChain(true);
+        LoadMenus();
+        menus().DisplayCharacterSelect();
+        return menus().characterSelectMenu;
+    }
+    static const std::string kList;
+};
+const std::string MenuCharacterSelectTest::kList = "List/Viewport/Content/";
+}  // namespace
+
+TEST_F(MenuCharacterSelectTest, RowsLookedAtShowTheirOfferAndTheirModel) {
+    MenuCharacterSelect* screen = OpenSeen();
+    ASSERT_EQ(Top(), screen);
+    ASSERT_NE(screen->characterObject, nullptr) << "the selected rider stands in the preview";
+
+    Tap(screen, kList + "RiderMara");
+    EXPECT_EQ(TextAt(screen, "Detail/Name"), "Mara");
+    EXPECT_TRUE(Showing(screen, "Detail/Buy"));
+    EXPECT_FALSE(Showing(screen, "Detail/Equip"));
+    EXPECT_EQ(TextAt(screen, "Detail/Buy/Price"), "5,000");
+    Tap(screen, kList + "RiderSol");
+    EXPECT_TRUE(Showing(screen, "Detail/DailyReward"));
+    EXPECT_EQ(TextAt(screen, "Detail/DailyReward/Label"), "Day 3 Reward");
+    EXPECT_FALSE(Showing(screen, "Detail/Buy"));
+    Tap(screen, kList + "RiderDex");
+    EXPECT_TRUE(Showing(screen, "Detail/Advert"));
+    EXPECT_EQ(TextAt(screen, "Detail/Advert/Progress"), "0/3");
+    EXPECT_EQ(PlayerData::CharacterSelected(), 0) << "looking selects nothing";
+
+    Tap(screen, "Tabs/Boards");
+    EXPECT_TRUE(screen->boardsSelected);
+    EXPECT_FALSE(Showing(screen, kList + "RiderMara"));
+    Tap(screen, kList + "BoardAurora");
+    EXPECT_EQ(TextAt(screen, "Detail/DailyReward/Label"), "Day 7 Reward");
+}
+
+// Boards turn on the spot in the preview, as do riders whose model has no select clips.
+TEST_F(MenuCharacterSelectTest, PreviewModelTurns) {
+    MenuCharacterSelect* screen = OpenSeen();
+    Tap(screen, "Tabs/Boards");
+    ASSERT_NE(screen->characterObject, nullptr);
+    engine::Transform* spinner = screen->characterObject->transform().parent();
+    const glm::quat before = spinner->localRotation();
+    ScreenDriver::Frames(30);
+    const float turned = glm::degrees(glm::angle(glm::inverse(before) * spinner->localRotation()));
+    EXPECT_NEAR(turned, 30.0f, 2.0f) << "a degree a frame";
+}
+
+TEST_F(MenuCharacterSelectTest, GemBoardShortOpensTheGemPopupAndTheTabStaysAfterIt) {
+    MenuCharacterSelect* screen = OpenSeen();
+    PlayerData::SetGems(13);
+    Tap(screen, "Tabs/Boards");
+    Tap(screen, kList + "BoardNimbus");
+    EXPECT_EQ(TextAt(screen, "Detail/Buy/Price"), "15");
+    Tap(screen, "Detail/Buy");
+    ASSERT_EQ(Top(), menus().notEnoughCoinsGemsMenu);
+    EXPECT_FALSE(menus().notEnoughCoinsGemsMenu->needsCoins);
+    EXPECT_EQ(menus().notEnoughCoinsGemsMenu->currencyNeeded, 2);
+    Back();
+    ASSERT_EQ(Top(), screen);
+    EXPECT_TRUE(screen->boardsSelected);
+    EXPECT_EQ(screen->prevBoardSelected, 4);
+    EXPECT_EQ(TextAt(screen, "Detail/Name"), "Nimbus");
+
+    PlayerData::SetGems(15);
+    Tap(screen, "Detail/Buy");
+    EXPECT_EQ(PlayerData::Gems(), 0);
+    EXPECT_EQ(PlayerData::BikeSelected(), 4);
+    EXPECT_EQ(PlayerData::GliderSelected(), 8) << "Nimbus's glider";
+    EXPECT_EQ(TextAt(screen, "Detail/Equip/Label"), "Equipped");
+    EXPECT_TRUE(Showing(screen, kList + "BoardNimbus/Equipped"));
+}
+
+TEST_F(MenuCharacterSelectTest, AdvertsWatchedUnlockTheRiderAtTheLast) {
+    PlayerData::SetOnboardingSeenCharSelect(true);
+    LoadMenusWithAdverts();
+    menus().DisplayCharacterSelect();
+    MenuCharacterSelect* screen = menus().characterSelectMenu;
+    Tap(screen, kList + "RiderDex");
+    for (int watched = 1; watched <= 3; ++watched) {
+        Tap(screen, "Detail/Advert/Watch");
+        ASSERT_TRUE(ScreenDriver::FramesUntil(
+            [&] { return CharacterData::GetDataForID(2).VideoProgress() == watched || CharacterData::GetDataForID(2).IsUnlocked(); },
+            240));
+        ScreenDriver::Frames(2);
+    }
+    EXPECT_EQ(PlayerData::CharacterSelected(), 2);
+    EXPECT_EQ(TextAt(screen, "Detail/Equip/Label"), "Equipped");
+}
+
+TEST_F(MenuCharacterSelectTest, FirstVisitOverlayHoldsTheBackKeyAndItsBuyTakesTheFirstRider) {
+    LoadMenus();
+    menus().DisplayCharacterSelect();
+    MenuCharacterSelect* screen = menus().characterSelectMenu;
+    ASSERT_TRUE(Showing(screen, "Tutorial"));
+    EXPECT_TRUE(Showing(screen, "Tutorial/Boy"));
+    EXPECT_FALSE(Showing(screen, "Tutorial/Buy"));
+    Back();
+    EXPECT_EQ(Top(), screen);
+    Tap(screen, "Tutorial/Boy");
+    Tap(screen, "Tutorial/Buy");
+    EXPECT_FALSE(Showing(screen, "Tutorial"));
+    EXPECT_TRUE(CharacterData::GetDataForID(0).IsUnlocked());
+    EXPECT_EQ(PlayerData::CharacterSelected(), 0);
+
+    // The first way out leads to the treasure chain; once it has been seen, back to the menu.
+    Tap(screen, "Close");
+    ASSERT_EQ(Top(), menus().treasureChainMenu);
+    Back();
+    menus().DisplayCharacterSelect();
+    EXPECT_FALSE(Showing(screen, "Tutorial")) << "the overlay shows once";
+    Tap(screen, "Close");
+    EXPECT_EQ(Top(), menus().mainMenu2);
+    EXPECT_EQ(screen->characterObject, nullptr) << "the preview goes with the screen";
+}
+
+TEST_F(MenuCharacterSelectTest, DailyRewardPointerOpensTheCalendar) {
+    MenuCharacterSelect* screen = OpenSeen();
+    Tap(screen, kList + "RiderSol");
+    Tap(screen, "Detail/DailyReward");
+    EXPECT_EQ(Top(), menus().dailyRewardMenu);
+}

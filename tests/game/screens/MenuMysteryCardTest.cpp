@@ -1,0 +1,72 @@
+#include "engine/ui/RectTransform.h"
+#include "game/screens/MysteryCardLedger.h"
+#include "tests/game/screens/StoreScreenTest.h"
+
+namespace {
+class MenuMysteryCardTest : public StoreScreenTest {
+protected:
+    // The card screen dealt over the shop for today's free card.
+    MenuMysteryCard* OpenFreeCard() {
+        LoadMenus();
+        menus().DisplayShopMenu();
+        EXPECT_TRUE(driver.Tap(menus().shopMenu, "Header/FreeCard")) << driver.LastError();
+        return menus().mysteryCarMenu;
+    }
+    static glm::vec2 SlotAt(MenuMysteryCard* screen, int i) {
+        return engine::ui::RectTransform::of(*ScreenDriver::Control(screen, "Cards/Slot" + std::to_string(i)))
+            ->anchoredPosition();
+    }
+};
+}  // namespace
+
+TEST_F(MenuMysteryCardTest, DealtCardsWaitForTheDealAndTheScreenForThePrize) {
+    MenuMysteryCard* screen = OpenFreeCard();
+    ASSERT_EQ(Top(), screen);
+    EXPECT_EQ(MysteryCardLedger::CardsOwed(), 1);
+    Wait(0.5f);
+    ASSERT_TRUE(Showing(screen, "Cards/Slot0/Card"));
+    Tap(screen, "Cards/Slot0/Card");
+    EXPECT_EQ(MysteryCardLedger::CardsOwed(), 1) << "a tap during the deal picks nothing";
+    Back();
+    EXPECT_EQ(Top(), screen) << "no leaving before the prize";
+
+    Wait(0.8f);
+    ASSERT_TRUE(screen->canClick);
+    const glm::vec2 middle = SlotAt(screen, 1);
+    Tap(screen, "Cards/Slot2/Card");
+    EXPECT_EQ(MysteryCardLedger::CardsOwed(), 0) << "the prize is in the save at the pick";
+    EXPECT_EQ(TextAt(screen, "Prize").rfind("YOU WON\n", 0), 0u) << TextAt(screen, "Prize");
+    Tap(screen, "Cards/Slot1/Card");
+    EXPECT_EQ(MysteryCardLedger::CardsOwed(), 0);
+    Back();
+    Wait(0.5f);
+    EXPECT_EQ(Top(), screen) << "the prize shows for a second first";
+    const glm::vec2 moved = SlotAt(screen, 2);
+    EXPECT_NEAR(moved.x, middle.x, 0.5f) << "a side card moves to the middle";
+    EXPECT_NEAR(moved.y, middle.y, 0.5f);
+
+    Wait(0.6f);
+    ASSERT_TRUE(Showing(screen, "TapToContinue"));
+    Back();
+    Wait(0.4f);
+    EXPECT_EQ(Top(), menus().shopMenu);
+}
+
+TEST_F(MenuMysteryCardTest, MiddleCardStaysWhereItIs) {
+    MenuMysteryCard* screen = OpenFreeCard();
+    ASSERT_TRUE(ScreenDriver::FramesUntil([screen] { return screen->canClick; }, 120));
+    const glm::vec2 before = SlotAt(screen, 1);
+    Tap(screen, "Cards/Slot1/Card");
+    Wait(0.5f);
+    EXPECT_EQ(SlotAt(screen, 1), before);
+}
+
+// The run's mystery box shows the screen with no card paid for: the card owes itself, so a
+// kill before the pick still leaves it to be dealt.
+TEST_F(MenuMysteryCardTest, CardShownAtTheRunsEndIsOwedUntilPicked) {
+    LoadMenus();
+    menus().PushMenu(menus().mysteryCarMenu);
+    EXPECT_EQ(MysteryCardLedger::CardsOwed(), 1);
+    PickCardAndContinue(0);
+    EXPECT_EQ(MysteryCardLedger::CardsOwed(), 0);
+}

@@ -1,0 +1,80 @@
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/screens/TreasureChain.h"
+#include "tests/game/screens/StoreScreenTest.h"
+
+namespace {
+class MenuTreasureChainTest : public StoreScreenTest {};
+}  // namespace
+
+TEST_F(MenuTreasureChainTest, FirstStepTakenByTappingCreditedWhenThePanelClosesAndTheChainMovesOn) {
+    LoadMenus();
+    menus().DisplayTreasureChainMenu();
+    MenuTreasureChain* chain = menus().treasureChainMenu;
+    ASSERT_EQ(Top(), chain);
+    EXPECT_EQ(TextAt(chain, "Card/Timer"), "19d 13h");
+    EXPECT_EQ(TextAt(chain, "Card/Chain/Item0/StepBadge/Step"), "1");
+    EXPECT_TRUE(Showing(chain, "Card/Chain/Item2/Watch")) << "step 3 is an advert's";
+
+    Tap(chain, "Card/Chain/Item1/Free");
+    EXPECT_FALSE(Showing(chain, "Claim")) << "only the first card can be taken";
+    const int coins = PlayerData::Coins();
+    Tap(chain, "Card/Chain/Item0/Free");
+    ASSERT_TRUE(Showing(chain, "Claim"));
+    EXPECT_EQ(TextAt(chain, "Claim/Panel/Cells/Cell0/Amount"), "500");
+    EXPECT_EQ(PlayerData::Coins(), coins) << "nothing is credited until the panel closes";
+
+    Tap(chain, "Claim/Panel/Collect");
+    EXPECT_EQ(PlayerData::Coins(), coins + 500);
+    Back();
+    EXPECT_EQ(Top(), chain) << "the back key waits for the claim to finish";
+    Wait(2.6f);
+    EXPECT_FALSE(Showing(chain, "Claim"));
+    EXPECT_EQ(TextAt(chain, "Card/Chain/Item0/StepBadge/Step"), "2");
+    Back();
+    EXPECT_EQ(Top(), menus().mainMenu2);
+    EXPECT_TRUE(PlayerData::OnboardingSeenTreasureChain());
+}
+
+TEST_F(MenuTreasureChainTest, BackKeyWithThePanelOpenCreditsTheStepLikeItsButton) {
+    LoadMenus();
+    menus().DisplayTreasureChainMenu();
+    MenuTreasureChain* chain = menus().treasureChainMenu;
+    Tap(chain, "Card/Chain/Item0/Free");
+    const int coins = PlayerData::Coins();
+    Back();
+    EXPECT_EQ(PlayerData::Coins(), coins + 500);
+    EXPECT_EQ(TreasureChain::CurrentIndex(), 1);
+    EXPECT_EQ(Top(), chain);
+}
+
+// Watched to the end, the advert's step is marked in the save before its panel opens: a kill
+// then leaves the step open without another advert.
+TEST_F(MenuTreasureChainTest, AdvertStepOpensWhenTheAdvertPaysAndStaysOpened) {
+    engine::PlayerPrefs::setInt(TreasureChain::IndexKey, 2);
+    LoadMenusWithAdverts();
+    menus().DisplayTreasureChainMenu();
+    MenuTreasureChain* chain = menus().treasureChainMenu;
+    ASSERT_TRUE(Showing(chain, "Card/Chain/Item0/Watch"));
+    Tap(chain, "Card/Chain/Item0/Watch");
+    ASSERT_TRUE(ScreenDriver::FramesUntil([chain] { return Showing(chain, "Claim"); }, 240));
+    EXPECT_TRUE(TreasureChain::CurrentStepOpened());
+    const int gems = PlayerData::Gems();
+    Tap(chain, "Claim/Panel/Collect");
+    EXPECT_EQ(PlayerData::Gems(), gems + 1);
+    EXPECT_FALSE(TreasureChain::CurrentStepOpened());
+}
+
+TEST_F(MenuTreasureChainTest, ScreenClosesItselfWhenThePeriodRunsOut) {
+    engine::PlayerPrefs::setString(TreasureChain::EndDateKey, GameClock::TicksText(DateTime(2026, 12, 29, 11, 40, 0)));
+    engine::PlayerPrefs::setInt(TreasureChain::HeaderKey, 2);
+    LoadMenus();
+    menus().DisplayTreasureChainMenu();
+    MenuTreasureChain* chain = menus().treasureChainMenu;
+    EXPECT_EQ(TextAt(chain, "Card/Timer"), "45m 0s");
+    GameClock::SetNow(DateTime(2026, 12, 29, 11, 40, 0));
+    Wait(1.2f);
+    EXPECT_EQ(Top(), menus().mainMenu2) << "closed once the time ran out";
+    GameClock::SetNow(DateTime(2026, 12, 29, 11, 40, 1));
+    menus().DisplayTreasureChainMenu();
+    EXPECT_EQ(TreasureChain::CurrentHeaderIndex(), 0) << "the next show starts the next period";
+}
