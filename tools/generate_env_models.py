@@ -584,7 +584,8 @@ def back_plane(seed=81):
     hazy skyline standing on it, unlit so the fog blends it into the sky it hides."""
     rng = random.Random(seed)
     haze = ["#A9C7DC", "#B6D0E2", "#9FBFD6"]
-    parts = [box("Sky", (0, 60, 0), (900, 160, 0.5), "#CFE9F7", unlit=True)]
+    # Only the band low over the road's end: above it the sky itself shows.
+    parts = [box("Sky", (0, -6, 0), (900, 28, 0.5), "#CFE9F7", unlit=True)]
     x = -300.0
     i = 0
     while x < 300.0:

@@ -878,10 +878,13 @@ def board_helmet():
 
 # --- super boost and scene effects ---------------------------------------------------------
 # The helicopter's root is put at the rider's root on every step of the carry, so the craft is
-# built above it: the rope hangs down to the rider's raised hands.
+# built above and ahead of it, low enough for the follow camera to see it, and the rope slants
+# back down to the rider's raised hands.
 HELI_BODY = "#D7263D"
+HELI_CRAFT = (0, -2.6, 4.5)
+HELI_GRIP = (0, 1.72, 0.3)  # the rider's hands, in the root's space
 HELI_REST = {
-    "Craft": ((0, 0, 0), (0, 0, 0)),
+    "Craft": (HELI_CRAFT, (0, 0, 0)),
     "Craft/Rotor": ((0, 6.05, 0.1), (0, 0, 0)),
     "Craft/TailRotor": ((0.22, 5.55, -3.45), (0, 0, 0)),
 }
@@ -924,9 +927,14 @@ def helicopter():
         box("StrutRF", (0.55, 4.3, 0.9), (0.06, 0.4, 0.06), DARK, rot=(0, 0, 20)),
         box("StrutLB", (-0.55, 4.3, -0.3), (0.06, 0.4, 0.06), DARK, rot=(0, 0, -20)),
         box("StrutRB", (0.55, 4.3, -0.3), (0.06, 0.4, 0.06), DARK, rot=(0, 0, 20)),
-        cylinder("Rope", (0, 3.0, 0.3), 0.03, 2.6, rope, segments=6),
-        box("Grip", (0, 1.72, 0.3), (0.6, 0.06, 0.06), DARK),
     ]
+    # The rope from the grip up to the cabin's belly, in the craft's space.
+    grip = tuple(g - c for g, c in zip(HELI_GRIP, HELI_CRAFT))
+    belly = (0, 4.2, 0.3)
+    dy, dz = belly[1] - grip[1], belly[2] - grip[2]
+    body += [cylinder("Rope", (0, (grip[1] + belly[1]) / 2, (grip[2] + belly[2]) / 2), 0.03, math.hypot(dy, dz), rope,
+                      rot=(math.degrees(math.atan2(dz, dy)), 0, 0), segments=6),
+             box("Grip", grip, (0.6, 0.06, 0.06), DARK)]
     rotor = obj("Rotor", HELI_REST["Craft/Rotor"][0], children=[
         box("BladeA", (0, 0.08, 0), (5.2, 0.04, 0.26), DARK),
         box("BladeB", (0, 0.08, 0), (0.26, 0.04, 5.2), DARK),
