@@ -4,6 +4,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Screen.h"
@@ -132,7 +133,10 @@ engine::Routine UIBurstParticles::IPlay() {
     float clock = 0.0f;
     const float screenWidth = float(engine::Screen::width());
     Transform* start = startPoint();
-    if (!start) co_return;  // the template lacks its start point: nothing to burst from
+    if (!start) {
+        engine::Log::error("UIBurstParticles: '" + gameObject().name() + "' has no start point to burst from");
+        co_return;
+    }
     const glm::vec3 s = start->position();
     Transform* endTransform = endPoint();
     const glm::vec3 endAtStart = endTransform ? endTransform->position() : glm::vec3(0.0f);

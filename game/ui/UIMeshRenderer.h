@@ -77,7 +77,10 @@ public:
     static std::shared_ptr<engine::Material> DefaultMaterial();
 
 protected:
-    void start() override { Configure(); }
+    // Show configures at once; a renderer set up by hand configures when it starts.
+    void start() override {
+        if (!configured_) Configure();
+    }
     void lateUpdate() override { Bake(); }
     void onDestroy() override;
 

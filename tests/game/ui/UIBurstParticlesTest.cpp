@@ -6,6 +6,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
@@ -201,6 +202,18 @@ TEST_F(BurstParticles, SwitchingOffMidBurstRemovesEverythingWithoutTheEndEvent) 
     GameObject::destroyImmediate(&gone->gameObject());
     frames(200);
     EXPECT_EQ(finished, 0);
+}
+
+TEST_F(BurstParticles, AnEffectWithoutItsStartPointSaysSoAndMakesNothing) {
+    CaptureSink log;
+    Log::addSink(&log);
+    UIBurstParticles* fx = effect(true, 4);
+    fx->setStartPoint(nullptr);
+    fx->Play();
+    frames(5);
+    Log::removeSink(&log);
+    EXPECT_TRUE(log.contains("'Burst' has no start point"));
+    EXPECT_EQ(fx->transform().childCount(), 0u);
 }
 
 TEST_F(BurstParticles, RealTimeBurstsRunWhileTheGameIsPaused) {
