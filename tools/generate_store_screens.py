@@ -210,18 +210,19 @@ def treasure_chain():
 # --- daily reward -----------------------------------------------------------------------
 
 def day_cell(i):
-    if i < 6:
+    last = i == 6  # the week's prize: a wide cell, picture beside its name
+    if not last:
         col, row = i % 3, i // 3
         pos, size = ((col - 1) * 180, 170 - row * 210), (168, 196)
     else:
         pos, size = (0, -225), (528, 130)
+    ink = INK if last else WHITE
     return node("Day%d" % i, rect(pos, size), children=[
-        node("Back", rect(stretch=0), image("#1B6CA8" if i < 6 else ACCENT, raycast=False)),
-        label("DayText", "Day %d" % (i + 1), (0, size[1] / 2 - 26), (size[0] - 10, 40), size=24, bold=True,
-              color=WHITE if i < 6 else INK),
-        icon("Icon", (0, -6), (72, 72)),
-        label("Amount", "", (0, -size[1] / 2 + 26), (size[0] - 10, 36), size=22, bold=True,
-              color=WHITE if i < 6 else INK),
+        node("Back", rect(stretch=0), image(ACCENT if last else "#1B6CA8", raycast=False)),
+        label("DayText", "Day %d" % (i + 1), (0, size[1] / 2 - 26), (size[0] - 10, 40), size=24, bold=True, color=ink),
+        icon("Icon", (-120, -16) if last else (0, -6), (72, 72)),
+        label("Amount", "", (40, -16) if last else (0, -size[1] / 2 + 26), (220 if last else size[0] - 10, 36),
+              size=26 if last else 22, bold=True, color=ink),
         node("Claimed", rect(stretch=0), image("#1D2D44B3", raycast=False), active=False,
              children=[label("Mark", "CLAIMED", (0, 0), (size[0] - 10, 40), size=24, bold=True, color=POSITIVE)]),
     ])

@@ -24,7 +24,7 @@ Look lookOf(StoreIcons::Kind kind) {
     switch (kind) {
         case K::Coins: return {"UI/Sprites/coin", rgb(0xFFFFFF), ""};
         case K::Gems: return {"UI/Sprites/gem", rgb(0xFFFFFF), ""};
-        case K::SuperBoost: return {"UI/Sprites/disc", rgb(0x1B6CA8), "\u00BB"};
+        case K::SuperBoost: return {"UI/Sprites/disc", rgb(0x33A1FD), "\u00BB"};
         case K::BonusBlast: return {"UI/Sprites/disc", rgb(0xF26419), "!"};
         case K::Hoverboard: return {"UI/Sprites/disc", rgb(0x3A86FF), "="};
         case K::Magnet: return {"UI/Sprites/disc", rgb(0xE63946), "U"};
