@@ -118,6 +118,8 @@ Status SGCatalogue::Load() {
     const fs::path folder = Folder();
     const fs::path tilesPath = folder / std::string(LevelDataSource::kEditorTilesFile);
     const fs::path segmentsPath = folder / std::string(LevelDataSource::kEditorSegmentsFile);
+    // The coin settings shape every coin set read below, and hold with or without a level.
+    if (Status s = SGCoinSettings::Load(folder); !s) engine::Log::error("SGMain: coin settings: " + s.error());
     const bool haveTiles = KTFile::Exists(tilesPath);
     const bool haveSegments = KTFile::Exists(segmentsPath);
     if (!haveTiles && !haveSegments) {
@@ -131,8 +133,6 @@ Status SGCatalogue::Load() {
         return RefuseSaving(missing.string() + " is missing (" + present.string() +
                             " is there); nothing was loaded and saving is refused so that file is not overwritten");
     }
-
-    if (Status s = SGCoinSettings::Load(folder); !s) engine::Log::error("SGMain: coin settings: " + s.error());
 
     auto tilesText = KTFile::ReadAllText(tilesPath);
     if (!tilesText) return RefuseSaving(tilesText.error());
@@ -314,12 +314,6 @@ engine::Result<SGTileData::Ref> SGCatalogue::CreateNewTile(const std::string& na
     const SGTileData::Ref tile = masterTiles.back();
     Save();
     return tile;
-}
-
-engine::Result<SGTileInstance*> SGCatalogue::CreateNewTileInSegment(SGSegmentInstance& segment, const std::string& name) {
-    auto tile = CreateNewTile(name);
-    if (!tile) return engine::Result<SGTileInstance*>::failure(tile.error());
-    return segment.AddTileToSegment(std::make_unique<SGTileInstance>(*tile), true);
 }
 
 Status SGCatalogue::OnRename(std::string_view oldName, const std::string& newName, bool isTile) {

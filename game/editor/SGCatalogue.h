@@ -64,8 +64,6 @@ public:
     // the log; the new object stays). A bad name creates nothing.
     engine::Result<SGSegmentInstance*> CreateNewSegment(const std::string& name);
     engine::Result<SGTileData::Ref> CreateNewTile(const std::string& name);
-    // A new tile of that name in a new view at the end of the segment.
-    engine::Result<SGTileInstance*> CreateNewTileInSegment(SGSegmentInstance& segment, const std::string& name);
     // A tile's new name is saved at once and marks every segment holding it dirty; a
     // segment's new name waits for the next save.
     engine::Status OnRename(std::string_view oldName, const std::string& newName, bool isTile);

@@ -194,6 +194,7 @@ private:
     bool GuiHasMouse() const;
     static bool ConsumeOpenLogsRequest();
     void UpdatePolyBudgets();
+    void NoteCatalogueSave();
     std::vector<std::string> CheckWithTheGamesLoaders() const;
 
     glm::ivec2 screenPixels_{0};

@@ -11,6 +11,7 @@
 #include "game/editor/SGMain.h"
 #include "game/editor/SGSegmentInstance.h"
 #include "game/editor/SGSettings.h"
+#include "game/editor/SGTextBuffer.h"
 #include "game/editor/SGTileInstance.h"
 #include "game/editor/SGUtility.h"
 #include "game/track/HXSegmentManager.h"
@@ -46,6 +47,15 @@ engine::Status SGMain::Save() {
     return status;
 }
 
+void SGMain::NoteCatalogueSave() {
+    // Creating and renaming a tile save the whole catalogue: all is saved, or nothing new.
+    if (catalogue->LastSaveFailed()) {
+        MarkUnsavedChanges();
+    } else {
+        ClearUnsavedChanges();
+    }
+}
+
 void SGMain::ShowLevelProblems(std::string title, std::vector<std::string> problems) {
     levelProblemsTitle = std::move(title);
     levelProblems = std::move(problems);
@@ -60,7 +70,7 @@ SGSegmentInstance* SGMain::CreateNewSegment(const std::string& name) {
         ShowLevelProblems("Cannot create the segment", {segment.error()});
         return nullptr;
     }
-    if (catalogue->SavingRefused() || catalogue->LastSaveFailed()) MarkUnsavedChanges();
+    NoteCatalogueSave();
     return *segment;
 }
 
@@ -74,7 +84,7 @@ std::unique_ptr<SGTileInstance> SGMain::CreateNewTile(const std::string& name) {
         ShowLevelProblems("Cannot create the tile", {tile.error()});
         return nullptr;
     }
-    if (catalogue->SavingRefused() || catalogue->LastSaveFailed()) MarkUnsavedChanges();
+    NoteCatalogueSave();
     return std::make_unique<SGTileInstance>(*tile);
 }
 
@@ -152,8 +162,12 @@ void SGMain::OnRename(const std::string& oldName, const std::string& newName, bo
         ShowLevelProblems("Cannot rename", {s.error()});
         return;
     }
-    // A segment's new name waits for the next save.
-    if (!isTile || catalogue->LastSaveFailed()) MarkUnsavedChanges();
+    // A tile's new name is saved at once; a segment's waits for the next save.
+    if (isTile) {
+        NoteCatalogueSave();
+    } else {
+        MarkUnsavedChanges();
+    }
 }
 
 void SGMain::OnDelete(const std::string& name, bool isTile) {
@@ -264,13 +278,15 @@ void SGMain::DrawPolyCountWarning() {
         if (segment->MaxPolyCount() <= SGSettings::PolyCountWarning) continue;
         if (!polyWarning) {
             ImGui::PushStyleColor(ImGuiCol_Text, IM_COL32(255, 255, 255, 255));
-            SGUtility::Label("####### Poly counts high on following segments ####### ");
+            static const std::string kHeader = "####### Poly counts high on following segments ####### ";
+            SGUtility::Label(kHeader);
             ImGui::PopStyleColor();
         }
         polyWarning = true;
         const bool error = segment->MaxPolyCount() > SGSettings::PolyCountError;
         ImGui::PushStyleColor(ImGuiCol_Text, error ? IM_COL32(255, 0, 0, 255) : IM_COL32(255, 235, 4, 255));
-        SGUtility::Label("'" + segment->Name() + "' Sequential Poly Count: " + std::to_string(segment->MaxPolyCount()));
+        static SGTextBuffer line;
+        SGUtility::Label(line.Clear().Add("'").Add(segment->Name()).Add("' Sequential Poly Count: ").Add(segment->MaxPolyCount()).str());
         ImGui::PopStyleColor();
     }
 }

@@ -13,6 +13,7 @@
 #include "game/editor/SGJSONParsing.h"
 #include "game/editor/SGMain.h"
 #include "game/editor/SGSettings.h"
+#include "game/editor/SGTextBuffer.h"
 #include "game/editor/SGUtility.h"
 
 engine::ui::Rect SGSegmentInstance::m_InspectorWindowRect{{0, 0}, {float(SGSettings::InspectorWidth), 668}};
@@ -214,10 +215,12 @@ void SGSegmentInstance::_DrawGUIInHierarchy(int level) {
     const float button = SGUtility::GuiToPixels(20);
     if (ImGui::Button(_Expanded ? "-" : "+", ImVec2(button, button))) _Expanded = !_Expanded;
     ImGui::SameLine();
+    static SGTextBuffer name;
+    name.Clear().Add(m_Name).Add(m_IsEditorDevVersion ? " [DEV]" : "");
     if (_Selected) {
-        SGUtility::Label(_GetHeirarchyName(), SGSettings::LabelSelectedStyle());
+        SGUtility::Label(name.str(), SGSettings::LabelSelectedStyle());
     } else {
-        SGUtility::Label(_GetHeirarchyName());
+        SGUtility::Label(name.str());
     }
     SGUtility::CheckLastGUIObjectMouseDown([this] { _OnClickedInHeirarchy(); });
     ImGui::PopID();
@@ -259,14 +262,18 @@ void SGSegmentInstance::DrawSpawnField(const char* label, float value, std::stri
 }
 
 bool SGSegmentInstance::_DrawInspectorWindow() {
-    _DrawInspectorHeader("Segment Inspector");
+    // Texts past the short-string room made once, not every frame.
+    static const std::string kTitle = "Segment Inspector";
+    static const std::string kEditorUseOnly = "Editor Use Only:";
+    _DrawInspectorHeader(kTitle);
     const engine::ui::Rect rect = m_InspectorWindowRect;
     // One inspector is drawn at a time: its controls need no id of the object's own.
     if (SGUtility::BeginArea("##SegmentInspector", rect, SGUtility::Area::ScrollingBox)) {
         auto space = [](float units) { ImGui::Dummy(ImVec2(1, SGUtility::GuiToPixels(units))); };
         SGUtility::Label(m_Name);
         ImGui::SameLine();
-        SGUtility::Label("Polys: " + std::to_string(GetMaxPolys(SGSettings::NumTilesToCheckForLimits)));
+        static SGTextBuffer line;
+        SGUtility::Label(line.Clear().Add("Polys: ").Add(GetMaxPolys(SGSettings::NumTilesToCheckForLimits)).str());
         ImGui::SameLine();
         ImGui::BeginDisabled(!SGDialogRequests::OpenRename);
         if (ImGui::Button("Rename")) {
@@ -278,7 +285,7 @@ bool SGSegmentInstance::_DrawInspectorWindow() {
         ImGui::EndDisabled();
         space(16);
         for (int i = 0; i < int(m_Tiles.size()); ++i)
-            SGUtility::Label("Poly Count (" + std::to_string(i) + "): " + std::to_string(GetPolysAtTileIndex(i)));
+            SGUtility::Label(line.Clear().Add("Poly Count (").Add(i).Add("): ").Add(GetPolysAtTileIndex(i)).str());
         space(16);
         SGUtility::Label("Type:");
         ImGui::SameLine();
@@ -322,7 +329,7 @@ bool SGSegmentInstance::_DrawInspectorWindow() {
                 if (segment && SGMain::instance) SGMain::instance->RemoveFromWorkspace(segment);
             });
         }
-        SGUtility::Label("Editor Use Only:");
+        SGUtility::Label(kEditorUseOnly);
         ImGui::SameLine();
         bool dev = m_IsEditorDevVersion;
         if (ImGui::Checkbox("##EditorDev", &dev)) {

@@ -15,6 +15,7 @@
 #include "game/editor/SGMaterialManager.h"
 #include "game/editor/SGSegmentInstance.h"
 #include "game/editor/SGSettings.h"
+#include "game/editor/SGTextBuffer.h"
 #include "game/editor/SGUtility.h"
 #include "engine/input/Input.h"
 
@@ -252,7 +253,8 @@ bool SGTileInstance::_DrawInspectorWindow() {
         auto space = [](float units) { ImGui::Dummy(ImVec2(1, SGUtility::GuiToPixels(units))); };
         SGUtility::Label(data->Name);
         ImGui::SameLine();
-        SGUtility::Label("Polys: " + std::to_string(_GetPolyCountIncludingChildren()));
+        static SGTextBuffer line;
+        SGUtility::Label(line.Clear().Add("Polys: ").Add(_GetPolyCountIncludingChildren()).str());
         ImGui::SameLine();
         ImGui::BeginDisabled(!SGDialogRequests::OpenRename);
         if (ImGui::Button("Rename")) {
@@ -263,7 +265,7 @@ bool SGTileInstance::_DrawInspectorWindow() {
         }
         ImGui::EndDisabled();
         space(16);
-        for (const auto& [name, count] : polyCounts) SGUtility::Label(name + ": " + std::to_string(count));
+        for (const auto& [name, count] : polyCounts) SGUtility::Label(line.Clear().Add(name).Add(": ").Add(count).str());
         space(16);
         SGUtility::Label("Type:");
         ImGui::SameLine();

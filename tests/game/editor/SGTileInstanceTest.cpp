@@ -49,6 +49,8 @@ TEST_F(SGTileInstanceTest, ViewsOfOneTileStayInStepAndOnlyTheShiftedPressSelects
     ASSERT_EQ(editor->workspaceTileViews.size(), 1u);
     SGTileInstance& shown = *editor->workspaceTileViews[0];
     SGTileInstance& inSegment = *segment->Tiles()[0];
+    // A tile made inside a segment is saved before the segment holds it.
+    EXPECT_TRUE(editor->HasUnsavedChanges());
 
     script.keyDown(KeyCode::LeftShift, 0);
     press("##TileInspector", "+ Obstacle", {"+ Powerup"});
@@ -65,6 +67,9 @@ TEST_F(SGTileInstanceTest, ViewsOfOneTileStayInStepAndOnlyTheShiftedPressSelects
     EXPECT_EQ(child->placedAt, glm::vec3(0.0f));
     EXPECT_EQ(editor->catalogue->GetTileByName("Corner")->Obstacles.size(), 1u);
     EXPECT_TRUE(editor->HasUnsavedChanges());
+    press("##Toolbox", "Save");
+    EXPECT_FALSE(editor->HasUnsavedChanges());
+    EXPECT_NE(std::filesystem::file_size(folder / "ServerData_Tiles.json"), 0u);
 }
 
 TEST_F(SGTileInstanceTest, PolyTotalGrowsAtOnceTheCoinsLineWithTheNextPlacing) {
