@@ -56,8 +56,10 @@ TEST_F(BoostHelicopterTest, FliesInCarriesSeventeenSecondsAndLetsGo) {
     const int carry = framesUntil(PlayerState::Running, 1200);
     EXPECT_NEAR(carry, 17 * 60, 3);
     EXPECT_FLOAT_EQ(GameData::HelicopterMod, 1.0f);
+    // The boost track goes on for 1.5 s after the release.
+    for (int i = 0; i < 86; ++i) frame();
     EXPECT_TRUE(GameData::SpawnBoostTiles);
-    for (int i = 0; i < 95; ++i) frame();
+    for (int i = 0; i < 8; ++i) frame();
     EXPECT_FALSE(GameData::SpawnBoostTiles);
     // Flying off ahead, and the state is no longer touched.
     const float z = heli->HelicopterTransform->position().z;

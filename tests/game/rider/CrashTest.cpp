@@ -182,6 +182,56 @@ TEST_F(CrashTest, SecondContactInTheSameFrameStartsNoSecondDeath) {
     EXPECT_EQ(GameData::SavedNumberOfRuns, 1);
 }
 
+TEST_F(CrashTest, SecondContactStartsNoSecondDeathWhileTheOfferWaitsForItsAnswer) {
+    // A revive screen that waits for the player, as the real one does.
+    struct WaitingMenus : RecordingRunMenus {
+        ResurrectionAnswer* waiting = nullptr;
+        void OpenResurrectionMenu(ResurrectionAnswer& rider) override {
+            ++offersOpened;
+            waiting = &rider;
+        }
+    } waiting;
+    RunMenus::Set(&waiting);
+    Frames(5, 1.0f / 60.0f);
+    const int distance = GameData::DistanceThisRun + static_cast<int>(GameData::PlayerTimer * GameConstants::DistancePerTile);
+    engine::GameObject* bus = Obstacle(100.0f, 2.0f);
+    rider->CheckFrontRayTran(bus->transform().child(0), true, true);
+    rider->CheckFrontRayTran(bus->transform().child(0), true, true);
+    Frames(400, 1.0f / 60.0f);
+    EXPECT_EQ(waiting.offersOpened, 1) << "one crash, one offer";
+    EXPECT_EQ(GameData::DistanceThisRun, distance) << "the cell's distance counted once";
+    ASSERT_NE(waiting.waiting, nullptr);
+    waiting.waiting->SendToDeathMenu();
+    Frames(5, 1.0f / 60.0f);
+    EXPECT_EQ(GameData::GameState, GameState::Death);
+    EXPECT_EQ(GameData::SavedNumberOfRuns, 1);
+    RunMenus::Set(&menus);
+}
+
+TEST_F(CrashTest, TheRocketsLandingAddsExactlyATenthOfTheScore) {
+    GameData::ShouldDeathRocket = true;
+    GameData::ScoreThisRun = 1.0e6f;  // the ride's own points are lost beside it
+    rider->KillPlayer(false, nullptr, false);
+    ASSERT_EQ(rider->CurrentState(), PlayerState::DeathRocket);
+    float before = GameData::ScoreThisRun;
+    for (int i = 0; i < 2000 && rider->CurrentState() != PlayerState::Dead; ++i) {
+        before = GameData::ScoreThisRun;
+        Frame(1.0f / 60.0f);
+    }
+    ASSERT_EQ(rider->CurrentState(), PlayerState::Dead);
+    EXPECT_NEAR(GameData::ScoreThisRun / before, 1.1, 1e-4);
+}
+
+TEST_F(CrashTest, ASavedCrashEndsTheFlightAndBoostStretchesOfTrack) {
+    GameData::IsResurrectionActive = true;
+    GameData::SpawnBoostTiles = GameData::SpawnFlightTiles = GameData::SpawnFlightTiles2 = true;
+    rider->KillPlayer(false, nullptr, false);
+    ASSERT_GE(FramesUntil([&] { return rider->CurrentState() == PlayerState::Running; }, 300), 0);
+    EXPECT_FALSE(GameData::SpawnBoostTiles);
+    EXPECT_FALSE(GameData::SpawnFlightTiles);
+    EXPECT_FALSE(GameData::SpawnFlightTiles2);
+}
+
 TEST_F(CrashTest, MagnetPullsTwentyUnitsASecondAtAnyFrameRate) {
     for (float dt : {1.0f / 60.0f, 1.0f / 30.0f}) {
         GameData::inCutscene = true;  // the rider holds still, so only the coin moves
