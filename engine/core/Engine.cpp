@@ -72,6 +72,7 @@ void Engine::reset() {
     e.systems_.clear();
     e.inFrame_ = false;
     e.quitRequested_ = false;
+    e.quitGuard_ = nullptr;
     e.componentsDirty_ = false;
     Time::reset();
     Random::reset();
@@ -374,6 +375,11 @@ void Engine::notifyFocus(bool hasFocus) {
     }
     // A phone may kill a backgrounded game without warning: what was played must be on disk.
     if (!hasFocus) PlayerPrefs::save();
+}
+
+void Engine::requestQuit() {
+    if (quitGuard_ && !quitGuard_()) return;
+    quit();
 }
 
 void Engine::quit() {

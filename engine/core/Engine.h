@@ -13,6 +13,7 @@
 //   9. systems' afterLateUpdate (collision sync, particles, audio, drawing)
 //  10. end of frame: destroyed objects are freed, a requested scene load happens
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -46,6 +47,11 @@ public:
     // An orderly quit: components hear onApplicationQuit, preferences are saved.
     void quit();
     bool quitRequested() const { return quitRequested_; }
+    // The user asked to quit (the window's close button). A guard may hold the quit back and
+    // ask first (the level editor with unsaved work); it answers true to let it go ahead.
+    // Without a guard this is quit().
+    void requestQuit();
+    void setQuitGuard(std::function<bool()> guard) { quitGuard_ = std::move(guard); }
 
     RoutineScheduler& routines() { return routines_; }
     size_t objectCount() const { return objects_.size(); }
@@ -113,6 +119,7 @@ private:
     uint64_t nextId_ = 1;
     bool inFrame_ = false;
     bool quitRequested_ = false;
+    std::function<bool()> quitGuard_;
     bool componentsDirty_ = false;
 };
 

@@ -15,7 +15,7 @@ void InputSystem::beginFrame() {
         switch (e.type) {
             case InputEvent::Type::FocusGained: Engine::get().notifyFocus(true); break;
             case InputEvent::Type::FocusLost: Engine::get().notifyFocus(false); break;
-            case InputEvent::Type::Quit: Engine::get().quit(); break;
+            case InputEvent::Type::Quit: Engine::get().requestQuit(); break;
             case InputEvent::Type::Resize: Screen::setSize(int(e.position.x), int(e.position.y)); break;
             default: break;
         }

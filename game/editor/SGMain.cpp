@@ -126,9 +126,12 @@ void SGMain::start() {
     Segwright::BaseWindow::ReportRefreshRequired();
     engine::gui::GuiSystem::get().addDrawer(this);
     engine::DebugLinePass::get().addDrawer(this);
+    // Closing the window is quitting too: with unsaved work it asks, like Escape.
+    engine::Engine::get().setQuitGuard([this] { return !AskBeforeQuitting(); });
 }
 
 void SGMain::onDestroy() {
+    engine::Engine::get().setQuitGuard(nullptr);
     engine::gui::GuiSystem::get().removeDrawer(this);
     engine::DebugLinePass::get().removeDrawer(this);
     if (instance == this) instance = nullptr;
@@ -210,11 +213,13 @@ void SGMain::UpdateGrid(float dt) {
 void SGMain::HandleEscape() {
     if (GuiHasKeyboard() || !Input::getKeyDown(KeyCode::Escape)) return;
     if (IsQuitQuestionOpen()) return;
-    if (unsavedChanges_) {
-        quitQuestionWanted_ = true;
-        return;
-    }
-    engine::Engine::get().quit();
+    if (!AskBeforeQuitting()) engine::Engine::get().quit();
+}
+
+bool SGMain::AskBeforeQuitting() {
+    if (!unsavedChanges_) return false;
+    if (!IsQuitQuestionOpen()) quitQuestionWanted_ = true;
+    return true;
 }
 
 void SGMain::OnScreenSizeChanged() {

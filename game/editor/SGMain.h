@@ -17,7 +17,7 @@
 //   5. each selected object's _Update (its editing keys)
 //   6. grid and test-speed keys
 //   7. relayout when the screen size changed
-//   8. Escape: quit, after asking when there are unsaved changes
+//   8. Escape: quit, after asking when there are unsaved changes (closing the window asks too)
 // Every key binding, the wheel, the drags and the picking stand aside while the GUI has the
 // keyboard (a text field is being typed in) or the mouse (it is over or dragging a panel).
 // The GUI pass runs after the late updates (engine::gui::GuiSystem); what its buttons change
@@ -188,6 +188,8 @@ private:
     void RunPendingGUIOperations();
     void LayoutWorkspace();
     void HandleEscape();
+    // With unsaved work: the question is (or stays) up and true comes back; else false.
+    bool AskBeforeQuitting();
     void DrawQuitQuestion();
     glm::vec3 SelectionGoal(bool& any) const;
     bool GuiHasKeyboard() const;

@@ -245,6 +245,20 @@ TEST_F(SGMainTest, EscapeQuitsAtOnceWithNothingUnsaved) {
     EXPECT_TRUE(engine::Engine::get().quitRequested());
 }
 
+TEST_F(SGMainTest, ClosingTheWindowWithUnsavedChangesAsksFirst) {
+    engine::InputEvent close;
+    close.type = engine::InputEvent::Type::Quit;
+    editor->MarkUnsavedChanges();
+    script.at(0, close);
+    frames(2);
+    EXPECT_FALSE(engine::Engine::get().quitRequested());
+    EXPECT_TRUE(editor->IsQuitQuestionOpen());
+    editor->ClearUnsavedChanges();  // saved meanwhile
+    script.at(0, close);
+    frames(2);
+    EXPECT_TRUE(engine::Engine::get().quitRequested());
+}
+
 TEST_F(SGMainTest, EscapeWithUnsavedChangesAsksFirst) {
     struct Case {
         const char* answer;
