@@ -1,5 +1,5 @@
-// One frame of the level editor with the built-in level's catalogue loaded beside it and the
-// log window open on 5000 captured lines: the controller's frame update (queue, camera keys,
+// One frame of the level editor with the built-in level as its catalogue (loaded from the
+// editor's two files at the scene's start) and the log window open on 5000 captured lines: the controller's frame update (queue, camera keys,
 // picking, the selection's editing) and its whole GUI pass through Dear ImGui, the mouse
 // sweeping over the 3D view and the panels. Drawing is excluded (the null renderer; ImGui
 // builds its lists but nothing uploads them). Reports the heap allocations per frame once
@@ -51,6 +51,8 @@ std::filesystem::path BuiltInLevelFolder() {
 
 void BM_EditorFrame(benchmark::State& state) {
     engine::Log::setConsoleLevel(engine::LogLevel::Error);
+    const std::filesystem::path folder = BuiltInLevelFolder();
+    LevelDataSource::SetStreamingAssetsFolder(folder);
     engine::Screen::setSize(EditorScene::kWindowWidth, EditorScene::kWindowHeight);
     engine::ScriptedInput script;
     engine::InputSystem input(&script);
@@ -65,10 +67,13 @@ void BM_EditorFrame(benchmark::State& state) {
         state.SkipWithError("no editor scene");
         return;
     }
-    const std::filesystem::path folder = BuiltInLevelFolder();
-    SGCatalogue catalogue;
-    catalogue.SetFolder(folder);
-    if (!catalogue.Load()) state.SkipWithError("the built-in level did not load");
+    e.step(1.0f / 60);
+    SGMain* editor = SGMain::instance;
+    if (!editor || editor->catalogue->masterSegments.empty()) {
+        state.SkipWithError("the editor did not load the built-in level");
+        return;
+    }
+    const SGCatalogue& catalogue = *editor->catalogue;
     for (int i = 0; i < 5000; ++i) engine::Log::info("bench line " + std::to_string(i));
     e.step(1.0f / 60);
     Segwright::BaseWindow::GetWindow<Segwright::DebugLogWindow>()->Open();
@@ -102,6 +107,7 @@ void BM_EditorFrame(benchmark::State& state) {
     Segwright::BaseWindow::DestroyAllWindows();
     SGMain::Reset();
     SGCoinSettings::Reset();
+    LevelDataSource::Reset();
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_EditorFrame)->Unit(benchmark::kMicrosecond);
