@@ -199,3 +199,20 @@ TEST_F(RiderRules, TheCameraLeansIntoTheLaneAndTheShadowGrowsWithHeight) {
     EXPECT_NEAR(rider->playerShadowTransform->localScale().x, scale.x * (h + 1.0f), 0.05f * scale.x);
     EXPECT_NEAR(rider->playerShadowTransform->position().y, 0.01f, 1e-3f);
 }
+
+TEST_F(RiderRules, TheShippedSpeedLinesShowOnADownhillOnly) {
+    BuildStreet({T::Run, T::Hill_Down, T::Run, T::Run});
+    rider->HillSpeedParticlesObject = engine::Resources::loadTemplate(RiderScene::kHillSpeedLinesTemplate);
+    StartRun();
+    Frames(3, kDt);
+    engine::GameObject* lines = rider->hillSpeedParticlesObject;
+    ASSERT_NE(lines, nullptr);
+    EXPECT_FALSE(lines->activeSelf());
+    for (int i = 0; i < 600 && GameData::PlayerCurrentCell != cells[1]; ++i) Frame(kDt);
+    Frames(3, kDt);
+    ASSERT_EQ(rider->CurrentState(), PlayerState::OnHill);
+    EXPECT_TRUE(lines->activeInHierarchy()) << "no streaks down the hill";
+    for (int i = 0; i < 600 && GameData::PlayerCurrentCell != cells[2]; ++i) Frame(kDt);
+    Frames(3, kDt);
+    EXPECT_FALSE(lines->activeSelf());
+}
