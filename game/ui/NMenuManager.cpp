@@ -392,7 +392,7 @@ void NMenuManager::EndGame() {
 }
 
 void NMenuManager::SetPlayResumeCountdown() {
-    if (playMenu) playMenu->startRoutine(playMenu->WaitForPauseResume());
+    if (playMenu) playMenu->StartResumeCountdown();
 }
 
 void NMenuManager::ResumeGame() {

@@ -48,6 +48,8 @@ protected:
         ASSERT_TRUE(driver.Tap(menus().mainMenu, "Boy")) << driver.LastError();
         ASSERT_EQ(GameData::GameState, GameState::Playing);
         ASSERT_EQ(Top(), menus().playMenu);
+        // The missions overlay, then the starting boosts, before the pause button is back.
+        ASSERT_TRUE(ScreenDriver::FramesUntil([] { return !menus().playMenu->StartOfRunPlaying(); }, 400));
     }
     // The rider's own end of a run (the revive declined).
     // Then the result screens above the end-of-run screen (a first run's score is a new
@@ -264,8 +266,7 @@ TEST_F(MenuManagerTest, TheTopBarKeepsItsCountsWhileHiddenAndItsCountersOpenTheS
     EXPECT_FALSE(menus().notEnoughCoinsGemsMenu->requiresTopBar);
     EXPECT_FALSE(bar.panel->activeSelf());
     menus().PopMenu();
-    GamePlayer::instance->SendToDeathMenu();
-    driver.Frames(1);
+    EndRun();
     ASSERT_TRUE(bar.panel->activeSelf());
     ASSERT_TRUE(driver.TapObject(bar.coinsButton->gameObject())) << driver.LastError();
     EXPECT_EQ(Top(), menus().notEnoughCoinsGemsMenu);
