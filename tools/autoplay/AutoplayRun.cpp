@@ -22,6 +22,7 @@
 #include "game/ui/MenuPlay.h"
 #include "game/ui/MenuResurrection.h"
 #include "game/ui/NMenuManager.h"
+#include "game/screens/MenuMysteryCard.h"
 #include "platform/core/PlatformSettings.h"
 #include "support/ScreenDriver.h"
 #include "game/profile/DailyTaskManager.h"
@@ -107,8 +108,19 @@ bool AutoplayRun::StartFromTheMenus(int runIndex) {
 void AutoplayRun::CloseResultScreens() {
     NMenuManager* menus = NMenuManager::Manager;
     if (!menus) return;
-    for (int i = 0; i < kResultScreens && menus->Top() && menus->Top() != menus->deathMenu; ++i)
-        if (!host_->driver.Tap(menus->Top(), "Card/Close")) break;
+    ScreenDriver& driver = host_->driver;
+    for (int i = 0; i < kResultScreens && menus->Top() && menus->Top() != menus->deathMenu; ++i) {
+        if (menus->Top() == menus->mysteryCarMenu) {
+            // A mystery box's card: pick the middle one once dealt, then tap on when offered.
+            MenuMysteryCard* card = menus->mysteryCarMenu;
+            if (!driver.FramesUntil([card] { return card->canClick; }, 300) || !driver.Tap(card, "Cards/Slot1/Card")) break;
+            if (!driver.FramesUntil([card] { return card->tapToContinue && card->tapToContinue->activeInHierarchy(); }, 300) ||
+                !driver.Tap(card, "TapToContinue") || !driver.FramesUntil([&] { return menus->Top() != card; }, 120))
+                break;
+            continue;
+        }
+        if (!driver.Tap(menus->Top(), "Card/Close")) break;
+    }
 }
 
 AutoplayResult AutoplayRun::Play(int runIndex) {
