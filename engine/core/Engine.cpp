@@ -284,10 +284,13 @@ void Engine::freeObject(GameObject& o) {
 }
 
 void Engine::unloadSceneObjects() {
-    std::vector<GameObject*> roots;
+    // By id, looked up again before each: a component going with one root may take another
+    // root with it (an editor view owning the models it placed), which is then gone.
+    std::vector<uint64_t> roots;
     for (auto& o : objects_)
-        if (!o->transform_.parent_ && !o->persistent_ && !o->asset_) roots.push_back(o.get());
-    for (GameObject* r : roots) destroyNow(*r);
+        if (!o->transform_.parent_ && !o->persistent_ && !o->asset_) roots.push_back(o->id_);
+    for (uint64_t id : roots)
+        if (GameObject* r = findById(id)) destroyNow(*r);
 }
 
 template <typename Visit>

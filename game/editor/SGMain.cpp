@@ -135,7 +135,8 @@ void SGMain::onDestroy() {
     engine::gui::GuiSystem::get().removeDrawer(this);
     engine::DebugLinePass::get().removeDrawer(this);
     if (instance == this) instance = nullptr;
-    if (engine::GameObject* target = engine::GameObject::fromId(cameraTargetId)) engine::GameObject::destroy(target);
+    // The "Camera Target" is a scene object of its own and goes with the scene: destroying it
+    // here would free it under the scene unload that is destroying this controller.
 }
 
 bool SGMain::GuiHasKeyboard() const { return engine::gui::GuiSystem::get().wantsKeyboard(); }

@@ -14,6 +14,16 @@ protected:
     }
 };
 
+// Takes another root with it when it goes, as an editor view takes the models it placed.
+struct TakesItsModel : ComponentT<TakesItsModel> {
+    uint64_t model = 0;
+    int* gone = nullptr;
+    void onDestroy() override {
+        if (GameObject* m = GameObject::fromId(model)) GameObject::destroyImmediate(m);
+        ++*gone;
+    }
+};
+
 struct Loader : ComponentT<Loader> {
     void update() override {
         if (Time::frameCount() == 2) SceneManager::loadScene("main");
@@ -57,4 +67,21 @@ TEST_F(SceneTest, BackgroundLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
     EXPECT_FLOAT_EQ(op->progress(), 1.0f);
     EXPECT_NE(GameObject::find("mainThing"), nullptr);
     EXPECT_EQ(SceneManager::loadSceneAsync("nowhere"), nullptr);
+}
+
+// The sanitizer build sees the fault this guards against: the unload walked roots it had
+// listed before one of them freed another.
+TEST_F(SceneTest, AnObjectGoingWithTheSceneMayTakeAnotherRootWithIt) {
+    ASSERT_TRUE(SceneManager::loadScene("boot"));
+    int gone = 0;
+    auto* owner = GameObject::create("owner")->addComponent<TakesItsModel>();
+    owner->gone = &gone;
+    for (int i = 0; i < 3; ++i) GameObject::create("model" + std::to_string(i));
+    owner->model = GameObject::find("model1")->id();
+    ASSERT_TRUE(SceneManager::loadScene("main"));
+    EXPECT_EQ(gone, 1);
+    EXPECT_EQ(GameObject::find("model0"), nullptr);
+    EXPECT_EQ(GameObject::find("model1"), nullptr);
+    EXPECT_EQ(GameObject::find("model2"), nullptr);
+    EXPECT_NE(GameObject::find("mainThing"), nullptr);
 }
