@@ -6,7 +6,6 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/PluginInterface/AgeVerification.h"
 #include "game/foundation/GameCulture.h"
 #include "game/profile/GameData.h"
 #include "game/profile/LeaderboardController.h"
@@ -16,44 +15,19 @@
 #include "game/screens/MenuBuyBoost.h"
 #include "game/track/KTTile.h"
 #include "game/track/stCell.h"
-#include "game/ui/MenuMain2.h"
 #include "game/ui/MenuPause.h"
 #include "game/ui/MenuPlay.h"
-#include "tests/game/ui/MenuFixture.h"
+#include "tests/game/ui/RunFixture.h"
 
 namespace {
 
-class MenuPlayTest : public MenuFixture {
+class MenuPlayTest : public RunFixture {
 protected:
-    // A returning player taps Play on the main menu: a normal run, the missions first.
-    void StartRun() {
-        PluginInterface::AgeVerification::SetHasSelectedAge(true);
-        PluginInterface::AgeVerification::SetSelectedAge(30);
-        PlayerData::SetPlayedBefore(true);
-        PlayerData::SetCompletedTutorial(true);
-        LoadMain();
-        ASSERT_TRUE(driver.Tap(menus().mainMenu2, "Play")) << driver.LastError();
-        ASSERT_EQ(Top(), hud());
-        ASSERT_EQ(GameData::GameState, GameState::Playing);
-    }
-    void StartRunPastTheMissions() {
-        StartRun();
-        ASSERT_TRUE(ScreenDriver::FramesUntil([] { return !hud()->StartOfRunPlaying(); }, 400));
-    }
     // Stops the street where it is while the HUD keeps its frames: the rider neither moves
     // nor scores, so a test's values stay as set.
     static void HoldTheRun() { GameData::GameState = GameState::Pause; }
-    static MenuPlay* hud() { return NMenuManager::Manager->playMenu; }
-    static std::string TextAt(const std::string& path) {
-        engine::GameObject* part = ScreenDriver::Control(hud(), path);
-        auto* text = part ? part->getComponent<engine::ui::Text>() : nullptr;
-        return text ? text->text() : "<no text at " + path + ">";
-    }
-    static bool Showing(const std::string& path) {
-        engine::GameObject* part = ScreenDriver::Control(hud(), path);
-        return part && part->activeInHierarchy();
-    }
-    static void Wait(float seconds) { ScreenDriver::Frames(static_cast<int>(seconds / ScreenDriver::kFrameSeconds)); }
+    static std::string TextAt(const std::string& path) { return RunFixture::TextAt(hud(), path); }
+    static bool Showing(const std::string& path) { return RunFixture::Showing(hud(), path); }
 };
 
 TEST_F(MenuPlayTest, TheMissionsShowFirstThenTheBoostsThenThePauseButton) {
@@ -282,8 +256,7 @@ TEST_F(MenuPlayTest, BoostButtonsSpendOneOpenThePurchaseOrDoNothing) {
         if (button == "SuperBoost") PlayerData::SetSuperBoost(c.stock);
         if (button == "BonusBlast") PlayerData::SetDeathRocket(c.stock);
         if (button == "Hoverboard") PlayerData::SetHelmet(c.stock);
-        StartRun();
-        Wait(MenuPlay::kStartOfRunSeconds + 0.6f);  // up, and grown to full size
+        StartRunWithTheBoostsUp();
         if (button == "SuperBoost") GameData::IsSuperBoosting = c.active;
         if (button == "BonusBlast") GameData::ShouldDeathRocket = c.active;
         const float progressBefore = boostMission()->Progress();

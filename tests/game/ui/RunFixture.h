@@ -1,0 +1,48 @@
+#pragma once
+// A run under way on the game scene the runner builds, started as a returning player starts
+// one: the Play button of the main menu, the HUD in front.
+#include <string>
+
+#include "engine/ui/Text.h"
+#include "game/PluginInterface/AgeVerification.h"
+#include "game/profile/GameData.h"
+#include "game/profile/PlayerData.h"
+#include "game/ui/MenuMain2.h"
+#include "game/ui/MenuPlay.h"
+#include "tests/game/ui/MenuFixture.h"
+
+class RunFixture : public MenuFixture {
+protected:
+    void StartRun() {
+        PluginInterface::AgeVerification::SetHasSelectedAge(true);
+        PluginInterface::AgeVerification::SetSelectedAge(30);
+        PlayerData::SetPlayedBefore(true);
+        PlayerData::SetCompletedTutorial(true);
+        LoadMain();
+        ASSERT_TRUE(driver.Tap(menus().mainMenu2, "Play")) << driver.LastError();
+        ASSERT_EQ(Top(), hud());
+        ASSERT_EQ(GameData::GameState, GameState::Playing);
+    }
+    void StartRunPastTheMissions() {
+        StartRun();
+        ASSERT_TRUE(ScreenDriver::FramesUntil([] { return !hud()->StartOfRunPlaying(); }, 400));
+    }
+    // The starting boosts up and grown to full size: the one time the super boost and bonus
+    // blast buttons can be tapped in a normal run.
+    void StartRunWithTheBoostsUp() {
+        StartRun();
+        Wait(MenuPlay::kStartOfRunSeconds + 0.6f);
+    }
+    static MenuPlay* hud() { return NMenuManager::Manager->playMenu; }
+    static std::string TextAt(const IMenu* menu, const std::string& path) {
+        engine::GameObject* part = ScreenDriver::Control(menu, path);
+        auto* text = part ? part->getComponent<engine::ui::Text>() : nullptr;
+        return text ? text->text() : "<no text at " + path + ">";
+    }
+    static bool Showing(const IMenu* menu, const std::string& path) {
+        engine::GameObject* part = ScreenDriver::Control(menu, path);
+        return part && part->activeInHierarchy();
+    }
+    static void Wait(float seconds) { ScreenDriver::Frames(static_cast<int>(seconds / ScreenDriver::kFrameSeconds)); }
+    void Tap(const IMenu* menu, const std::string& path) { ASSERT_TRUE(driver.Tap(menu, path)) << driver.LastError(); }
+};
