@@ -11,16 +11,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/foundation/GameAudioController.h"
 #include "game/foundation/GameCulture.h"
 #include "game/foundation/KTMsgBox.h"
 #include "game/profile/PlayerData.h"
 #include "game/screens/CharacterShop.h"
 #include "game/screens/ScreenParts.h"
-#include "game/ui/UIMeshRenderer.h"
+#include "game/screens/StoreIcons.h"
 #include "game/ui/NMenuManager.h"
+#include "game/ui/UIMeshRenderer.h"
 
 namespace {
 
@@ -33,6 +34,13 @@ void setActive(engine::GameObject* object, bool on) {
 }
 
 engine::ui::Text* textOf(const IMenu& menu, const std::string& path) { return menu.Find<engine::ui::Text>(path); }
+
+// A catalogue picture, or nullptr when the row names none that loads.
+std::shared_ptr<engine::ui::Sprite> spriteAt(const std::string& path) {
+    if (path.empty()) return nullptr;
+    auto sprite = engine::ui::Sprite::load(path);
+    return sprite ? *sprite : nullptr;
+}
 
 }  // namespace
 
@@ -82,6 +90,7 @@ void MenuCharacterSelect::start() {
     // One thumbnail per catalogue row, copies of the template in the list.
     engine::GameObject* item = ScreenParts::Object(*this, "List/Viewport/Content/Item");
     if (item) {
+        std::string missingPictures;
         auto make = [&](const CatalogueRow& row, bool isCharacter) {
             engine::GameObject* copy = engine::GameObject::instantiate(*item, item->transform().parent());
             copy->setName(std::string(isCharacter ? "Rider" : "Board") + row.name);
@@ -94,9 +103,9 @@ void MenuCharacterSelect::start() {
             if (auto* t = copy->transform().find("Unlocked")) thumb.unlockedTick = &t->gameObject();
             if (auto* t = copy->transform().find("Equipped")) thumb.equippedTick = &t->gameObject();
             // A row without its own picture shows its initial on the disc.
-            auto sprite = row.charSprite.empty() ? engine::Result<std::shared_ptr<engine::ui::Sprite>>::failure("")
-                                                 : engine::ui::Sprite::load(row.charSprite);
-            if (sprite && thumb.thisImage) thumb.thisImage->setSprite(*sprite);
+            auto sprite = spriteAt(row.charSprite);
+            if (sprite && thumb.thisImage) thumb.thisImage->setSprite(sprite);
+            if (!sprite) missingPictures += " " + row.name;
             if (thumb.initial) thumb.initial->setText(sprite ? "" : row.name.substr(0, 1));
             const int id = row.id;
             if (auto* button = copy->getComponent<engine::ui::Button>())
@@ -111,6 +120,8 @@ void MenuCharacterSelect::start() {
         for (const auto& row : CharacterData::characterDataList) characterItems.push_back(make(row, true));
         for (const auto& row : HoverboardData::dataList) boardItems.push_back(make(row, false));
         item->setActive(false);
+        if (!missingPictures.empty())
+            engine::Log::info("MenuCharacterSelect: no picture for" + missingPictures + "; their thumbnails show initials");
     }
     setActive(ScreenParts::Object(*this, "Tutorial"), false);
 }
@@ -232,11 +243,8 @@ void MenuCharacterSelect::SetEquipText(int itemId, bool fromCharacter) {
     const Offer offer = fromCharacter ? CharacterShop::OfferFor(CharacterData::GetDataForID(itemId))
                                       : CharacterShop::OfferFor(HoverboardData::GetDataForId(itemId));
     if (auto* name = textOf(*this, "Detail/Name")) name->setText(row.name);
-    if (auto* rank = Find<engine::ui::Image>("Detail/Rank")) {
-        auto sprite = row.rankSprite.empty() ? engine::Result<std::shared_ptr<engine::ui::Sprite>>::failure("")
-                                             : engine::ui::Sprite::load(row.rankSprite);
-        if (sprite) rank->setSprite(*sprite);
-    }
+    if (auto* rank = Find<engine::ui::Image>("Detail/Rank"))
+        if (auto sprite = spriteAt(row.rankSprite)) rank->setSprite(sprite);
     setActive(ScreenParts::Object(*this, "Detail/FreeRevive"), fromCharacter && row.freeRevives > 0);
     const bool owned = offer == Offer::Equipped || offer == Offer::Equip;
     setActive(ScreenParts::Object(*this, "Detail/Equip"), owned);
@@ -261,10 +269,9 @@ void MenuCharacterSelect::SetEquipText(int itemId, bool fromCharacter) {
                 label->setText(fromCharacter ? "Day 3 Reward" : "Day 7 Reward");
             break;
         case Offer::Buy:
-            if (auto* icon = Find<engine::ui::Image>("Detail/Buy/Icon")) {
-                auto sprite = engine::ui::Sprite::load(CharacterShop::PriceIsCoins(row) ? "UI/Sprites/coin" : "UI/Sprites/gem");
-                if (sprite) icon->setSprite(*sprite);
-            }
+            if (auto* icon = Find<engine::ui::Image>("Detail/Buy/Icon"))
+                StoreIcons::Apply(CharacterShop::PriceIsCoins(row) ? StoreIcons::Kind::Coins : StoreIcons::Kind::Gems, icon,
+                                  nullptr);
             if (auto* price = textOf(*this, "Detail/Buy/Price"))
                 price->setText(GameCulture::FormatN0(static_cast<int64_t>(std::abs(row.price))));
             break;
