@@ -2,7 +2,8 @@
 // the shop, the mystery card turned over, the treasure chain, the daily reward calendar and
 // character select with its rider, then a board, in the preview. The pictures are kept in the
 // temp folder (store_shop.png, store_card.png, store_chain.png, store_daily.png,
-// store_riders.png, store_boards.png) for a look by eye.
+// store_riders.png, store_boards.png; the shop scrolled to its ladders in store_upgrades.png) for a
+// look by eye.
 #include <cstdlib>
 #include <filesystem>
 
@@ -86,6 +87,8 @@ TEST_F(StoreScreensShots, EachScreenDrawsItsPartsOverTheStreet) {
         << "the hoverboard's buy button";
     EXPECT_TRUE(near(colourAt(shop, menus().shopMenu, "Scroll/Viewport/Content/Helmet", {0.45f, 0.1f}), 0xEDEDED))
         << "its row";
+    ASSERT_TRUE(driver.Tap(menus().shopMenu, "Header/PowerUps")) << driver.LastError();
+    shoot("store_upgrades.png");
 
     ASSERT_TRUE(driver.Tap(menus().shopMenu, "Header/FreeCard")) << driver.LastError();
     advance(1.5f);
