@@ -71,9 +71,10 @@ void MenuMysteryCard::start() {
 }
 
 void MenuMysteryCard::Show() {
-    // Whatever opened the screen, the card on the table is one owed: the shop's are paid for,
-    // the run's mystery box owes its card from here on.
-    MysteryCardLedger::OweCardIfNoneOwed();
+    // The card on the table is always one owed: the shop's are owed from their payment, a
+    // card the run earned from here on. One owed from before a kill is dealt by the shop.
+    if (!cardPaidFor) MysteryCardLedger::OweEarnedCard();
+    cardPaidFor = false;
     if (buyHolder) buyHolder->setActive(false);
     if (cardsHolder) cardsHolder->setActive(true);
     IMenu::Show();

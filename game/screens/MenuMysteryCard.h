@@ -58,6 +58,9 @@ public:
     engine::ui::Text* prizeText = nullptr;
     bool isAnimating = false;
     bool canClick = false;
+    // Set by the shop before it opens the screen for a card already paid for and owed; any
+    // other opening is a card the run earned.
+    bool cardPaidFor = false;
 
     void Show() override;
     void Hide() override;

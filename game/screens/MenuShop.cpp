@@ -7,6 +7,7 @@
 #include "game/PluginInterface/KTAdMobManager.h"
 #include "game/foundation/GameAudioController.h"
 #include "game/foundation/KTMsgBox.h"
+#include "game/screens/MenuMysteryCard.h"
 #include "game/screens/MysteryCardLedger.h"
 #include "game/screens/StoreIcons.h"
 #include "game/ui/NMenuManager.h"
@@ -115,7 +116,14 @@ void MenuShop::Show() {
 // A card paid for before a kill is dealt as soon as the shop is in front again.
 void MenuShop::OnUpdate() {
     if (MysteryCardLedger::CardsOwed() > 0 && NMenuManager::Manager && NMenuManager::Manager->Top() == this)
-        NMenuManager::Manager->DisplayMenuMysteryCard();
+        DealOwedCard();
+}
+
+void MenuShop::DealOwedCard() {
+    NMenuManager* menus = NMenuManager::Manager;
+    if (!menus || !menus->mysteryCarMenu) return;
+    menus->mysteryCarMenu->cardPaidFor = true;
+    menus->DisplayMenuMysteryCard();
 }
 
 void MenuShop::OnBackButtonPressed() {
@@ -127,7 +135,7 @@ void MenuShop::PurchaseItem(ItemType itemType) {
     const StoreInventory::Result result = ShopCatalogue::Buy(itemType);
     switch (result.outcome) {
         case StoreInventory::Outcome::Done:
-            if (itemType == ItemType::MysteryCard && NMenuManager::Manager) NMenuManager::Manager->DisplayMenuMysteryCard();
+            if (itemType == ItemType::MysteryCard) DealOwedCard();
             GameAudioController::PlayRewardOne();
             break;
         case StoreInventory::Outcome::ShortOfCoins:
@@ -141,7 +149,7 @@ void MenuShop::PurchaseItem(ItemType itemType) {
 
 void MenuShop::FreeMysteryCard() {
     if (!MysteryCardLedger::TakeFreeCard().done()) return;
-    if (NMenuManager::Manager) NMenuManager::Manager->DisplayMenuMysteryCard();
+    DealOwedCard();
     GameAudioController::PlayRewardOne();
 }
 

@@ -71,6 +71,8 @@ protected:
     void start() override;
 
 private:
+    // Opens the card screen on a card the save already owes.
+    void DealOwedCard();
     // The advert card counts only while the shop it was pressed in is still in front.
     RewardedPress videoPress_;
 };

@@ -57,10 +57,9 @@ StoreInventory::Result MysteryCardLedger::TakeFreeCard() {
     return StoreInventory::Apply(change);
 }
 
-void MysteryCardLedger::OweCardIfNoneOwed() {
-    if (CardsOwed() > 0) return;
+void MysteryCardLedger::OweEarnedCard() {
     StoreInventory::Change change;
-    change.alsoStore = [] { setOwed(1); };
+    change.alsoStore = [] { setOwed(CardsOwed() + 1); };
     StoreInventory::Apply(change);
 }
 

@@ -33,8 +33,8 @@ public:
     static StoreInventory::Result BuyCard();
     // Today's free card (or the advert's): today stamped and one card owed, in one save.
     static StoreInventory::Result TakeFreeCard();
-    // A card the run's mystery box earned owes itself when its screen shows with none owed.
-    static void OweCardIfNoneOwed();
+    // A card the run's mystery box earned: owed from the moment its screen shows.
+    static void OweEarnedCard();
     // The pick: the prize credited and the card paid off, in one save. Refused while no card
     // is owed, so a second pick of one card gives nothing.
     static StoreInventory::Result Redeem(CardRewards::RewardType reward);

@@ -1,3 +1,4 @@
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
 #include "game/screens/MysteryCardLedger.h"
 #include "tests/game/screens/StoreScreenTest.h"
@@ -62,11 +63,19 @@ TEST_F(MenuMysteryCardTest, MiddleCardStaysWhereItIs) {
 }
 
 // The run's mystery box shows the screen with no card paid for: the card owes itself, so a
-// kill before the pick still leaves it to be dealt.
-TEST_F(MenuMysteryCardTest, CardShownAtTheRunsEndIsOwedUntilPicked) {
+// kill before the pick still leaves it to be dealt, and a card owed from before is not taken
+// by it but dealt by the shop afterwards.
+TEST_F(MenuMysteryCardTest, CardTheRunEarnedIsOwedUntilPickedBesideOneOwedBefore) {
+    engine::PlayerPrefs::setInt(MysteryCardLedger::CardsOwedKey, 1);
     LoadMenus();
     menus().PushMenu(menus().mysteryCarMenu);
-    EXPECT_EQ(MysteryCardLedger::CardsOwed(), 1);
+    EXPECT_EQ(MysteryCardLedger::CardsOwed(), 2);
     PickCardAndContinue(0);
+    EXPECT_EQ(MysteryCardLedger::CardsOwed(), 1);
+    menus().DisplayShopMenu();
+    ScreenDriver::Frames(2);
+    ASSERT_EQ(Top(), menus().mysteryCarMenu);
+    PickCardAndContinue(2);
     EXPECT_EQ(MysteryCardLedger::CardsOwed(), 0);
+    EXPECT_EQ(Top(), menus().shopMenu);
 }

@@ -72,7 +72,7 @@ TEST_F(MysteryCardLedgerTest, PrizesShowTheirLineAndReachTheProfileAndTheRun) {
         EXPECT_EQ(MysteryCardLedger::PrizeText(*prize), c.text);
         const int coins = PlayerData::Coins(), gems = PlayerData::Gems();
         const int boosts = PlayerData::SuperBoost(), blasts = PlayerData::DeathRocket(), boards = PlayerData::Helmet();
-        MysteryCardLedger::OweCardIfNoneOwed();
+        MysteryCardLedger::OweEarnedCard();
         ASSERT_TRUE(MysteryCardLedger::Redeem(c.reward).done());
         EXPECT_EQ(PlayerData::Coins() - coins, c.coins);
         EXPECT_EQ(PlayerData::Gems() - gems, c.gems);
@@ -85,19 +85,18 @@ TEST_F(MysteryCardLedgerTest, PrizesShowTheirLineAndReachTheProfileAndTheRun) {
     }
     // The token draws nothing and gives nothing, but still pays off its card.
     EXPECT_FALSE(MysteryCardLedger::PrizeFor(RT::characterToken));
-    MysteryCardLedger::OweCardIfNoneOwed();
+    MysteryCardLedger::OweEarnedCard();
     const int coins = PlayerData::Coins();
     ASSERT_TRUE(MysteryCardLedger::Redeem(RT::characterToken).done());
     EXPECT_EQ(PlayerData::Coins(), coins);
     EXPECT_EQ(MysteryCardLedger::CardsOwed(), 0);
 }
 
-// The run's mystery box owes its card when the screen shows; a card already owed from a kill
-// is that card, not one more.
-TEST_F(MysteryCardLedgerTest, ShownCardOwesItselfOnlyWhenNoneIsOwed) {
-    MysteryCardLedger::OweCardIfNoneOwed();
+// A card the run earned is one more owed, beside any paid for before a kill.
+TEST_F(MysteryCardLedgerTest, EarnedCardIsOwedBesideOnesPaidFor) {
+    PlayerData::SetCoins(500);
+    ASSERT_TRUE(MysteryCardLedger::BuyCard().done());
+    MysteryCardLedger::OweEarnedCard();
     restart();
-    EXPECT_EQ(MysteryCardLedger::CardsOwed(), 1);
-    MysteryCardLedger::OweCardIfNoneOwed();
-    EXPECT_EQ(MysteryCardLedger::CardsOwed(), 1);
+    EXPECT_EQ(MysteryCardLedger::CardsOwed(), 2);
 }
