@@ -185,6 +185,7 @@ std::vector<IMenu*> NMenuManager::AllMenus() const {
 
 void NMenuManager::Reset() {
     Manager = nullptr;
+    MenuResurrection::Reset();
     RunMenus::Reset();
 }
 

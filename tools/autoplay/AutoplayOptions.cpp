@@ -15,12 +15,13 @@ const char* expected(const std::string& option) {
     if (option == "--seed") return "a whole number from 0 to 4294967295";
     if (option == "--fps") return "a whole number of frames per second, 10 to 240";
     if (option == "--max-seconds") return "seconds, more than 0 and at most 86400";
+    if (option == "--pause-at") return "seconds into the run, more than 0 and at most 86400";
     return "a folder";
 }
 }  // namespace
 
 const char* AutoplayOptions::usage() {
-    return "usage: autoplay [--runs N] [--seed S] [--fps F] [--max-seconds T] [--data-dir DIR] [--level-dir DIR]";
+    return "usage: autoplay [--runs N] [--seed S] [--fps F] [--max-seconds T] [--pause-at T] [--data-dir DIR] [--level-dir DIR]";
 }
 
 std::optional<AutoplayOptions> AutoplayOptions::parse(const std::vector<std::string>& args, std::string& error) {
@@ -42,6 +43,8 @@ std::optional<AutoplayOptions> AutoplayOptions::parse(const std::vector<std::str
         else if (a == "--max-seconds")
             // A day of play at most: the run's frame count must fit its counter.
             ok = number(v, o.maxSeconds) && std::isfinite(o.maxSeconds) && o.maxSeconds > 0 && o.maxSeconds <= 86400;
+        else if (a == "--pause-at")
+            ok = number(v, o.pauseAt) && std::isfinite(o.pauseAt) && o.pauseAt > 0 && o.pauseAt <= 86400;
         else if (a == "--data-dir")
             ok = !(o.dataDir = v).empty();
         else if (a == "--level-dir")

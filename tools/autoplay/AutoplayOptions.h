@@ -11,6 +11,7 @@ struct AutoplayOptions {
     int fps = 60;
     double maxSeconds = 600.0;
     std::string dataDir;   // empty: a fresh folder of this invocation, removed at the end
+    double pauseAt = 0;    // seconds into each run to pause and resume once; 0: never
     std::string levelDir;  // a test play of the two level files the editor writes there
 
     static std::optional<AutoplayOptions> parse(const std::vector<std::string>& args, std::string& error);

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioTemplates.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/ScriptedInput.h"
@@ -19,6 +20,7 @@
 #include "game/ui/MenuDeath.h"
 #include "game/ui/MenuMain.h"
 #include "game/ui/MenuMain2.h"
+#include "game/ui/MenuPause.h"
 #include "game/ui/MenuPlay.h"
 #include "game/ui/MenuResurrection.h"
 #include "game/ui/NMenuManager.h"
@@ -134,6 +136,9 @@ void AutoplayRun::Begin(int runIndex) {
     current_ = AutoplayResult{};
     current_.run = runIndex;
     current_.seed = options_.seed;
+    runIndex_ = runIndex;
+    offers_ = 0;
+    pausedOnce_ = false;
     maxFrames_ = 0;
     if (!csVelmor::Instance) {
         current_.ended = "no run controller";
@@ -163,13 +168,9 @@ void AutoplayRun::NoteScreen() {
 
 bool AutoplayRun::Frame() {
     if (current_.frames >= maxFrames_) return false;
-    // The revive offer after a crash: declined, as the player who lets it pass.
     NoteScreen();
-    if (NMenuManager* menus = NMenuManager::Manager; menus && menus->Top() == menus->resurrectionMenu) {
-        const uint64_t before = engine::Time::frameCount();
-        host_->driver.Tap(menus->resurrectionMenu, "Card/No", 0);
-        current_.frames += static_cast<long>(engine::Time::frameCount() - before);
-    }
+    AnswerReviveOffer();
+    PauseAndResumeOnce();
     if (GameData::GameState == GameState::Death) return EndedByDeath();
     host_->pilot.Think();
     engine::Engine::get().step(1.0f / static_cast<float>(options_.fps));
@@ -179,6 +180,54 @@ bool AutoplayRun::Frame() {
     if (GameData::GameState == GameState::Death) return EndedByDeath();
     NoteScreen();
     return current_.frames < maxFrames_;
+}
+
+// The revive offer after a crash: the free revive is always taken (the first offer on a
+// device has nothing else); otherwise a rule of the seed, the run and the offer's number
+// takes the gems when they cover the price or lets the offer pass, so runs stay repeatable.
+void AutoplayRun::AnswerReviveOffer() {
+    NMenuManager* menus = NMenuManager::Manager;
+    MenuResurrection* offer = menus ? menus->resurrectionMenu : nullptr;
+    if (!offer || menus->Top() != offer || !offer->showing) return;
+    const uint32_t roll = (options_.seed * 2654435761u) ^ (static_cast<uint32_t>(runIndex_) * 40503u) ^
+                          (static_cast<uint32_t>(++offers_) * 2246822519u);
+    const auto shown = [&](const char* path) {
+        engine::GameObject* o = ScreenDriver::Control(offer, path);
+        return o && o->activeInHierarchy();
+    };
+    const char* choice = "declined";
+    const char* path = "Card/Skip";
+    if (shown("Card/Free")) {
+        choice = "free";
+        path = "Card/Free";
+    } else if ((roll >> 7) % 2 == 0 && shown("Card/SaveMe")) {
+        choice = "gems";
+        path = "Card/SaveMe";
+    }
+    engine::Log::info(std::string("autoplay: revive offer ") + std::to_string(offers_) + " " + choice);
+    current_.revives += (current_.revives.empty() ? "" : ">") + std::string(choice);
+    const uint64_t before = engine::Time::frameCount();
+    host_->driver.Tap(offer, path, 0);
+    current_.frames += static_cast<long>(engine::Time::frameCount() - before);
+}
+
+// Once a run when asked: the HUD's pause button, then resume, as a player who looks away.
+void AutoplayRun::PauseAndResumeOnce() {
+    NMenuManager* menus = NMenuManager::Manager;
+    if (pausedOnce_ || options_.pauseAt <= 0 || !menus || menus->Top() != menus->playMenu ||
+        GameData::GameState != GameState::Playing || current_.frames < static_cast<long>(options_.pauseAt * options_.fps))
+        return;
+    engine::GameObject* button = ScreenDriver::Control(menus->playMenu, "Pause");
+    if (!button || !button->activeInHierarchy()) return;
+    pausedOnce_ = true;
+    const uint64_t before = engine::Time::frameCount();
+    host_->driver.Tap(menus->playMenu, "Pause", 2);
+    const bool paused = menus->Top() == menus->pauseMenu;
+    if (paused) host_->driver.Tap(menus->pauseMenu, "Card/Resume", 2);
+    if (paused) current_.pauses += 1;
+    else
+        engine::Log::error("autoplay: the pause did not open: " + host_->driver.LastError());
+    current_.frames += static_cast<long>(engine::Time::frameCount() - before);
 }
 
 bool AutoplayRun::EndedByDeath() {

@@ -2,7 +2,7 @@
 // Whole runs played headlessly with the game's own code, one after another as a player plays
 // them: the runner's boot scene with the services answering at once, the first-launch screen
 // (a rider tapped), then runs started from the menus by the screen driver's taps, steered by
-// the pilot's swipes, the revive offer declined, the result screens tapped through, and play
+// the pilot's swipes, the revive offer taken or declined by a rule of the seed, a pause and resume once when asked, the result screens tapped through, and play
 // again and home in turn. Frames go at a fixed rate until the run ends or its time runs out.
 #include <cstdint>
 #include <memory>
@@ -25,6 +25,8 @@ struct AutoplayResult {
     std::string ended;  // "death" or "time limit"
     std::string tile;   // the tile the run ended on
     std::string hit;    // after a death, what the rider's forward probe met last (a rail kill shows here)
+    int pauses = 0;  // paused and resumed (at most once a run, when asked)
+    std::string revives;  // each revive offer's choice in order ("free>gems>declined")
     std::string screens;  // the screens in front during the run and its end, in order ("MenuMain>MenuPlay>...")
 };
 
@@ -49,6 +51,11 @@ private:
     void CloseResultScreens();
     bool EndedByDeath();
     void NoteScreen();
+    void AnswerReviveOffer();
+    void PauseAndResumeOnce();
+    int offers_ = 0;
+    bool pausedOnce_ = false;
+    int runIndex_ = 0;
     const void* lastScreen_ = nullptr;
     const AutoplayOptions& options_;
     std::unique_ptr<Host> host_;
