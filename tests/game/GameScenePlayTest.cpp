@@ -40,7 +40,9 @@ protected:
         GameData::IsInvincible = true;
     }
     // Rides without a touch until the rider crashes and the run ends.
+    // A device that has had its free first revive: the offer after the crash runs out.
     static void RideToTheEnd() {
+        PlayerData::SetRevived(true);
         for (int i = 0; i < 60 * 600 && GameData::GameState != GameState::Death; ++i) Frame(1 / 60.0f);
         ASSERT_EQ(GameData::GameState, GameState::Death);
     }
