@@ -18,6 +18,11 @@ BOTTOM_RIGHT = (1, 0)
 LEFT = (0, 0.5)
 
 
+def edge_label(name, value, pos, box, anchor, pivot=(0.5, 0.5), **style):
+    """A label placed from an edge or corner of the screen rather than its middle."""
+    return node(name, rect(pos, box, anchor=anchor, pivot=pivot), text(value, **style))
+
+
 def mission_row(name, y):
     bar = node("Slider", rect((0, -18), (360, 14)), {"type": "Slider", "min": 0, "max": 1, "value": 0,
                                                        "fillRect": "Fill Area/Fill", "interactable": False},
@@ -72,12 +77,13 @@ def hud():
         node("Pause", rect((60, -60), (88, 88), anchor=TOP_LEFT), image(PANEL), {"type": "Button"}, children=[
             node("Icon", rect((0, 0), (48, 48)), image(WHITE, sprite="UI/Sprites/pause", raycast=False))]),
         node("ScoreBack", rect((0, -16), (240, 72), anchor=TOP, pivot=TOP), image(PANEL, raycast=False)),
-        label("Score", "0", (0, -52), (220, 60), size=36, bold=True),
-        label("Multiplier", "x1", (150, -52), (80, 48), size=28, bold=True, color=ACCENT),
+        edge_label("Score", "0", (-24, -52), (170, 60), TOP, size=36, bold=True),
+        edge_label("Multiplier", "x1", (84, -52), (64, 48), TOP, size=28, bold=True, color=ACCENT),
         node("CoinsBack", rect((-16, -16), (200, 72), anchor=TOP_RIGHT, pivot=TOP_RIGHT), image(PANEL, raycast=False),
              children=[node("Icon", rect((36, 0), (48, 48), anchor=LEFT),
                             image(WHITE, sprite="UI/Sprites/coin", raycast=False))]),
-        label("Coins", "0", (-40, -52), (130, 60), size=32, bold=True, align="MiddleRight"),
+        edge_label("Coins", "0", (-36, -52), (130, 60), TOP_RIGHT, pivot=(1, 0.5), size=32, bold=True,
+                   align="MiddleRight"),
         node("NextScore", rect((-16, -110), (240, 84), anchor=TOP_RIGHT, pivot=TOP_RIGHT), image(PANEL, raycast=False),
              active=False, children=[
             node("Image", rect((-84, 0), (64, 64)), image("#C38D9E", sprite="UI/Sprites/disc", raycast=False)),

@@ -497,8 +497,11 @@ void MenuPlay::UpdatePowerups() {
                        {PowerUpType::Magnet, magnet},
                        {PowerUpType::Helmet, board},
                        {PowerUpType::ScoreMultiplier, score}}};
-    std::stable_sort(powerupvalues_.begin(), powerupvalues_.end(),
-                     [](const PowerupFills& a, const PowerupFills& b) { return a.value > b.value; });
+    // Largest share first, ties in the order above. An insertion sort: stable, in place (the
+    // library's stable sort takes a buffer from the heap every frame).
+    for (size_t i = 1; i < powerupvalues_.size(); ++i)
+        for (size_t j = i; j > 0 && powerupvalues_[j].value > powerupvalues_[j - 1].value; --j)
+            std::swap(powerupvalues_[j], powerupvalues_[j - 1]);
     for (size_t i = 0; i < powerupFills_.size(); ++i) powerupFills_[i].SetValue(powerupvalues_[i].type, powerupvalues_[i].value);
 }
 
