@@ -216,7 +216,7 @@ int PlayerData::Gems() {
     EnsureInitialised();
     ProfileState& s = state();
     if (!s.loadedGems) {
-        s.gems = ReadInt(K::Gems);
+        s.gems = std::max(0, ReadInt(K::Gems));  // as the coins: no debt
         s.loadedGems = true;
     }
     return s.gems;

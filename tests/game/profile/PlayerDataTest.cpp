@@ -255,11 +255,15 @@ TEST_F(PlayerDataTest, BestScoreIsStoredTruncatedAndClampedIntoTheIntRange) {
 }
 
 // What a wrapped counter of an older build left: spending it would report a huge gain.
-TEST_F(PlayerDataTest, AStoredNegativeCoinBalanceReadsAsNothing) {
+TEST_F(PlayerDataTest, AStoredNegativeBalanceReadsAsNothing) {
     PlayerPrefs::setInt("Coins", -2147483000);
+    PlayerData::SetIntSecure("GemValue", -5);
     EXPECT_EQ(PlayerData::Coins(), 0);
+    EXPECT_EQ(PlayerData::Gems(), 0);
     PlayerData::SetCoins(PlayerData::Coins() + 25);
+    PlayerData::SetGems(PlayerData::Gems() + 2);
     EXPECT_EQ(PlayerData::Coins(), 25);
+    EXPECT_EQ(PlayerData::Gems(), 2);
 }
 
 TEST_F(PlayerDataTest, MonthlyPopupKeyFollowsTheApplicationVersion) {
@@ -297,7 +301,7 @@ TEST_F(PlayerDataTest, ProfileSurvivesARestart) {
     if (child == 0) {
         alarm(20);
         PlayerData::SetCoins(4321);
-        PlayerData::SetGems(-5);
+        PlayerData::SetGems(5);
         PlayerData::SetSound(0.25f);
         PlayerData::SetBestScore(777.7f);
         PlayerData::SetMagnet(3);
@@ -314,7 +318,7 @@ TEST_F(PlayerDataTest, ProfileSurvivesARestart) {
 
     relaunch();
     EXPECT_EQ(PlayerData::Coins(), 4321);
-    EXPECT_EQ(PlayerData::Gems(), -5);
+    EXPECT_EQ(PlayerData::Gems(), 5);
     EXPECT_FLOAT_EQ(PlayerData::Sound(), 0.25f);
     EXPECT_EQ(PlayerData::BestScore(), 777.0f);
     EXPECT_EQ(PlayerData::Magnet(), 3);
