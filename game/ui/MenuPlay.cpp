@@ -187,19 +187,20 @@ void MenuPlay::Show() {
 }
 
 void MenuPlay::Hide() {
-    // Hiding stops the routines; a start-of-run sequence cut short would leave its overlay
-    // up and the pause button hidden for the rest of the run. End it as it would have ended.
-    if (startofRunPlaying_) EndStartOfRun();
+    // Hiding stops the routines. Cut short, these would leave their parts as they stood for
+    // the rest of the run (the missions overlay over the street and the pause button gone,
+    // the hoverboard hint never taken down): end each as it would have ended.
+    if (startofRunPlaying_) {
+        SetActive(startOfRunHolder_, false);
+        SetActive(pauseButton_, true);
+        startofRunPlaying_ = false;
+    }
+    if (showingHoverTut_) {
+        SetActive(tutorial_, false);
+        showingHoverTut_ = false;
+    }
     countingDown_ = false;
     IMenu::Hide();
-}
-
-void MenuPlay::EndStartOfRun() {
-    SetActive(startOfRunHolder_, false);
-    SetActive(pauseButton_, true);
-    SetActive(superboostPowerup_.powerupButtonObject, false);
-    SetActive(deathRocketPowerup_.powerupButtonObject, false);
-    startofRunPlaying_ = false;
 }
 
 void MenuPlay::OnUpdate() {

@@ -118,7 +118,6 @@ private:
     void ShowPowerupButtons();
     void ReadRivals();
     void StartDropDown();
-    void EndStartOfRun();
 
     engine::Routine IUpdateNextScore();
     engine::Routine DropDownNotification();

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/GameCulture.h"
+#include "game/profile/DailyTaskManager.h"
 #include "game/profile/GameData.h"
 #include "game/profile/LeaderboardController.h"
 #include "game/profile/Mission.h"
@@ -140,6 +141,48 @@ TEST_F(MenuPlayTest, TwoNotificationsInOneFrameShowOneAfterTheOtherFourSecondsAp
     EXPECT_EQ(TextAt("Notification/Title"), "Daily Task Complete");
     Wait(4.0f);
     EXPECT_FALSE(Showing("Notification")) << "the queue is empty";
+}
+
+TEST_F(MenuPlayTest, ADailyWordDropDownShowsTheCollectedLettersOverTheWholeWord) {
+    StartRunPastTheMissions();
+    ASSERT_NE(DailyTaskManager::Manager, nullptr);
+    DailyTaskManager::Manager->m_CurrentWord = "wheel";
+    DailyTaskManager::Manager->m_WordLetterIndex = 2;
+    menus().SendLetterNotification();
+    EXPECT_TRUE(Showing("Notification"));
+    EXPECT_EQ(TextAt("Notification/Title"), "");
+    EXPECT_EQ(TextAt("Notification/WordBack"), "WHEEL");
+    EXPECT_EQ(TextAt("Notification/WordFront"), "WH<color=#00000000>EEL");
+}
+
+// A player who has hoverboards and never rode one is told how, until 50 m.
+TEST_F(MenuPlayTest, TheHoverboardHintShowsUntilFiftyMetres) {
+    PlayerData::SetHelmet(2);
+    StartRun();
+    ASSERT_FALSE(PlayerData::HasUsedHoverboard());
+    ASSERT_TRUE(ScreenDriver::FramesUntil([] { return hud()->IsPanelShowing(); }, 400));
+    ASSERT_LT(GameData::DistanceThisRun, 50);
+    EXPECT_TRUE(Showing("Tutorial"));
+    EXPECT_EQ(TextAt("Tutorial/Text"), "Double Tap For Hoverboard!");
+    EXPECT_TRUE(Showing("Tutorial/Finger"));
+    ASSERT_TRUE(ScreenDriver::FramesUntil([] { return GameData::DistanceThisRun >= 50; }, 1200));
+    ScreenDriver::Frames(1);
+    EXPECT_FALSE(Showing("Tutorial"));
+}
+
+// The hint's own routine takes it down at 50 m; a pause before then stops that routine, and
+// the HUD after the pause must not keep the hint up for the rest of the run.
+TEST_F(MenuPlayTest, APauseDuringTheHoverboardHintStillTakesItDown) {
+    PlayerData::SetHelmet(2);
+    StartRun();
+    ASSERT_TRUE(ScreenDriver::FramesUntil([] { return hud()->IsPanelShowing(); }, 400));
+    ASSERT_TRUE(Showing("Tutorial"));
+    driver.Press(engine::KeyCode::Escape);
+    ASSERT_EQ(Top(), menus().pauseMenu);
+    ASSERT_TRUE(driver.Tap(menus().pauseMenu, "Card/Resume")) << driver.LastError();
+    Wait(3 * MenuPlay::kCountdownDigitSeconds + 0.1f);
+    ASSERT_TRUE(ScreenDriver::FramesUntil([] { return GameData::DistanceThisRun >= 60; }, 1200));
+    EXPECT_FALSE(Showing("Tutorial"));
 }
 
 TEST_F(MenuPlayTest, TheNextRivalIsTheWeakestStillAheadAndAnEqualScorePasses) {
