@@ -3,6 +3,8 @@
 // the coin positions it writes into the tiles document. They are kept in a settings file
 // of their own beside the level files: with them only in memory, a save after a restart
 // would lay every set out with the start values and silently move the designer's coins.
+// The file is written with every save of the level, so it always holds the settings the
+// saved coin positions were laid out with, and a level file and its settings never part.
 //
 // Every coin set and coin curve listens for a change and lays its coins out again; a
 // listener leaves the list when it is destroyed, so a change never reaches a freed set.
