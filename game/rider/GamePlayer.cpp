@@ -227,7 +227,13 @@ void GamePlayer::CreateCharacterModel(bool fromMenu) {
     if (auto* footballer = playerObject->getComponentInChildren<HelmetControllerFootballer>(true);
         footballer && footballer->OptionalItemToDisable)
         footballer->OptionalItemToDisable->setActive(false);
-    if (fromMenu) playerTransform->setEulerAngles({0.0f, 60.0f, 0.0f});
+    if (fromMenu) {
+        playerTransform->setEulerAngles({0.0f, 60.0f, 0.0f});
+        // Between runs the camera holds the menus' poses; left following the last run's
+        // target, or easing to its start, it would drag the camera off them every frame.
+        // The run's start sets both again.
+        if (cameraSmoothFollow) cameraSmoothFollow->StopFollowing();
+    }
 }
 
 void GamePlayer::MuteRocket(bool mute) {

@@ -50,6 +50,13 @@ void csSmoothFollow::SetLerp(const glm::vec3& LerpPos, const glm::vec3& Rotation
     GameData::inCutscene = true;
 }
 
+void csSmoothFollow::StopFollowing() {
+    targetId = 0;
+    if (!lerping) return;
+    lerping = false;
+    GameData::inCutscene = false;
+}
+
 void csSmoothFollow::ForceToPosition(const glm::vec3& pos) {
     lerpPos = pos;
     startLerpPos = Self().position();

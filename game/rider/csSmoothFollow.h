@@ -38,6 +38,8 @@ public:
     // Starts the one-second eased move to the pose (Euler angles in degrees).
     void SetLerp(const glm::vec3& LerpPos, const glm::vec3& Rotation);
     void ForceToPosition(const glm::vec3& pos);
+    // Lets the camera go: no target, and a move under way ends where it is.
+    void StopFollowing();
 
     static float LerpAngle(float a, float b, float t);
 

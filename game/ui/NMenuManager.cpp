@@ -187,6 +187,7 @@ void NMenuManager::Reset() {
     Manager = nullptr;
     MenuResurrection::Reset();
     RunMenus::Reset();
+    MenuMain::Reset();
 }
 
 void NMenuManager::awake() {

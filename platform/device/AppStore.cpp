@@ -70,6 +70,35 @@ bool launch(const std::string& link) {
     }).detach();
     return true;
 }
+bool validWebAddress(std::string_view url) {
+    constexpr std::string_view scheme = "https://";
+    if (url.size() <= scheme.size() || url.substr(0, scheme.size()) != scheme) return false;
+    for (char c : url)
+        if (static_cast<unsigned char>(c) <= ' ' || c == 0x7f) return false;
+    return true;
+}
+
+// Recorded and logged always; handed to the desktop only when the app turned that on.
+bool openLink(const char* what, const std::string& link) {
+    bool external = false;
+    {
+        State& s = state();
+        std::lock_guard lock(s.mutex);
+        s.links.push_back(link);
+        external = s.external;
+    }
+    engine::Log::info(std::string("AppStore: ") + what + " " + link);
+    if (!external) return true;
+    if (!hasDisplay() || !onPath("xdg-open")) {
+        engine::Log::info("AppStore: no display or no xdg-open; the link is only logged");
+        return true;
+    }
+    if (!launch(link)) {
+        engine::Log::warning("AppStore: xdg-open could not be started for " + link);
+        return false;
+    }
+    return true;
+}
 }  // namespace
 
 std::string AppStore::detailsLink(std::string_view applicationId) {
@@ -82,25 +111,16 @@ bool AppStore::openDetailsPage(std::string_view applicationId) {
                            std::string(applicationId) + "\" (letters, digits, '.' and '_' only)");
         return false;
     }
-    const std::string link = detailsLink(applicationId);
-    bool external = false;
-    {
-        State& s = state();
-        std::lock_guard lock(s.mutex);
-        s.links.push_back(link);
-        external = s.external;
-    }
-    engine::Log::info("AppStore: store page " + link);
-    if (!external) return true;
-    if (!hasDisplay() || !onPath("xdg-open")) {
-        engine::Log::info("AppStore: no display or no xdg-open; the link is only logged");
-        return true;
-    }
-    if (!launch(link)) {
-        engine::Log::warning("AppStore: xdg-open could not be started for " + link);
+    return openLink("store page", detailsLink(applicationId));
+}
+
+bool AppStore::openWebPage(std::string_view url) {
+    if (!validWebAddress(url)) {
+        engine::Log::error("AppStore: refused to open the web page \"" + std::string(url) +
+                           "\" (an https:// address without spaces only)");
         return false;
     }
-    return true;
+    return openLink("web page", std::string(url));
 }
 
 void AppStore::setOpensExternally(bool on) {

@@ -15,3 +15,19 @@ TEST(AppStoreTest, RefusesIdsThatCouldBeReadAsMoreThanAnId) {
     engine::Log::removeSink(&log);
     platform::AppStore::reset();
 }
+
+TEST(AppStoreTest, WebPagesOpenOnlyPlainHttpsAddresses) {
+    platform::AppStore::reset();
+    engine::CaptureSink log;
+    engine::Log::addSink(&log);
+    for (const char* url : {"", "https://", "http://example.org/privacy", "file:///etc/passwd", "https://a b",
+                            "https://x\n--help", "javascript:alert(1)"})
+        EXPECT_FALSE(platform::AppStore::openWebPage(url)) << url;
+    EXPECT_TRUE(platform::AppStore::openedLinks().empty());
+    EXPECT_TRUE(log.contains("refused to open the web page"));
+    EXPECT_TRUE(platform::AppStore::openWebPage("https://example.org/privacy?lang=en"));
+    EXPECT_EQ(platform::AppStore::openedLinks(), std::vector<std::string>{"https://example.org/privacy?lang=en"});
+    EXPECT_TRUE(log.contains("web page https://example.org/privacy"));
+    engine::Log::removeSink(&log);
+    platform::AppStore::reset();
+}

@@ -17,6 +17,7 @@
 #include "game/GameSceneInventory.h"
 #include "game/foundation/BootScene.h"
 #include "game/ui/IMenu.h"
+#include "game/screens/MenuDailyReward.h"
 #include "game/ui/MenuDeath.h"
 #include "game/ui/MenuMain.h"
 #include "game/ui/MenuMain2.h"
@@ -102,8 +103,19 @@ bool AutoplayRun::StartFromTheMenus(int runIndex) {
         NoteScreen();
         top = menus->Top();
     }
+    if (top == menus->dailyRewardMenu) {
+        // The first main menu of a day opens the day's reward, which only claiming closes.
+        if (!driver.Tap(top, "Card/Claim") || !driver.Tap(top, "ClaimPanel/Collect") || !driver.Tap(top, "Card/Close"))
+            return false;
+        NoteScreen();
+        top = menus->Top();
+    }
     if (top == menus->mainMenu) return driver.Tap(top, runIndex % 2 == 0 ? "Boy" : "Girl");
-    if (top == menus->mainMenu2) return driver.Tap(top, "Play");
+    if (top == menus->mainMenu2) {
+        // The main menu takes taps once its buttons have nearly slid in.
+        driver.FramesUntil([top] { return !top->animating; }, 120);
+        return driver.Tap(top, "Normal/Play");
+    }
     return false;
 }
 

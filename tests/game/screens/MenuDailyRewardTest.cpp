@@ -6,10 +6,9 @@ class MenuDailyRewardTest : public StoreScreenTest {};
 }  // namespace
 
 TEST_F(MenuDailyRewardTest, DueClaimKeepsTheScreenUntilTakenThenItCloses) {
-    LoadMenus();
-    menus().DisplayDailyRewardMenu();
+    LoadMenus(true);
     MenuDailyReward* daily = menus().dailyRewardMenu;
-    ASSERT_EQ(Top(), daily);
+    ASSERT_EQ(StackNames(), "MenuMain2 MenuDailyReward") << "the main menu opens a due reward by itself";
     EXPECT_EQ(TextAt(daily, "Card/Days/Day0/DayText"), "Today");
     EXPECT_EQ(TextAt(daily, "Card/Days/Day6/DayText"), "Day 7");
     EXPECT_FALSE(Showing(daily, "Card/Close"));

@@ -23,9 +23,11 @@ protected:
         MenuFixture::SetUp();
         GameClock::SetNow(DateTime(2026, 12, 29, 10, 55, 0));
     }
-    // The main menu up, the street behind it.
-    void LoadMenus() {
+    // The main menu up, the street behind it; with a daily reward due, the calendar opened
+    // over it by itself.
+    void LoadMenus(bool dailyRewardDue = false) {
         PlayerData::SetPlayedBefore(true);
+        if (!dailyRewardDue) DailyRewardTakenToday();
         LoadMain();
     }
     // Adverts created and one loaded, the services answering at once.

@@ -38,6 +38,7 @@ TEST_F(BootToMenusTest, AFreshDeviceBootsIntoTheFirstLaunchScreenAndAChosenRider
         << "the boot scene created the adverts through the menu manager";
     ASSERT_TRUE(driver.Tap(menus().mainMenu, "Girl")) << driver.LastError();
     EXPECT_EQ(PlayerData::CharacterSelected(), 1);
+    DailyRewardTakenToday();
 
     // The next launch: a new process on the same saved profile.
     driver.Uninstall();

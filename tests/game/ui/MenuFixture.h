@@ -13,6 +13,10 @@
 #include "platform/core/ServiceThread.h"
 #include "game/PluginInterface/AgeVerification.h"
 #include "game/foundation/DrawingSettings.h"
+#include "game/profile/GameClock.h"
+#include "game/profile/PlayerData.h"
+#include "game/screens/DailyRewardCalendar.h"
+#include "game/screens/StoredDate.h"
 #include "game/ui/IMenu.h"
 #include "game/ui/NMenuManager.h"
 #include "support/ScreenDriver.h"
@@ -64,6 +68,12 @@ protected:
     void LoadMain(const char* scene = GameSceneInventory::kMainScene) {
         ScreenDriver::LoadGameScene(scene, 3);
         ASSERT_NE(NMenuManager::Manager, nullptr);
+    }
+    // Today's daily reward taken already, so the main menu does not open the calendar by
+    // itself (as it does on the first main menu of a day); stored, for a later launch too.
+    static void DailyRewardTakenToday() {
+        StoredDate::Write(DailyRewardCalendar::LastDateKey, GameClock::Today());
+        (void)PlayerData::SaveAll();
     }
     static NMenuManager& menus() { return *NMenuManager::Manager; }
     static IMenu* Top() { return NMenuManager::Manager->Top(); }

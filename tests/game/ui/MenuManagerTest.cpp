@@ -130,6 +130,7 @@ TEST_F(MenuManagerTest, OnceARiderIsChosenTheFirstLaunchScreenHandsOverToTheMain
     PluginInterface::AgeVerification::SetHasSelectedAge(true);
     PluginInterface::AgeVerification::SetSelectedAge(30);
     PlayerData::SetPlayedBefore(true);
+    DailyRewardTakenToday();
     LoadMain();
     EXPECT_EQ(StackNames(), "MenuMain2") << "the main menu alone: its quit answer quits";
     EXPECT_EQ(ShownNames(), "MenuMain2");
@@ -137,6 +138,7 @@ TEST_F(MenuManagerTest, OnceARiderIsChosenTheFirstLaunchScreenHandsOverToTheMain
 }
 
 TEST_F(MenuManagerTest, ARunStartsPausesResumesAfterTheCountdownRestartsAndGoesHome) {
+    DailyRewardTakenToday();
     StartFirstRun();
     EXPECT_TRUE(PlayerData::PlayedBefore()) << "stored before the run";
     EXPECT_EQ(StackNames(), "MenuMain MenuPlay");
@@ -163,7 +165,8 @@ TEST_F(MenuManagerTest, ARunStartsPausesResumesAfterTheCountdownRestartsAndGoesH
     EXPECT_EQ(GameData::GameState, GameState::MainMenu);
     EXPECT_EQ(StackNames(), "MenuMain2");
     EXPECT_EQ(ShownNames(), "MenuMain2");
-    ASSERT_TRUE(driver.Tap(menus().mainMenu2, "Play")) << driver.LastError();
+    driver.Frames(20);  // the buttons take taps once they have nearly slid in
+    ASSERT_TRUE(driver.Tap(menus().mainMenu2, "Normal/Play")) << driver.LastError();
     EXPECT_EQ(StackNames(), "MenuMain2 MenuPlay");
 }
 
@@ -186,13 +189,14 @@ TEST_F(MenuManagerTest, TheBackKeyReachesTheScreenInFrontOncePerFrame) {
         LoadMain();
         menus().PushMenu(menus().shopMenu);
         menus().PushMenu(menus().settingsMenu);
+        driver.Frames(30);  // the options window takes the back key once it has slid in
         if (c.messageBox) {
             KTMsgBox::Show("Hello", "A box is up");
             driver.Frames(1);
             ASSERT_TRUE(KTMsgBox::IsShowingDialog());
         }
         for (KeyCode k : c.keys) driver.Press(k, -1);
-        driver.Frames(2);
+        driver.Frames(30);  // and closes after sliding out
         EXPECT_EQ(StackNames(), c.stack);
     }
 }
@@ -377,6 +381,7 @@ TEST_F(MenuManagerTest, TheShippedTemplatesPutEveryButtonOnScreenAndTheBarAcross
         SCOPED_TRACE(menu->MenuName());
         menus().DisplayMainMenu();
         menus().PushMenu(menu);
+        driver.Frames(30);  // where the buttons rest once their screen has slid in
         engine::ui::UiSystem::get().refreshCanvases();
         std::vector<engine::ui::Button*> buttons;
         menu->Panel->getComponentsInChildren(buttons);

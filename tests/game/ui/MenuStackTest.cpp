@@ -80,6 +80,7 @@ TEST_F(MenuStackTest, EachOperationChangesTheStackAndTheShownScreensAsTheRulesSa
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
+        DailyRewardTakenToday();
         LoadMain();
         ASSERT_EQ(StackNames(), "MenuMain");
         c.before(menus());
@@ -144,7 +145,8 @@ TEST_F(MenuStackTest, AMutingScreenShownByAPopMutesTheMusicAgain) {
     EXPECT_TRUE(music->mute()) << "pause mutes";
     menus().PushMenu(menus().settingsMenu);
     EXPECT_FALSE(music->mute()) << "options play music";
-    ASSERT_TRUE(driver.Tap(menus().settingsMenu, "Card/Close")) << driver.LastError();
+    driver.Frames(30);  // the window slides in, then takes its close button
+    ASSERT_TRUE(driver.Tap(menus().settingsMenu, "Close", 30)) << driver.LastError();
     EXPECT_EQ(Top(), menus().pauseMenu);
     EXPECT_TRUE(music->mute()) << "back on the pause screen";
 }
