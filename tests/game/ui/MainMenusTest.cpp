@@ -123,6 +123,8 @@ TEST_F(MainMenusTest, AFirstLaunchPicksARiderRunsAndTheNextLaunchOpensTheMainMen
     EXPECT_EQ(GameData::GameState, GameState::Playing);
     EXPECT_EQ(first->girlObject, nullptr) << "the riders of the screen leave with it";
 
+    // The pause button comes once the start-of-run missions have shown.
+    ASSERT_TRUE(ScreenDriver::FramesUntil([&] { return Showing(menus().playMenu, "Pause"); }, 600));
     Tap(menus().playMenu, "Pause");
     EXPECT_EQ(Top(), menus().pauseMenu);
     EXPECT_EQ(GameData::GameState, GameState::Pause);

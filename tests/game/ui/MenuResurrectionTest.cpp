@@ -32,13 +32,16 @@ protected:
         PlayerData::SetPlayedBefore(true);
         PlayerData::SetCompletedTutorial(true);
         PlayerData::SetRevived(revivedBefore);
+        DailyRewardTakenToday();
     }
     void StartRun(bool revivedBefore = true) {
         if (!NMenuManager::Manager) {
             ReturningPlayer(revivedBefore);
             LoadMain();
         }
-        ASSERT_TRUE(driver.Tap(menus().mainMenu2, "Play")) << driver.LastError();
+        // The main menu takes taps once its buttons have nearly slid in.
+        ScreenDriver::FramesUntil([] { return !menus().mainMenu2->animating; }, 60);
+        ASSERT_TRUE(driver.Tap(menus().mainMenu2, "Normal/Play")) << driver.LastError();
         ASSERT_EQ(Top(), menus().playMenu);
         ASSERT_TRUE(ScreenDriver::FramesUntil([] { return !menus().playMenu->StartOfRunPlaying(); }, 400));
     }

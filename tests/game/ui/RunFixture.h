@@ -18,8 +18,9 @@ protected:
         PluginInterface::AgeVerification::SetSelectedAge(30);
         PlayerData::SetPlayedBefore(true);
         PlayerData::SetCompletedTutorial(true);
+        DailyRewardTakenToday();
         LoadMain();
-        ASSERT_TRUE(driver.Tap(menus().mainMenu2, "Play")) << driver.LastError();
+        ASSERT_TRUE(driver.Tap(menus().mainMenu2, "Normal/Play")) << driver.LastError();
         ASSERT_EQ(Top(), hud());
         ASSERT_EQ(GameData::GameState, GameState::Playing);
     }
