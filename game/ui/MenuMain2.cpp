@@ -134,7 +134,6 @@ void MenuMain2::Show() {
 }
 
 void MenuMain2::ShowDailyRewardButton() {
-    countingDown = false;
     const int day = DailyRewardCalendar::CurrentDay();
     if (day < 3)
         dailyPicture = DailyPicture::Character;
@@ -159,7 +158,6 @@ void MenuMain2::ShowDailyRewardButton() {
 
 void MenuMain2::Hide() {
     createdCharacter = false;
-    countingDown = false;
     IMenu::Hide();
 }
 
@@ -199,20 +197,17 @@ engine::Routine MenuMain2::AnimatedHide(std::function<void()> finish) {
 }
 
 engine::Routine MenuMain2::ICountToDailyReward(DateTime target) {
-    countingDown = true;
     if (dailyRewardText) dailyRewardText->gameObject().setActive(true);
     while (IsPanelShowing()) {
         const TimeSpan left = target - GameClock::Now();
         if (dailyRewardText) dailyRewardText->setText(CountdownText(left));
         if (left.TotalMinutes() <= 0.0) {
             // A new day: the menu looks at the calendar again, and may open the reward itself.
-            countingDown = false;
-            Show();
+                    Show();
             co_return;
         }
         co_await GameData::waitForOne;
     }
-    countingDown = false;
 }
 
 void MenuMain2::SlideOutTo(std::function<void()> open) {

@@ -57,7 +57,6 @@ public:
     DailyPicture dailyPicture = DailyPicture::Character;
     // The moment the countdown runs to (the coming midnight); meaningful while it runs.
     DateTime dailyRewardTarget;
-    bool countingDown = false;
 
     // "1d 2h", "3h 4m", "59m 30s" or "45s": the first unit of the time left that is not zero,
     // with the next one.
