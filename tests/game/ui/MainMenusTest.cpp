@@ -14,6 +14,7 @@
 #include "game/foundation/AudioManager.h"
 #include "game/foundation/GameAudioController.h"
 #include "game/foundation/KTMsgBox.h"
+#include "game/foundation/NotificationController.h"
 #include "game/profile/GameData.h"
 #include "game/profile/LeaderboardController.h"
 #include "game/profile/MissionRank.h"
@@ -317,6 +318,26 @@ TEST_F(MainMenusTest, TheMainMenuShowsTheScoresAndOpensEveryScreen) {
     EXPECT_EQ(StackNames(), "MenuMain2 MenuPlay");
 }
 
+TEST_F(MainMenusTest, AnOnboardingPlayerIsOfferedOnlyTheRidersUntilASecondRiderIsUnlocked) {
+    PlayerData::SetHasBeenForcedToMainMenu(true);
+    OpenMainMenu();
+    MenuMain2* menu = menus().mainMenu2;
+    EXPECT_TRUE(Showing(menu, "Tutorial/Characters"));
+    EXPECT_FALSE(Showing(menu, "Normal"));
+    Tap(menu, "Tutorial/Characters");
+    Wait(0.5f);
+    EXPECT_EQ(Top(), menus().characterSelectMenu);
+    menus().PopMenu();
+
+    CharacterData::GetDataForID(MenuMain::GirlId).UnlockAndSelect();
+    CharacterData::GetDataForID(MenuMain::BoyId).UnlockAndSelect();
+    menus().PushMenu(menus().shopMenu);
+    menus().PopMenu();
+    EXPECT_TRUE(PlayerData::OnboardingSeenCharSelect());
+    EXPECT_TRUE(Showing(menu, "Normal"));
+    EXPECT_FALSE(Showing(menu, "Tutorial"));
+}
+
 TEST_F(MainMenusTest, SlidingButtonsIgnoreTapsEarlyInTheSlideIn) {
     OpenMainMenu();
     MenuMain2* menu = menus().mainMenu2;
@@ -369,6 +390,26 @@ TEST_F(MainMenusTest, FreeGemsAndCoinsArePaidOnceWithTheirAdvertAndSaved) {
     }
 }
 
+TEST_F(MainMenusTest, AFailedAdvertGivesNothingAndSaysSo) {
+    UseInstantServices();
+    platform::PlatformSettings s = platform::PlatformSettings::get();
+    s.ads.failToShow = true;
+    platform::PlatformSettings::set(s);
+    OpenMainMenu();
+    MenuMain2* menu = menus().mainMenu2;
+    NMenuManager::CreateAdverts();
+    ASSERT_TRUE(ScreenDriver::FramesUntil([] { return PluginInterface::KTAdMobManager::Rewarded().IsReady(); }, 120));
+    menus().PushMenu(menus().shopMenu);
+    menus().PopMenu();
+    Wait(0.5f);
+    const int gems = PlayerData::Gems();
+    Tap(menu, "Normal/FreeGems");
+    ASSERT_TRUE(ScreenDriver::FramesUntil([] { return BoxTitle() == "ADVERT FAILED"; }, 120)) << BoxTitle();
+    EXPECT_EQ(BoxText(), "Something went wrong with the advert, please try again later.");
+    EXPECT_FALSE(NotificationController::GoneForRewarded);
+    EXPECT_EQ(PlayerData::Gems(), gems);
+}
+
 TEST_F(MainMenusTest, TheBackKeyAsksToQuitOrInATestPlayToReturnToTheEditor) {
     PlayerData::SetCharacterSelected(MenuMain::GirlId);
     OpenMainMenu();
@@ -379,6 +420,7 @@ TEST_F(MainMenusTest, TheBackKeyAsksToQuitOrInATestPlayToReturnToTheEditor) {
     ASSERT_TRUE(driver.TapObject(KTMsgBox::instance->buttonNo->gameObject())) << driver.LastError();
     Wait(0.5f);
     EXPECT_EQ(Top(), menus().mainMenu2);
+    EXPECT_FALSE(engine::Engine::get().quitRequested());
 
     SGMain::isInTestingMode = true;
     driver.Press(KeyCode::Escape);
@@ -387,6 +429,20 @@ TEST_F(MainMenusTest, TheBackKeyAsksToQuitOrInATestPlayToReturnToTheEditor) {
     ASSERT_TRUE(driver.TapObject(KTMsgBox::instance->buttonYes->gameObject())) << driver.LastError();
     ScreenDriver::Frames(3);
     EXPECT_EQ(engine::SceneManager::activeSceneName(), "Editor");
+}
+
+TEST_F(MainMenusTest, YesToTheFirstLaunchQuitQuestionQuitsAfterTheSlideOut) {
+    LoadMain();
+    Wait(MenuMain::FakeLoadingSeconds + 0.5f);
+    driver.Press(KeyCode::Escape);
+    EXPECT_EQ(BoxText(), CharacterData::GetDataForID(MenuMain::BoyId).name +
+                             " still needs your help!\nAre you sure you want to quit?")
+        << "no rider chosen yet: the first rider's name";
+    ASSERT_TRUE(driver.TapObject(KTMsgBox::instance->buttonYes->gameObject())) << driver.LastError();
+    EXPECT_FALSE(engine::Engine::get().quitRequested()) << "the buttons slide out first";
+    Wait(0.5f);
+    EXPECT_TRUE(engine::Engine::get().quitRequested());
+    EXPECT_FALSE(MenuMain::ShownMenuBefore) << "a return to the menus loads again";
 }
 
 TEST_F(MainMenusTest, TheOptionsSoundSwitchMutesEverythingTogetherAndIsStored) {
