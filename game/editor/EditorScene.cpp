@@ -5,6 +5,8 @@
 #include "engine/gui/GuiSystem.h"
 #include "engine/render/Camera.h"
 #include "game/editor/SGMain.h"
+#include "game/editor/SGObstacleInstance.h"
+#include "game/editor/SGTileInstance.h"
 #include "game/track/MainScene.h"
 
 void EditorScene::Register() { engine::SceneManager::registerScene(kName, &EditorScene::Build); }
@@ -13,6 +15,12 @@ void EditorScene::Build() {
     // The editor loads the same tile and obstacle models the game does.
     MainScene::RegisterTemplateTypes();
     engine::gui::GuiSystem::install();
+    // A test may have put stand-ins in place; the editor keeps them.
+    auto& makers = SGTileInstance::Makers;
+    if (!makers.obstacle)
+        makers.obstacle = [](SGTileInstance& tile, const SGObstacleData::Ref& data) -> std::unique_ptr<SGBaseInstance> {
+            return std::make_unique<SGObstacleInstance>(tile, data);
+        };
     engine::GameObject* cameraObject = engine::GameObject::create("Main Camera");
     cameraObject->setTag(engine::Camera::kMainCameraTag);
     auto* camera = cameraObject->addComponent<engine::Camera>();

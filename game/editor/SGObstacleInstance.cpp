@@ -1,0 +1,370 @@
+#include "game/editor/SGObstacleInstance.h"
+
+#include <imgui.h>
+
+#include <array>
+#include <cstdint>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/input/Input.h"
+#include "engine/render/DebugLinePass.h"
+#include "game/editor/SGJSONParsing.h"
+#include "game/editor/SGMain.h"
+#include "game/editor/SGMaterialManager.h"
+#include "game/editor/SGSettings.h"
+#include "game/editor/SGTileInstance.h"
+#include "game/editor/SGUtility.h"
+#include "game/track/VelmorObstacles.h"
+
+engine::ui::Rect SGObstacleInstance::m_InspectorWindowRect{{1280 - 510, 800 - 668}, {270, 668}};
+
+namespace {
+
+// The engine's vector equality: a node nudged by a rounding error still counts as unmoved.
+bool Same(const glm::vec3& a, const glm::vec3& b) {
+    const glm::vec3 d = a - b;
+    return d.x * d.x + d.y * d.y + d.z * d.z < 1e-10f;
+}
+
+template <typename Table>
+std::vector<const char*> Labels(const Table& table) {
+    std::vector<const char*> out;
+    for (const auto& entry : table) out.push_back(entry.name.data());
+    return out;
+}
+
+// One-lane step of a bracket key: left stops at the left lane, right at the right one.
+float LaneLeft(float x) { return x > 0 ? 0.0f : -SGSettings::LaneWidth; }
+float LaneRight(float x) { return x < 0 ? 0.0f : SGSettings::LaneWidth; }
+
+}  // namespace
+
+std::string SGObstacleInstance::GetMeshResourcePathFromType(int type) {
+    // The track's table names each template once; asking it which slot a kind uses keeps the
+    // editor showing exactly the model the game will load. The slots are marked with their
+    // own addresses, never dereferenced as objects.
+    static const std::vector<std::string> paths = [] {
+        const auto& slots = VelmorObstacles::Slots();
+        VelmorObstacles marked;
+        for (const auto& slot : slots) marked.*slot.field = reinterpret_cast<engine::GameObject*>(const_cast<VelmorObstacles::Slot*>(&slot));
+        std::vector<std::string> out;
+        for (const auto& entry : kHXObstacleTypeNames) {
+            engine::GameObject* chosen = marked.BusColours(entry.value)[0];
+            if (!chosen) chosen = marked.TemplateFor(entry.value);
+            const auto* slot = reinterpret_cast<const VelmorObstacles::Slot*>(chosen);
+            out.emplace_back(slot ? slot->path : std::string_view());
+        }
+        return out;
+    }();
+    const int fallback = int(HXObstacleType::BENDY_BUS);
+    if (type < 0 || type >= int(paths.size()) || paths[size_t(type)].empty()) return paths[size_t(fallback)];
+    return paths[size_t(type)];
+}
+
+SGObstacleInstance::SGObstacleInstance(SGTileInstance& tile, SGObstacleData::Ref data)
+    : Data(std::move(data)), TileParent(tile) {
+    Data->SubscribedObstacles.Subscribe(this);
+    auto edit = [this](void (SGObstacleData::*set)(const glm::vec3&)) {
+        return [this, set](const glm::vec3& v) { (Data.get()->*set)(v); };
+    };
+    m_StartPositionWidget.onChanged = edit(&SGObstacleData::SetStartPosition);
+    m_EndPositionWidget.onChanged = edit(&SGObstacleData::SetEndPosition);
+    m_StartRotationWidget.onChanged = edit(&SGObstacleData::SetStartRotation);
+    m_EndRotationWidget.onChanged = edit(&SGObstacleData::SetEndRotation);
+    _UpdateGUIWidgets();
+}
+
+SGObstacleInstance::~SGObstacleInstance() {
+    Data->SubscribedObstacles.Unsubscribe(this);
+    _RemoveFromScene();
+}
+
+engine::GameObject* SGObstacleInstance::ObstacleMesh() const { return meshId_ ? engine::GameObject::fromId(meshId_) : nullptr; }
+engine::GameObject* SGObstacleInstance::ObstacleEndMesh() const {
+    return endMeshId_ ? engine::GameObject::fromId(endMeshId_) : nullptr;
+}
+
+// --- the scene ---
+
+engine::GameObject* SGObstacleInstance::MakeMesh(bool endNode) {
+    const std::string path = GetMeshResourcePathFromType(int(Data->ObsType()));
+    auto prototype = engine::Resources::tryLoadTemplate(path);
+    if (!prototype) {
+        engine::Log::warning("SGObstacleInstance: " + prototype.error());
+        return nullptr;
+    }
+    engine::Transform* tile = TileParent.Model() ? &TileParent.Model()->transform() : nullptr;
+    if (!tile) engine::Log::error("ParentObjectToTile: tile.TileMesh null");
+    engine::GameObject* mesh = engine::GameObject::instantiate(**prototype, tile);
+    SGMaterialManager::Instance().SetAllChildRenderersBasic(mesh, endNode, endNode);
+    return mesh;
+}
+
+void SGObstacleInstance::SetMeshFromType(HXObstacleType) {
+    _RemoveFromScene();
+    engine::GameObject* mesh = MakeMesh(false);
+    if (!mesh) return;
+    meshId_ = mesh->id();
+    SGUtility::ApplyMeshCollidersToGameObject(mesh);
+    // Bounds are taken at the template's own place, so the box drawn later sits around the
+    // mesh wherever the obstacle is moved.
+    const glm::vec3 at = mesh->transform().position();
+    SGUtility::CalculateColliderBounds(mesh, m_BoundsMin, m_BoundsMax);
+    m_BoundsMin -= at;
+    m_BoundsMax -= at;
+    SGUtility::ApplyMouseSelectorsToGameObject(mesh, this);
+    _PolyCount = SGUtility::CalculateObjectTriangleCount(mesh);
+    PlaceMainMesh();
+    _UpdateGUIWidgets();
+}
+
+void SGObstacleInstance::PlaceMainMesh() {
+    if (engine::GameObject* mesh = ObstacleMesh()) {
+        mesh->transform().setLocalPosition(Data->StartPosition());
+        mesh->transform().setLocalEulerAngles(Data->StartRotation());
+    }
+}
+
+void SGObstacleInstance::_AddToScene(engine::Transform*, const glm::vec3&) { SetMeshFromType(Data->ObsType()); }
+
+void SGObstacleInstance::DestroyEndMesh() {
+    if (engine::GameObject* end = ObstacleEndMesh()) engine::GameObject::destroyImmediate(end);
+    endMeshId_ = 0;
+}
+
+void SGObstacleInstance::_RemoveFromScene() {
+    if (engine::GameObject* mesh = ObstacleMesh()) engine::GameObject::destroyImmediate(mesh);
+    meshId_ = 0;
+    DestroyEndMesh();
+    _PolyCount = 0;
+}
+
+glm::vec3 SGObstacleInstance::_GetWorldPosition() {
+    if (engine::GameObject* end = ObstacleEndMesh(); end && SGUtility::ShiftHeld()) return end->transform().position();
+    if (engine::GameObject* mesh = ObstacleMesh()) return mesh->transform().position();
+    return glm::vec3(0);
+}
+
+engine::Transform* SGObstacleInstance::GetCurrentTransform() {
+    if (engine::GameObject* mesh = ObstacleMesh()) return &mesh->transform();
+    engine::Log::error("Bad Transform for SGObstacleInstance[" +
+                       std::to_string(reinterpret_cast<std::uintptr_t>(this) & 0xFFFFFF) + "]");
+    return nullptr;
+}
+
+void SGObstacleInstance::_OnPostRender() {
+    TileParent._OnPostRender();
+    engine::DebugLinePass& lines = engine::DebugLinePass::get();
+    const glm::vec3 lift(0, 0.01f, 0);
+    if (!Same(Data->StartPosition(), Data->EndPosition())) {
+        engine::GameObject* tile = TileParent.Model();
+        auto world = [tile](const glm::vec3& p) { return tile ? tile->transform().transformPoint(p) : p; };
+        lines.line(world(Data->StartPosition() + lift), world(Data->EndPosition() + lift),
+                   SGSettings::LineObstaclePositionColor);
+    }
+    const glm::vec3 p = _GetWorldPosition() + lift;
+    const glm::vec3 lo = p + m_BoundsMin, hi = p + m_BoundsMax;
+    const glm::vec4 c = SGSettings::BoundsColor;
+    // The twelve edges: every pair of corners that differ in exactly one axis.
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 from(corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y, corner & 4 ? hi.z : lo.z);
+        for (int axis = 0; axis < 3; ++axis) {
+            if (corner & (1 << axis)) continue;
+            glm::vec3 to = from;
+            to[axis] = hi[axis];
+            lines.line(from, to, c);
+        }
+    }
+}
+
+void SGObstacleInstance::UpdateEndMesh() {
+    if (Same(Data->StartPosition(), Data->EndPosition())) {
+        DestroyEndMesh();
+        return;
+    }
+    engine::GameObject* end = ObstacleEndMesh();
+    if (!end) {
+        end = MakeMesh(true);  // no colliders or pickers: the ghost can't be clicked
+        if (!end) return;
+        endMeshId_ = end->id();
+    }
+    end->transform().setLocalPosition(Data->EndPosition());
+    end->transform().setLocalEulerAngles(Data->EndRotation());
+}
+
+// --- keyboard editing ---
+
+void SGObstacleInstance::_Update(float dt) {
+    using engine::Input;
+    using K = engine::KeyCode;
+    const bool shift = SGUtility::ShiftHeld(), command = SGUtility::CommandControlHeld();
+    glm::vec3 m(0), r(0);
+    if (Input::getKey(K::W)) m.z += SGSettings::ObjectMoveSpeedZ * dt;
+    if (Input::getKey(K::S)) m.z -= SGSettings::ObjectMoveSpeedZ * dt;
+    if (Input::getKey(K::A)) m.x -= SGSettings::ObjectMoveSpeedX * dt;
+    if (Input::getKey(K::D) && !command) m.x += SGSettings::ObjectMoveSpeedX * dt;
+    if (Input::getKey(K::R)) m.y += SGSettings::ObjectMoveSpeedY * dt;
+    if (Input::getKey(K::F)) m.y -= SGSettings::ObjectMoveSpeedY * dt;
+    if (Input::getKey(K::Q)) r.y -= SGSettings::ObjectMoveSpeedRot * dt;
+    if (Input::getKey(K::E)) r.y += SGSettings::ObjectMoveSpeedRot * dt;
+    SGObstacleData& d = *Data;
+    if (shift) {
+        d.SetEndPosition(d.EndPosition() + m);
+        d.SetEndRotation(d.EndRotation() + r);
+    } else {
+        // Nodes that coincide travel together; once apart, plain keys move the start only.
+        if (Same(d.StartPosition(), d.EndPosition())) {
+            d.SetEndPosition(d.EndPosition() + m);
+            d.SetStartPosition(d.EndPosition());
+        } else {
+            d.SetStartPosition(d.StartPosition() + m);
+        }
+        if (Same(d.StartRotation(), d.EndRotation())) {
+            d.SetEndRotation(d.EndRotation() + r);
+            d.SetStartRotation(d.EndRotation());
+        } else {
+            d.SetStartRotation(d.StartRotation() + r);
+        }
+    }
+    if (Input::getKeyDown(K::Comma)) d.SetStartRotation(d.StartRotation() + glm::vec3(0, 90, 0));
+    if (Input::getKeyDown(K::Period)) d.SetStartRotation(d.StartRotation() - glm::vec3(0, 90, 0));
+    if (Input::getKeyDown(K::D) && command) {
+        TileParent.Duplicate(d);
+        return;  // the tile's lists changed under us; the rest waits for the next frame
+    }
+    UpdateEndMesh();
+    for (auto [key, step] : {std::pair{K::LeftBracket, &LaneLeft}, std::pair{K::RightBracket, &LaneRight}}) {
+        if (!Input::getKeyDown(key)) continue;
+        if (shift) {
+            glm::vec3 end = d.EndPosition();
+            end.x = step(end.x);
+            d.SetEndPosition(end);
+        } else {
+            glm::vec3 start = d.StartPosition();
+            start.x = step(start.x);
+            if (Same(d.StartPosition(), d.EndPosition())) d.SetEndPosition(start);
+            d.SetStartPosition(start);
+        }
+    }
+}
+
+// --- hierarchy and inspector ---
+
+std::string SGObstacleInstance::_GetHeirarchyName() {
+    return "Obstacle: " + std::string(SGJSONParsing::EnumName(Data->ObsType(), kHXObstacleTypeNames));
+}
+
+void SGObstacleInstance::_DrawGUIInHierarchy(int level) {
+    ImGui::PushID(this);
+    ImGui::Dummy(ImVec2(SGUtility::GuiToPixels(float(level * SGSettings::HeirarchyTabSize)), 1));
+    ImGui::SameLine();
+    if (_Selected) {
+        SGUtility::Label(_GetHeirarchyName(), SGSettings::LabelSelectedStyle());
+    } else {
+        SGUtility::Label(_GetHeirarchyName());
+    }
+    SGUtility::CheckLastGUIObjectMouseDown([this] { _OnClickedInHeirarchy(); });
+    ImGui::PopID();
+}
+
+void SGObstacleInstance::UpdateInspectorRect() {
+    const glm::vec2 gui = SGMain::ScreenSizeInGuiUnits();
+    m_InspectorWindowRect = {{gui.x - SGSettings::HierarchyWidth - SGSettings::InspectorWidth,
+                              gui.y - SGSettings::InspectorHeight + SGSettings::WindowHeaderHeight},
+                             {float(SGSettings::InspectorWidth),
+                              float(SGSettings::InspectorHeight - SGSettings::WindowHeaderHeight)}};
+}
+void SGObstacleInstance::_OnScreenSizeChanged() { UpdateInspectorRect(); }
+void SGObstacleInstance::_OnGainedFocusInHeirarchy() {
+    UpdateInspectorRect();
+    SGBaseInstance::_OnGainedFocusInHeirarchy();
+}
+void SGObstacleInstance::_OnLostFocusInHeirarchy() {
+    DestroyEndMesh();
+    SGBaseInstance::_OnLostFocusInHeirarchy();
+}
+
+bool SGObstacleInstance::_DrawInspectorWindow() {
+    _DrawInspectorHeader("Obstacle Inspector");
+    const engine::ui::Rect rect = m_InspectorWindowRect;
+    if (SGUtility::BeginArea("##ObstacleInspector", rect, SGUtility::Area::ScrollingBox)) {
+        static const auto types = Labels(kHXObstacleTypeNames);
+        static const auto hits = Labels(kObstacleHitSoundNames);
+        static const auto idles = Labels(kObstacleIdleSoundNames);
+        static const auto animations = Labels(kObstacleAnimationTypeNames);
+        auto list = [](const char* label, const char* id, int& index, const std::vector<const char*>& names) {
+            SGUtility::Label(label);
+            ImGui::SameLine();
+            ImGui::SetNextItemWidth(SGUtility::GuiToPixels(100));
+            return ImGui::Combo(id, &index, names.data(), int(names.size()));
+        };
+        SGObstacleData& d = *Data;
+        if (list("Type:", "##Type", typeIndex_, types)) d.SetObsType(kHXObstacleTypeNames[size_t(typeIndex_)].value);
+        if (list("Hit Sound:", "##HitSound", hitSoundIndex_, hits))
+            d.SetHitSound(kObstacleHitSoundNames[size_t(hitSoundIndex_)].value);
+        if (list("Idle Sound:", "##IdleSound", idleSoundIndex_, idles))
+            d.SetIdleSound(kObstacleIdleSoundNames[size_t(idleSoundIndex_)].value);
+        if (list("Animation Override:", "##Animation", animationIndex_, animations))
+            d.SetAnimationOverride(kObstacleAnimationTypeNames[size_t(animationIndex_)].value);
+        if (m_ActivationDistanceWidget.Draw()) d.SetActivationDistance(m_ActivationDistanceWidget.value);
+        if (m_RotationActivationDistanceWidget.Draw())
+            d.SetRotationActivationDistance(m_RotationActivationDistanceWidget.value);
+        if (m_SpeedWidget.Draw()) d.SetSpeed(m_SpeedWidget.value);
+        if (m_RotationSpeedWidget.Draw()) d.SetRotationSpeed(m_RotationSpeedWidget.value);
+        SGUtility::Label("Start/End Position:");
+        m_StartPositionWidget.Draw();
+        m_EndPositionWidget.Draw();
+        SGUtility::Label("Start/End Rotation:");
+        m_StartRotationWidget.Draw();
+        m_EndRotationWidget.Draw();
+        ImGui::Dummy(ImVec2(1, SGUtility::GuiToPixels(8)));
+        if (ImGui::Button("Remove Obstacle from Tile")) TileParent.RemoveFromTile(this);
+    }
+    SGUtility::EndArea();
+    return rect.contains(SGUtility::MouseInGuiUnits());
+}
+
+void SGObstacleInstance::_UpdateGUIWidgets() {
+    m_StartPositionWidget.SetVector(Data->StartPosition());
+    m_EndPositionWidget.SetVector(Data->EndPosition());
+    m_StartRotationWidget.SetVector(Data->StartRotation());
+    m_EndRotationWidget.SetVector(Data->EndRotation());
+    m_ActivationDistanceWidget.SetValue(Data->ActivationDistance());
+    m_RotationActivationDistanceWidget.SetValue(Data->RotationActivationDistance());
+    m_SpeedWidget.SetValue(Data->Speed());
+    m_RotationSpeedWidget.SetValue(Data->RotationSpeed());
+    typeIndex_ = int(Data->ObsType());
+    hitSoundIndex_ = int(Data->HitSound());
+    idleSoundIndex_ = int(Data->IdleSound());
+    animationIndex_ = int(Data->AnimationOverride());
+}
+
+// --- the data's reports ---
+
+void SGObstacleInstance::Changed() {
+    _UpdateGUIWidgets();
+    TileParent._SetDirty();
+}
+
+void SGObstacleInstance::OnTypeChanged(HXObstacleType type) {
+    engine::Log::info("SGObstacleInstance.OnTypeChanged");
+    if (ObstacleMesh()) SetMeshFromType(type);
+    Changed();
+}
+
+void SGObstacleInstance::OnScaleChanged(float scale) {
+    if (engine::GameObject* mesh = ObstacleMesh()) mesh->transform().setLocalScale(glm::vec3(scale));
+    Changed();
+}
+
+void SGObstacleInstance::OnPositionsChanged(const glm::vec3&, const glm::vec3&) {
+    PlaceMainMesh();
+    Changed();
+}
+
+void SGObstacleInstance::OnRotationsChanged(const glm::vec3&, const glm::vec3&) {
+    PlaceMainMesh();
+    Changed();
+}
