@@ -6,7 +6,7 @@
 //
 // Using it from a screen test (tests/game/ui/MenuFixture.h sets it up on the game scene the
 // runner builds):
-//   driver.Tap(menus()->deathMenu, "Card/Play");   // path below the screen's Panel
+//   driver.Tap(menus()->pauseMenu, "Card/Resume"); // path below the screen's Panel
 //   driver.Press(engine::KeyCode::Escape);         // the back key
 //   EXPECT_EQ(menus()->Top(), menus()->playMenu);
 // Tap fails (returns false, with the reason in LastError) when the control is missing,

@@ -97,9 +97,15 @@ bool AutoplayRun::StartFromTheMenus(int runIndex) {
     }
     IMenu* top = menus->Top();
     if (top == menus->deathMenu) {
-        // Play again and home in turn, as a player does both.
-        if (runIndex % 2 == 1) return driver.Tap(top, "Card/Play");
-        if (!driver.Tap(top, "Card/Home")) return false;
+        // The tally, then "No thanks" to bring in the bottom bar, then play again and home in
+        // turn, as a player does both.
+        MenuDeath* death = menus->deathMenu;
+        if (!driver.FramesUntil([death] { return death->TallyDone(); }, 600) || !driver.Tap(top, "ScorePanel/Scale/NoThanks"))
+            return false;
+        driver.Frames(static_cast<int>(MenuDeath::kSlideSeconds / ScreenDriver::frameSeconds) + 2);
+        const int slideAway = static_cast<int>(MenuDeath::kHideSeconds / ScreenDriver::frameSeconds) + 2;
+        if (runIndex % 2 == 1) return driver.Tap(top, "BottomNav/Play", slideAway);
+        if (!driver.Tap(top, "BottomNav/Home", slideAway)) return false;
         NoteScreen();
         top = menus->Top();
     }
@@ -160,7 +166,7 @@ void AutoplayRun::Begin(int runIndex) {
     lastScreen_ = nullptr;
     NoteScreen();
     if (!StartFromTheMenus(runIndex) || GameData::GameState != GameState::Playing) {
-        current_.ended = "the menus started no run";
+        current_.ended = "the menus started no run" + (host_->driver.LastError().empty() ? std::string() : ": " + host_->driver.LastError());
         return;
     }
     // Only letters of this run count (the flag starts set when the scene opens).

@@ -18,6 +18,7 @@
 #include "game/screens/DailyRewardCalendar.h"
 #include "game/screens/StoredDate.h"
 #include "game/ui/IMenu.h"
+#include "game/ui/MenuDeath.h"
 #include "game/ui/NMenuManager.h"
 #include "support/ScreenDriver.h"
 #include "tests/game/GameSceneFixture.h"
@@ -74,6 +75,16 @@ protected:
     static void DailyRewardTakenToday() {
         StoredDate::Write(DailyRewardCalendar::LastDateKey, GameClock::Today());
         (void)PlayerData::SaveAll();
+    }
+    // The end-of-run screen as a player leaves it: the tally, "No thanks", the bottom bar in,
+    // then the bottom bar's button at `path` ("BottomNav/Play") and its slide-away.
+    void LeaveDeathScreen(const std::string& path) {
+        MenuDeath* death = NMenuManager::Manager->deathMenu;
+        ASSERT_TRUE(ScreenDriver::FramesUntil([death] { return death->TallyDone(); }, 300));
+        ASSERT_TRUE(driver.Tap(death, "ScorePanel/Scale/NoThanks")) << driver.LastError();
+        ScreenDriver::Frames(static_cast<int>(MenuDeath::kSlideSeconds / ScreenDriver::kFrameSeconds) + 2);
+        ASSERT_TRUE(driver.Tap(death, path, static_cast<int>(MenuDeath::kHideSeconds / ScreenDriver::kFrameSeconds) + 2))
+            << driver.LastError();
     }
     static NMenuManager& menus() { return *NMenuManager::Manager; }
     static IMenu* Top() { return NMenuManager::Manager->Top(); }

@@ -156,12 +156,12 @@ TEST_F(MenuManagerTest, ARunStartsPausesResumesAfterTheCountdownRestartsAndGoesH
     EndRun();
     EXPECT_EQ(StackNames(), "MenuMain MenuDeath");
     EXPECT_EQ(ShownNames(), "MenuDeath");
-    ASSERT_TRUE(driver.Tap(menus().deathMenu, "Card/Play")) << driver.LastError();
+    LeaveDeathScreen("BottomNav/Play");
     EXPECT_EQ(StackNames(), "MenuMain MenuPlay");
     EXPECT_EQ(GameData::GameState, GameState::Playing);
 
     EndRun();
-    ASSERT_TRUE(driver.Tap(menus().deathMenu, "Card/Home")) << driver.LastError();
+    LeaveDeathScreen("BottomNav/Home");
     EXPECT_EQ(GameData::GameState, GameState::MainMenu);
     EXPECT_EQ(StackNames(), "MenuMain2");
     EXPECT_EQ(ShownNames(), "MenuMain2");
