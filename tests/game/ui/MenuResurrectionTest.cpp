@@ -121,7 +121,7 @@ TEST_F(MenuResurrectionTest, GemPriceDoublesPerGemReviveOfTheRunOnlyAndStartsAga
 
     // The next run starts at 2 again.
     while (Top() != menus().deathMenu) ASSERT_TRUE(driver.Tap(Top(), "Card/Close")) << driver.LastError();
-    ASSERT_TRUE(driver.Tap(menus().deathMenu, "Card/Home")) << driver.LastError();
+    LeaveDeathScreen("BottomNav/Home");
     StartRun();
     PlayerData::SetGems(1);
     Crash();
