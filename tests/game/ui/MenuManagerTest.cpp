@@ -161,6 +161,9 @@ TEST_F(MenuManagerTest, ARunStartsPausesResumesAfterTheCountdownRestartsAndGoesH
     EXPECT_EQ(GameData::GameState, GameState::Playing);
 
     EndRun();
+    // Home from the end-of-run screen points a player who never opened the rider select at
+    // it; this one has, so the main menu's own buttons are up.
+    PlayerData::SetOnboardingSeenCharSelect(true);
     LeaveDeathScreen("BottomNav/Home");
     EXPECT_EQ(GameData::GameState, GameState::MainMenu);
     EXPECT_EQ(StackNames(), "MenuMain2");
@@ -381,7 +384,7 @@ TEST_F(MenuManagerTest, TheShippedTemplatesPutEveryButtonOnScreenAndTheBarAcross
         SCOPED_TRACE(menu->MenuName());
         menus().DisplayMainMenu();
         menus().PushMenu(menu);
-        driver.Frames(30);  // where the buttons rest once their screen has slid in
+        driver.Frames(65);  // where the buttons rest once their screen has slid in (1 s at most)
         engine::ui::UiSystem::get().refreshCanvases();
         std::vector<engine::ui::Button*> buttons;
         menu->Panel->getComponentsInChildren(buttons);

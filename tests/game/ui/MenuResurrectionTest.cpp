@@ -32,6 +32,8 @@ protected:
         PlayerData::SetPlayedBefore(true);
         PlayerData::SetCompletedTutorial(true);
         PlayerData::SetRevived(revivedBefore);
+        // Home from the end-of-run screen then shows the main menu's own buttons.
+        PlayerData::SetOnboardingSeenCharSelect(true);
         DailyRewardTakenToday();
     }
     void StartRun(bool revivedBefore = true) {
