@@ -1,3 +1,242 @@
 #include "game/screens/MenuLeaderboard.h"
 
-void MenuLeaderboard::start() { Bind("Card/Close", [this] { OnBackButtonPressed(); }); }
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/GameCulture.h"
+#include "game/profile/GameClock.h"
+#include "game/profile/LeaderboardController.h"
+#include "game/screens/ScreenParts.h"
+#include "game/ui/NMenuManager.h"
+
+namespace {
+
+using LC = LeaderboardController;
+
+constexpr glm::vec4 kPlayerRow{1.0f, 0.745f, 0.043f, 1.0f};
+constexpr float kPopupReach = 300.0f;  // the reward popup stays this close to the middle
+
+engine::ui::RectTransform* rectOf(engine::GameObject* o) {
+    return o ? o->getComponent<engine::ui::RectTransform>() : nullptr;
+}
+
+void setText(engine::GameObject* row, const char* path, const std::string& value) {
+    engine::Transform* t = row ? row->transform().find(path) : nullptr;
+    if (auto* text = t ? t->gameObject().getComponent<engine::ui::Text>() : nullptr) text->setText(value);
+}
+
+void showPart(engine::GameObject* row, const char* path, bool shown) {
+    if (engine::Transform* t = row ? row->transform().find(path) : nullptr) t->gameObject().setActive(shown);
+}
+
+// The league rows until the shared row widget takes their place: a name, a score and a
+// portrait initial on each.
+void setUpRow(engine::GameObject* row, const std::string& name, int score) {
+    setText(row, "Name", name);
+    setText(row, "Score", GameCulture::FormatN0(static_cast<int64_t>(score)));
+    setText(row, "Portrait/Initial", name.empty() ? std::string() : name.substr(0, 1));
+    showPart(row, "Divider", true);
+}
+
+void setUpAsPlayer(engine::GameObject* row) {
+    setUpRow(row, "You", LC::WeekBestScore());
+    engine::Transform* back = row ? row->transform().find("Back") : nullptr;
+    if (auto* image = back ? back->gameObject().getComponent<engine::ui::Image>() : nullptr) image->setColor(kPlayerRow);
+}
+
+// Stacks the shown children top down from the top edge and fits the height to them.
+float stack(engine::GameObject* holder) {
+    float y = 0;
+    for (size_t i = 0; i < holder->transform().childCount(); ++i) {
+        engine::GameObject& child = holder->transform().child(i)->gameObject();
+        auto* rect = child.getComponent<engine::ui::RectTransform>();
+        if (!rect || !child.activeSelf()) continue;
+        rect->setAnchoredPosition({0.0f, -y});
+        y += rect->sizeDelta().y;
+    }
+    if (auto* rect = rectOf(holder)) rect->setSizeDelta({rect->sizeDelta().x, y});
+    return y;
+}
+
+struct TierText {
+    const char* title;
+    int amount;
+};
+constexpr TierText kTierTexts[] = {{"Champion Reward", LC::ChampionReward},
+                                   {"Gold Reward", LC::GoldReward},
+                                   {"Silver Reward", LC::SilverReward},
+                                   {"Bronze Reward", LC::BronzeReward}};
+constexpr const char* kTierButtons[] = {"Scroll/Viewport/Content/ChampionHeader/Info",
+                                        "Scroll/Viewport/Content/GoldHeader/Info",
+                                        "Scroll/Viewport/Content/SilverHeader/Info",
+                                        "Scroll/Viewport/Content/BronzeHeader/Info"};
+
+}  // namespace
+
+void MenuLeaderboard::start() {
+    Bind("Header/Close", [this] { OnBackButtonPressed(); });
+    for (int t = 0; t < 4; ++t) Bind(kTierButtons[t], [this, t] { TierOnClick(static_cast<Tier>(t)); });
+    Bind("RewardPopup/Close", [this] { RewardCloseOnClick(); });
+    const std::string list = "Scroll/Viewport/Content/";
+    content = ScreenParts::Object(*this, "Scroll/Viewport/Content");
+    championRow = ScreenParts::Object(*this, list + "Champion/Row");
+    goldTemplate = ScreenParts::Object(*this, list + "Gold/Row");
+    silverTemplate = ScreenParts::Object(*this, list + "Silver/Row");
+    bronzeTemplate = ScreenParts::Object(*this, list + "Bronze/Row");
+    rewardObject = ScreenParts::Object(*this, "RewardPopup");
+    weekText = Find<engine::ui::Text>("Header/Week");
+    timerText = Find<engine::ui::Text>("Header/Timer");
+    rewardTitleText = Find<engine::ui::Text>("RewardPopup/Title");
+    rewardPointsText = Find<engine::ui::Text>("RewardPopup/Points");
+    rewardAmountText = Find<engine::ui::Text>("RewardPopup/Amount");
+    if (goldTemplate) {
+        playerItem = engine::GameObject::instantiate(*goldTemplate, goldTemplate->transform().parent());
+        playerItem->setName("Player");
+    }
+}
+
+void MenuLeaderboard::BuildList() {
+    for (auto* items : {&goldItems, &silverItems, &bronzeItems}) {
+        for (engine::GameObject* row : *items) engine::GameObject::destroyImmediate(row);
+        items->clear();
+    }
+    const std::vector<LC::Data>* rivals = LC::instance ? &LC::instance->dataList : nullptr;
+    if (!rivals || rivals->empty() || !championRow || !goldTemplate || !silverTemplate || !bronzeTemplate || !playerItem)
+        return;
+    for (engine::GameObject* t : {goldTemplate, silverTemplate, bronzeTemplate}) t->setActive(true);
+
+    const int best = LC::WeekBestScore();
+    const int top = rivals->front().CurrentScore();
+    bool placed = false;
+    int playerIndex = 0;  // among the shown rows of the player's tier
+    engine::Transform* playerParent = nullptr;
+    if (best < top) {
+        setUpRow(championRow, rivals->front().name, top);
+        showPart(championRow, "Divider", false);
+        championRow->setActive(true);
+    } else {
+        championRow->setActive(false);
+        playerParent = championRow->transform().parent();
+        placed = true;
+    }
+
+    int threshold = LC::GoldScoreBoundary;
+    engine::GameObject* current = goldTemplate;
+    int tierNumber = 0;
+    std::vector<engine::GameObject*>* lists[] = {&goldItems, &silverItems, &bronzeItems};
+    const auto stepDown = [&] {
+        current = threshold == LC::GoldScoreBoundary ? silverTemplate : bronzeTemplate;
+        ++tierNumber;
+        threshold = threshold == LC::GoldScoreBoundary ? LC::SilverScoreBoundary : 0;
+    };
+    for (size_t i = 0; i < rivals->size(); ++i) {
+        const LC::Data& rival = (*rivals)[i];
+        const int score = rival.CurrentScore();
+        if (!placed && best >= score) {
+            if (best < threshold) stepDown();
+            playerParent = current->transform().parent();
+            playerIndex = static_cast<int>(lists[std::min(tierNumber, 2)]->size());
+            placed = true;
+        }
+        if (score < threshold) stepDown();
+        if (rival.inRunOnly) continue;
+        if (i == 0 && best < top) continue;  // already in the champion row
+        engine::GameObject* row = engine::GameObject::instantiate(*current, current->transform().parent());
+        setUpRow(row, rival.name, score);
+        lists[std::min(tierNumber, 2)]->push_back(row);
+    }
+    for (auto* items : lists)
+        if (!items->empty()) showPart(items->back(), "Divider", false);
+    if (!placed) {
+        playerParent = bronzeTemplate->transform().parent();
+        playerIndex = static_cast<int>(bronzeItems.size());
+    }
+    // The template is the container's first child; the player's row goes after the rows of
+    // the rivals that outscore it.
+    playerItem->transform().setParent(playerParent, false);
+    playerItem->transform().setSiblingIndex(playerParent == championRow->transform().parent() ? 0 : playerIndex + 1);
+    playerItem->setActive(true);
+    setUpAsPlayer(playerItem);
+    for (engine::GameObject* t : {goldTemplate, silverTemplate, bronzeTemplate}) t->setActive(false);
+    if (weekText) weekText->setText("Week " + std::to_string(LC::CurrentWeek() + 1));
+    Layout();
+}
+
+void MenuLeaderboard::Layout() const {
+    if (!content) return;
+    for (engine::GameObject* row : {championRow, goldTemplate, silverTemplate, bronzeTemplate})
+        stack(&row->transform().parent()->gameObject());
+    stack(content);
+}
+
+void MenuLeaderboard::Show() {
+    BuildList();
+    IMenu::Show();
+    if (rewardObject) rewardObject->setActive(false);
+    // One countdown however often the screen is shown again (the end popup closing shows it).
+    if (!isRoutineRunning(countdown_)) countdown_ = startRoutine(ISlowUpdate());
+    if (LC::OldWeekBestScore() > 0) NMenuManager::Manager->DisplayLeaderboardEndMenu();
+}
+
+std::string MenuLeaderboard::TimerText(TimeSpan remaining) {
+    const int64_t s = remaining.Ticks() / TimeSpan::TicksPerSecond;
+    char text[48];
+    if (s >= 86400)
+        std::snprintf(text, sizeof text, "%lldd %lldh Left", static_cast<long long>(s / 86400),
+                      static_cast<long long>(s / 3600 % 24));
+    else if (s >= 3600)
+        std::snprintf(text, sizeof text, "%lldh %lldm", static_cast<long long>(s / 3600), static_cast<long long>(s / 60 % 60));
+    else if (s >= 60)
+        std::snprintf(text, sizeof text, "%lldm %llds", static_cast<long long>(s / 60), static_cast<long long>(s % 60));
+    else
+        return "Ending Soon!";
+    return text;
+}
+
+engine::Routine MenuLeaderboard::ISlowUpdate() {
+    while (IsPanelShowing()) {
+        const TimeSpan remaining = LC::StartDate().AddDays(7) - GameClock::Now();
+        if (timerText) timerText->setText(TimerText(remaining));
+        if (remaining <= TimeSpan()) {
+            LC::TryResetLeaderboard();
+            co_await engine::NextFrame{};
+            // The new week, rebuilt in place: this routine goes on counting it down.
+            if (IsPanelShowing()) Show();
+            continue;
+        }
+        co_await engine::WaitSeconds{1.0f};
+    }
+}
+
+void MenuLeaderboard::TierOnClick(Tier tier) {
+    const int t = static_cast<int>(tier);
+    const int top = LC::instance && !LC::instance->dataList.empty() ? LC::instance->dataList.front().CurrentScore() : 0;
+    const int points[] = {top + 1, LC::GoldScoreBoundary, LC::SilverScoreBoundary, 0};
+    if (rewardTitleText) rewardTitleText->setText(kTierTexts[t].title);
+    if (rewardAmountText) rewardAmountText->setText("+" + std::to_string(kTierTexts[t].amount));
+    if (rewardPointsText)
+        rewardPointsText->setText("<color=\"yellow\">" + std::to_string(points[t]) + "</color> Points to Qualify");
+    engine::GameObject* button = ScreenParts::Object(*this, kTierButtons[t]);
+    auto* rect = rectOf(rewardObject);
+    if (button && rect) {
+        rewardObject->transform().setPosition(button->transform().position());
+        rect->setAnchoredPosition({0.0f, std::clamp(rect->anchoredPosition().y, -kPopupReach, kPopupReach)});
+    }
+    if (rewardObject) rewardObject->setActive(true);
+}
+
+void MenuLeaderboard::RewardCloseOnClick() {
+    if (rewardObject) rewardObject->setActive(false);
+}
+
+void MenuLeaderboard::OnBackButtonPressed() {
+    if (rewardObject && rewardObject->activeSelf()) {
+        RewardCloseOnClick();
+        return;
+    }
+    IMenu::OnBackButtonPressed();
+}

@@ -1,0 +1,118 @@
+// The daily word screen in the game scene the runner builds, on a fixed clock.
+#include "engine/ui/Image.h"
+#include "game/profile/DailyTaskManager.h"
+#include "game/screens/MenuDailyTask.h"
+#include "game/screens/MenuMissions.h"
+#include "tests/game/screens/StoreScreenTest.h"
+
+namespace {
+
+const std::string kHidden = "<color=#00000000>";
+
+class MenuDailyTaskTest : public StoreScreenTest {
+protected:
+    // The main menu up with today's word set to `word`, `collected` letters of it taken.
+    DailyTaskManager& LoadWithWord(const std::string& word, int collected) {
+        LoadMenus();
+        DailyTaskManager& task = *DailyTaskManager::Manager;
+        task.m_CurrentWord = word;
+        task.m_WordLetterIndex = collected;
+        task.TimeOfLastCheck = GameClock::Now();  // today's word, checked just now
+        DailyTaskManager::SpawningLetters = true;
+        return task;
+    }
+    MenuDailyTask* Open() {
+        menus().DisplayDailyTaskMenu();
+        Wait(IMenu::TweenPositionTime);
+        return menus().dailyTaskMenu;
+    }
+    static std::string Countdown(const MenuDailyTask* screen) {
+        return TextAt(screen, "WordPanel/Word/TimeLeft") + " / " + TextAt(screen, "WordPanel/DayComplete/TimeLeftLarge");
+    }
+};
+
+}  // namespace
+
+TEST_F(MenuDailyTaskTest, TheFrontLabelShowsOnlyTheCollectedLettersOverTheWholeWord) {
+    DailyTaskManager& task = LoadWithWord("spoke", 2);
+    MenuDailyTask* screen = Open();
+    ASSERT_EQ(Top(), screen);
+    EXPECT_TRUE(Showing(screen, "WordPanel/Word"));
+    EXPECT_FALSE(Showing(screen, "WordPanel/DayComplete"));
+    EXPECT_EQ(TextAt(screen, "WordPanel/Word/Back"), "SPOKE");
+    EXPECT_EQ(TextAt(screen, "WordPanel/Word/Front"), "SP" + kHidden + "OKE");
+    EXPECT_FALSE(PlayerData::ShowingNewDailyMissionTag()) << "the new-word badge goes once the word was seen";
+
+    // A count the word cannot hold (an edited save) still puts the tag inside the text.
+    const struct {
+        int collected;
+        std::string front;
+    } cases[] = {{0, kHidden + "SPOKE"}, {5, "SPOKE" + kHidden}, {-3, kHidden + "SPOKE"}, {9, "SPOKE" + kHidden}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.collected);
+        task.m_WordLetterIndex = c.collected;
+        screen->Show();
+        EXPECT_EQ(TextAt(screen, "WordPanel/Word/Front"), c.front);
+        EXPECT_EQ(TextAt(screen, "WordPanel/Word/Back"), "SPOKE");
+    }
+}
+
+TEST_F(MenuDailyTaskTest, DayPanelsTickTheFinishedDaysAndMarkToday) {
+    DailyTaskManager& task = LoadWithWord("spoke", 0);
+    task.CurrentDay = 2;
+    DailyTaskManager::SpawningLetters = false;
+    MenuDailyTask* screen = Open();
+    EXPECT_TRUE(Showing(screen, "WordPanel/DayComplete"));
+    EXPECT_FALSE(Showing(screen, "WordPanel/Word"));
+    for (int day = 0; day < MenuDailyTask::DayPanels; ++day) {
+        SCOPED_TRACE(day);
+        EXPECT_EQ(Showing(screen, "Reward/Days/Day" + std::to_string(day) + "/Tick"), day < 2);
+        auto* back = ScreenDriver::Control(screen, "Reward/Days/Day" + std::to_string(day))->getComponent<engine::ui::Image>();
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->color().g > 0.8f, day == 2) << "today's panel alone is green";
+    }
+}
+
+// The countdown reads the calendar every second: over midnight it starts the next day's,
+// and a clock set back an hour (the 25-hour day) reads the wall clock's time to midnight.
+TEST_F(MenuDailyTaskTest, CountdownToMidnightFollowsTheCalendar) {
+    LoadWithWord("spoke", 1);
+    MenuDailyTask* screen = Open();
+    const struct {
+        DateTime now;
+        const char* shown;
+    } steps[] = {
+        {DateTime(2026, 12, 29, 23, 59, 58), "00:00:02"},
+        {DateTime(2026, 12, 30, 0, 0, 1), "23:59:59"},
+        {DateTime(2026, 10, 25, 1, 59, 59), "22:00:01"},
+        {DateTime(2026, 10, 25, 1, 0, 3), "22:59:57"},  // the clock fell back an hour
+        {DateTime(2026, 10, 25, 12, 30, 9), "11:29:51"},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.shown);
+        GameClock::SetNow(s.now);
+        ScreenDriver::Frames(2);
+        EXPECT_EQ(Countdown(screen), std::string(s.shown) + " / " + s.shown);
+    }
+    // Midnight itself is a whole day to go, not none.
+    GameClock::SetNow(DateTime(2026, 12, 31, 0, 0, 0));
+    ScreenDriver::Frames(2);
+    EXPECT_EQ(TextAt(screen, "WordPanel/Word/TimeLeft"), "24:00:00");
+}
+
+TEST_F(MenuDailyTaskTest, MissionsButtonSwapsTheScreenAfterItsSlideAndBackPops) {
+    LoadWithWord("spoke", 1);
+    MenuDailyTask* screen = Open();
+    Tap(screen, "Missions");
+    EXPECT_EQ(Top(), screen) << "still sliding out";
+    Wait(IMenu::TweenPositionTime);
+    EXPECT_EQ(Top(), static_cast<IMenu*>(menus().missionsMenu));
+    EXPECT_FALSE(screen->IsPanelShowing());
+    menus().PopMenu();
+    EXPECT_EQ(Top(), menus().mainMenu2) << "the daily task screen was replaced, not covered";
+
+    Open();
+    Tap(screen, "Back");
+    Wait(IMenu::TweenPositionTime);
+    EXPECT_EQ(Top(), menus().mainMenu2);
+}

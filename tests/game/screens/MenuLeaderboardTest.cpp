@@ -1,0 +1,227 @@
+// The weekly league screens in the game scene the runner builds, on a fixed clock, and the
+// end-of-week payment killed at each of its writes.
+#include <sstream>
+
+#include "engine/ui/ScrollRect.h"
+#include "game/profile/LeaderboardController.h"
+#include "game/screens/MenuLeaderboard.h"
+#include "game/screens/MenuLeaderboardEnd.h"
+#include "support/KillBetweenWrites.h"
+#include "tests/game/screens/StoreScreenTest.h"
+#include "tests/game/screens/StoreTest.h"
+
+namespace {
+
+using LC = LeaderboardController;
+
+struct Rival {
+    const char* name;
+    int score;
+    bool inRunOnly = false;
+};
+
+class MenuLeaderboardTest : public StoreScreenTest {
+protected:
+    // The main menu up with these rivals, in this order, and the week's best.
+    void LoadLeague(std::vector<Rival> rivals, int best) {
+        LoadMenus();
+        std::vector<LC::Data>& list = LC::instance->dataList;
+        list.clear();
+        for (const Rival& r : rivals) list.push_back({r.name, r.score, r.score, r.inRunOnly});
+        for (size_t i = 0; i < list.size(); ++i) list[i].SetCurrentScore(rivals[i].score);
+        LC::SetWeekBestScore(best);
+    }
+    MenuLeaderboard* Open() {
+        menus().DisplayLeaderboardMenu();
+        ScreenDriver::Frames(1);
+        return menus().leaderboardMenu;
+    }
+    // The names on the shown rows of a tier, top down.
+    static std::string Tier(const char* tier) {
+        engine::GameObject* box = ScreenDriver::Control(menus().leaderboardMenu, std::string("Scroll/Viewport/Content/") + tier);
+        std::string names;
+        if (!box) return "<no " + std::string(tier) + ">";
+        for (size_t i = 0; i < box->transform().childCount(); ++i) {
+            engine::GameObject& row = box->transform().child(i)->gameObject();
+            engine::Transform* name = row.transform().find("Name");
+            if (!row.activeInHierarchy() || !name) continue;
+            names += (names.empty() ? "" : " ") + name->gameObject().getComponent<engine::ui::Text>()->text();
+        }
+        return names;
+    }
+    static std::string Tiers() {
+        return std::string("champion: ") + Tier("Champion") + " | gold: " + Tier("Gold") + " | silver: " + Tier("Silver") +
+               " | bronze: " + Tier("Bronze");
+    }
+};
+
+}  // namespace
+
+TEST_F(MenuLeaderboardTest, RivalsAndThePlayerFallIntoTiersInListOrder) {
+    const struct {
+        const char* what;
+        std::vector<Rival> rivals;
+        int best;
+        const char* tiers;
+    } cases[] = {
+        {"best equal to the champion's score", {{"Ace", 900000}, {"Bo", 300000}}, 900000,
+         "champion: You | gold: Ace | silver: Bo | bronze: "},
+        {"the champion's score below gold lists it one tier lower", {{"Ace", 500000}, {"Bo", 300000}}, 500000,
+         "champion: You | gold:  | silver: Ace Bo | bronze: "},
+        {"a best one point below gold heads silver", {{"Ace", 2000000}, {"Bo", 900000}, {"Cy", 500000}}, 882990,
+         "champion: Ace | gold: Bo | silver: You Cy | bronze: "},
+        {"each rival steps down one tier only",
+         {{"Ace", 2000000}, {"Bo", 900000}, {"Cy", 100000}, {"Di", 50000}}, 10,
+         "champion: Ace | gold: Bo | silver: Cy | bronze: Di You"},
+        {"a rival of the run alone has no row", {{"Ace", 2000000}, {"Ghost", 950000, true}, {"Bo", 900000}}, 920000,
+         "champion: Ace | gold: You Bo | silver:  | bronze: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LoadLeague(c.rivals, c.best);
+        Open();
+        EXPECT_EQ(Tiers(), c.tiers);
+        // Shown again, the list is built anew, not added to.
+        menus().leaderboardMenu->Show();
+        EXPECT_EQ(Tiers(), c.tiers);
+    }
+}
+
+TEST_F(MenuLeaderboardTest, TierButtonsOpenTheirRewardAndBackClosesItFirst) {
+    LoadLeague({{"Ace", 1500000}, {"Bo", 300000}}, 1000);
+    MenuLeaderboard* screen = Open();
+    const struct {
+        const char* button;
+        const char* title;
+        const char* amount;
+        const char* points;
+    } cases[] = {
+        {"ChampionHeader", "Champion Reward", "+10000", "1500001"},
+        {"GoldHeader", "Gold Reward", "+5000", "882991"},
+        {"SilverHeader", "Silver Reward", "+3000", "213976"},
+        {"BronzeHeader", "Bronze Reward", "+1000", "0"},
+    };
+    auto* scroll = ScreenDriver::Control(screen, "Scroll")->getComponent<engine::ui::ScrollRect>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        // Scrolled so the header is in view, as the player would drag the list.
+        if (std::string(c.button) == "BronzeHeader") scroll->setVerticalNormalizedPosition(0.0f);
+        ScreenDriver::Frames(1);
+        Tap(screen, std::string("Scroll/Viewport/Content/") + c.button + "/Info");
+        ASSERT_TRUE(Showing(screen, "RewardPopup"));
+        EXPECT_EQ(TextAt(screen, "RewardPopup/Title"), c.title);
+        EXPECT_EQ(TextAt(screen, "RewardPopup/Amount"), c.amount);
+        EXPECT_EQ(TextAt(screen, "RewardPopup/Points"),
+                  std::string("<color=\"yellow\">") + c.points + "</color> Points to Qualify");
+        Tap(screen, "RewardPopup/Close");
+        EXPECT_FALSE(Showing(screen, "RewardPopup"));
+    }
+    Tap(screen, "Scroll/Viewport/Content/BronzeHeader/Info");
+    Back();
+    EXPECT_FALSE(Showing(screen, "RewardPopup"));
+    EXPECT_EQ(Top(), screen) << "the first back closes the popup only";
+    Back();
+    EXPECT_EQ(Top(), menus().mainMenu2);
+}
+
+TEST_F(MenuLeaderboardTest, TheWeeksCountdownReadsTheTimeLeft) {
+    LoadLeague({{"Ace", 1500000}}, 1000);
+    const DateTime end = LC::StartDate().AddDays(7);
+    const struct {
+        TimeSpan left;
+        const char* shown;
+    } cases[] = {
+        {TimeSpan(27, 0, 0), "1d 3h Left"},
+        {TimeSpan(2, 5, 0), "2h 5m"},
+        {TimeSpan(0, 59, 10), "59m 10s"},
+        {TimeSpan(0, 0, 30), "Ending Soon!"},
+    };
+    MenuLeaderboard* screen = nullptr;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        GameClock::SetNow(end - c.left);
+        screen = Open();
+        Wait(1.0f);
+        EXPECT_EQ(TextAt(screen, "Header/Timer"), c.shown);
+        EXPECT_EQ(TextAt(screen, "Header/Week"), "Week 1");
+        menus().PopMenu();
+    }
+}
+
+// The week runs out with the screen open: the week turns, the screen rebuilds with the end
+// popup, which pays last week's gold once as it shows; claiming closes it.
+TEST_F(MenuLeaderboardTest, TheWeeksEndPaysItsTierOnce) {
+    LoadLeague({{"Ace", 2000000}, {"Bo", 300000}}, 882991);
+    GameClock::SetNow(LC::StartDate().AddDays(7) - TimeSpan(0, 0, 2));
+    MenuLeaderboard* screen = Open();
+    const int coins = PlayerData::Coins();
+    GameClock::Advance(TimeSpan(0, 0, 3));
+    MenuLeaderboardEnd* end = menus().leaderboardEndMenu;
+    ASSERT_TRUE(ScreenDriver::FramesUntil([end] { return Top() == end; }, 180)) << "no end popup at the week's end";
+    EXPECT_TRUE(screen->IsPanelShowing()) << "the popup lies over the league";
+    EXPECT_EQ(TextAt(end, "ScoreHolder/Finished"), "You finished in Gold last week!");
+    EXPECT_EQ(TextAt(end, "ScoreHolder/Score"), "882,991");
+    EXPECT_EQ(PlayerData::Coins(), coins + 5000) << "paid as the popup shows";
+    EXPECT_EQ(LC::OldWeekBestScore(), -1);
+    EXPECT_EQ(Tier("Bronze"), "You") << "the new week's best is 0";
+
+    Tap(end, "ScoreHolder/Continue");
+    EXPECT_FALSE(Showing(end, "ClaimHolder/Claim")) << "the claim button waits for the page to grow";
+    Wait(0.6f);
+    EXPECT_EQ(TextAt(end, "ClaimHolder/Scaler/ClaimPrice"), "5,000");
+    Tap(end, "ClaimHolder/Claim");
+    EXPECT_EQ(Top(), screen);
+    EXPECT_EQ(PlayerData::Coins(), coins + 5000) << "the claim button does not pay again";
+    menus().PopMenu();
+    Open();
+    EXPECT_EQ(Top(), screen) << "no result waits any more";
+    EXPECT_EQ(PlayerData::Coins(), coins + 5000);
+}
+
+TEST_F(MenuLeaderboardTest, LastWeeksTierFromItsBest) {
+    LoadLeague({{"Ace", 2000000}}, 0);
+    LC::SetOldChampionBest(1200000);
+    const struct {
+        int old;
+        const char* finished;
+        int paid;
+    } cases[] = {
+        {1200000, "You finished as Champion last week!", 10000},
+        {882991, "You finished in Gold last week!", 5000},
+        {882990, "You finished in Silver last week!", 3000},
+        {213976, "You finished in Silver last week!", 3000},
+        {213975, "You finished in Bronze last week!", 1000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.old);
+        LC::SetOldWeekBestScore(c.old);
+        const int coins = PlayerData::Coins();
+        Open();
+        ASSERT_EQ(Top(), menus().leaderboardEndMenu);
+        EXPECT_EQ(TextAt(menus().leaderboardEndMenu, "ScoreHolder/Finished"), c.finished);
+        EXPECT_EQ(PlayerData::Coins(), coins + c.paid);
+        Back();
+        EXPECT_EQ(Top(), menus().leaderboardMenu);
+        menus().PopMenu();
+    }
+}
+
+namespace {
+
+class LeagueKillTest : public StoreTest {};
+
+}  // namespace
+
+TEST_F(LeagueKillTest, AKillAtAnyWriteOfTheWeeksPaymentPaysOnceOrNotYet) {
+    PlayerData::SetCoins(700);
+    LC::SetOldChampionBest(2000000);
+    LC::SetOldWeekBestScore(300000);
+    saveAndRestart();
+    const KillReport report = killBetweenWrites(
+        file_, [this] { restart(); }, [] { MenuLeaderboardEnd::PayLastWeek(); },
+        [] { return "coins=" + std::to_string(PlayerData::Coins()) + " waiting=" + std::to_string(LC::OldWeekBestScore()); });
+    EXPECT_EQ(report.before, "coins=700 waiting=300000");
+    EXPECT_EQ(report.after, "coins=3700 waiting=-1");
+    EXPECT_FALSE(report.states.empty());
+    for (const std::string& s : report.distinct()) EXPECT_TRUE(s == report.before || s == report.after) << s;
+}
