@@ -107,5 +107,8 @@ protected:
         return out;
     }
 
+    // Frames a screen's 0.4 s slide-out takes before its action (a pop, a push) runs.
+    static constexpr int kSlideOutFrames = static_cast<int>(IMenu::TweenPositionTime * 60) + 2;
+
     ScreenDriver driver;
 };

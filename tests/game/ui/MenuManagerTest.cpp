@@ -147,7 +147,7 @@ TEST_F(MenuManagerTest, ARunStartsPausesResumesAfterTheCountdownRestartsAndGoesH
     ASSERT_TRUE(driver.Tap(menus().playMenu, "Pause")) << driver.LastError();
     EXPECT_EQ(StackNames(), "MenuMain MenuPlay MenuPause");
     EXPECT_EQ(GameData::GameState, GameState::Pause);
-    ASSERT_TRUE(driver.Tap(menus().pauseMenu, "Card/Resume")) << driver.LastError();
+    ASSERT_TRUE(driver.Tap(menus().pauseMenu, "Card/Resume", kSlideOutFrames)) << driver.LastError();
     EXPECT_EQ(ShownNames(), "MenuPlay");
     EXPECT_EQ(GameData::GameState, GameState::Pause) << "the countdown runs first";
     driver.Frames(static_cast<int>(3 * MenuPlay::kCountdownDigitSeconds * 60) + 2);

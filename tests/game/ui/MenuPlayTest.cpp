@@ -69,7 +69,7 @@ TEST_F(MenuPlayTest, APauseDuringTheMissionsEndsThemAndTheHudComesBackWhole) {
     EXPECT_FALSE(hud()->StartOfRunHolder()->activeInHierarchy()) << "the overlay went with the HUD";
     EXPECT_FALSE(hud()->StartOfRunPlaying());
 
-    ASSERT_TRUE(driver.Tap(menus().pauseMenu, "Card/Resume")) << driver.LastError();
+    ASSERT_TRUE(driver.Tap(menus().pauseMenu, "Card/Resume", kSlideOutFrames)) << driver.LastError();
     EXPECT_TRUE(hud()->IsPanelShowing()) << "no second missions overlay";
     EXPECT_FALSE(hud()->StartOfRunHolder()->activeInHierarchy());
     Wait(3 * MenuPlay::kCountdownDigitSeconds + 0.1f);
@@ -201,7 +201,7 @@ TEST_F(MenuPlayTest, TheNextRivalIsTheWeakestStillAheadAndAnEqualScorePasses) {
         driver.Press(engine::KeyCode::Escape);
         ASSERT_EQ(Top(), menus().pauseMenu);
         GameData::ScoreThisRun = c.score;
-        ASSERT_TRUE(driver.Tap(menus().pauseMenu, "Card/Resume")) << driver.LastError();
+        ASSERT_TRUE(driver.Tap(menus().pauseMenu, "Card/Resume", kSlideOutFrames)) << driver.LastError();
         if (c.rival < 0) {
             EXPECT_FALSE(Showing("NextScore"));
         } else {
@@ -324,9 +324,10 @@ TEST_F(MenuPlayTest, BoostButtonsSpendOneOpenThePurchaseOrDoNothing) {
 TEST_F(MenuPlayTest, TheResumeCountdownAloneRestartsTheRunOnceAfterThreeDigits) {
     StartRunPastTheMissions();
     ASSERT_TRUE(driver.Tap(hud(), "Pause")) << driver.LastError();
-    ASSERT_TRUE(driver.Tap(menus().pauseMenu, "Card/Resume")) << driver.LastError();
-    // The frames since the countdown's request (the finger's up): the tap's settle frame is one.
-    int frame = 1;
+    ASSERT_TRUE(driver.Tap(menus().pauseMenu, "Card/Resume", 0)) << driver.LastError();
+    // The frames since the countdown's request, made as the pause screen's slide-out ends.
+    ASSERT_TRUE(ScreenDriver::FramesUntil([] { return Top() == hud(); }, kSlideOutFrames));
+    int frame = 0;
     std::vector<std::string> digits;
     int playingAt = -1;
     while (frame < 200 && playingAt < 0) {
