@@ -40,13 +40,16 @@ protected:
         PlayerData::SetPlayedBefore(true);
         PlayerData::SetCompletedTutorial(tutorialDone);
         PlayerData::SetRevived(true);
+        DailyRewardTakenToday();
         LoadMain();
         if (adverts) {
             NMenuManager::CreateAdverts();
             ASSERT_TRUE(
                 ScreenDriver::FramesUntil([] { return PluginInterface::KTAdMobManager::Rewarded().IsReady(); }, 120));
         }
-        ASSERT_TRUE(driver.Tap(menus().mainMenu2, "Play")) << driver.LastError();
+        // The main menu takes taps once its buttons have nearly slid in.
+        ScreenDriver::FramesUntil([] { return !menus().mainMenu2->animating; }, 60);
+        ASSERT_TRUE(driver.Tap(menus().mainMenu2, "Normal/Play")) << driver.LastError();
         ASSERT_TRUE(ScreenDriver::FramesUntil([] { return !menus().playMenu->StartOfRunPlaying(); }, 400));
         ASSERT_TRUE(ScreenDriver::FramesUntil([] { return Showing(menus().playMenu, "Pause"); }, 600));
     }
@@ -142,8 +145,10 @@ TEST_F(MenuPauseTest, TheTutorialRunOffersOnlyResumeAndSettingsComeBackToThePaus
     Pause();
     ASSERT_TRUE(driver.Tap(pause(), "Card/Settings", kSlideOutFrames)) << driver.LastError();
     EXPECT_EQ(Top(), menus().settingsMenu);
-    ASSERT_TRUE(driver.Tap(menus().settingsMenu, "Card/Close", kSlideOutFrames)) << driver.LastError();
-    EXPECT_EQ(Top(), pause());
+    ASSERT_TRUE(ScreenDriver::FramesUntil([] { return !menus().settingsMenu->animating; }, 60));
+    ASSERT_TRUE(driver.Tap(menus().settingsMenu, "Close")) << driver.LastError();
+    ASSERT_TRUE(ScreenDriver::FramesUntil([] { return Top() == pause(); }, 120)) << StackNames();
+    ScreenDriver::Frames(kSlideOutFrames);
     EXPECT_EQ(GameData::GameState, GameState::Pause);
     auto* resume = engine::ui::RectTransform::of(*ScreenDriver::Control(pause(), "Card/Resume"));
     EXPECT_EQ(resume->anchoredPosition(), glm::vec2(0, 0)) << "the buttons slid back in";
