@@ -71,11 +71,11 @@ ROW_H = 96
 def league_row(color=ROW):
     return node("Row", rect((0, 0), (584, ROW_H), anchor=(0.5, 1), pivot=(0.5, 1)), children=[
         node("Back", rect((0, 0), (584, ROW_H - 8)), image(color, raycast=False)),
-        node("Portrait", rect((-240, 0), (72, 72)), image("#7E8FA6", sprite="UI/Sprites/disc", raycast=False),
-             children=[label("Initial", "", (0, 0), (72, 72), size=36, bold=True)]),
+        node("Portrait", rect((-240, 0), (72, 72)), image(WHITE, sprite="UI/Sprites/disc", raycast=False,
+                                                           preserveAspect=True)),
         label("Name", "", (-50, 0), (280, 50), size=28, color=INK, bold=True, align="MiddleLeft"),
         label("Score", "0", (190, 0), (180, 50), size=28, color=INK, bold=True, align="MiddleRight"),
-        node("Divider", rect((0, -ROW_H / 2 + 2), (540, 3)), image("#1D2D4433", sprite=None, raycast=False)),
+        node("Splitter", rect((0, -ROW_H / 2 + 2), (540, 3)), image("#1D2D4433", sprite=None, raycast=False)),
     ])
 
 

@@ -7,9 +7,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/foundation/GameCulture.h"
 #include "game/profile/GameClock.h"
 #include "game/profile/LeaderboardController.h"
+#include "game/screens/LeaderboardScrollItem.h"
 #include "game/screens/ScreenParts.h"
 #include "game/ui/NMenuManager.h"
 
@@ -24,29 +24,7 @@ engine::ui::RectTransform* rectOf(engine::GameObject* o) {
     return o ? o->getComponent<engine::ui::RectTransform>() : nullptr;
 }
 
-void setText(engine::GameObject* row, const char* path, const std::string& value) {
-    engine::Transform* t = row ? row->transform().find(path) : nullptr;
-    if (auto* text = t ? t->gameObject().getComponent<engine::ui::Text>() : nullptr) text->setText(value);
-}
-
-void showPart(engine::GameObject* row, const char* path, bool shown) {
-    if (engine::Transform* t = row ? row->transform().find(path) : nullptr) t->gameObject().setActive(shown);
-}
-
-// The league rows until the shared row widget takes their place: a name, a score and a
-// portrait initial on each.
-void setUpRow(engine::GameObject* row, const std::string& name, int score) {
-    setText(row, "Name", name);
-    setText(row, "Score", GameCulture::FormatN0(static_cast<int64_t>(score)));
-    setText(row, "Portrait/Initial", name.empty() ? std::string() : name.substr(0, 1));
-    showPart(row, "Divider", true);
-}
-
-void setUpAsPlayer(engine::GameObject* row) {
-    setUpRow(row, "You", LC::WeekBestScore());
-    engine::Transform* back = row ? row->transform().find("Back") : nullptr;
-    if (auto* image = back ? back->gameObject().getComponent<engine::ui::Image>() : nullptr) image->setColor(kPlayerRow);
-}
+LeaderboardScrollItem& itemOf(engine::GameObject* row) { return LeaderboardScrollItem::Of(*row); }
 
 // Stacks the shown children top down from the top edge and fits the height to them.
 float stack(engine::GameObject* holder) {
@@ -96,6 +74,9 @@ void MenuLeaderboard::start() {
     if (goldTemplate) {
         playerItem = engine::GameObject::instantiate(*goldTemplate, goldTemplate->transform().parent());
         playerItem->setName("Player");
+        // The player's own row stands out among the rivals'.
+        engine::Transform* back = playerItem->transform().find("Back");
+        if (auto* image = back ? back->gameObject().getComponent<engine::ui::Image>() : nullptr) image->setColor(kPlayerRow);
     }
 }
 
@@ -115,8 +96,8 @@ void MenuLeaderboard::BuildList() {
     int playerIndex = 0;  // among the shown rows of the player's tier
     engine::Transform* playerParent = nullptr;
     if (best < top) {
-        setUpRow(championRow, rivals->front().name, top);
-        showPart(championRow, "Divider", false);
+        itemOf(championRow).SetUp(rivals->front());
+        itemOf(championRow).ShowSplitter(false);
         championRow->setActive(true);
     } else {
         championRow->setActive(false);
@@ -146,11 +127,11 @@ void MenuLeaderboard::BuildList() {
         if (rival.inRunOnly) continue;
         if (i == 0 && best < top) continue;  // already in the champion row
         engine::GameObject* row = engine::GameObject::instantiate(*current, current->transform().parent());
-        setUpRow(row, rival.name, score);
+        itemOf(row).SetUp(rival);
         lists[std::min(tierNumber, 2)]->push_back(row);
     }
     for (auto* items : lists)
-        if (!items->empty()) showPart(items->back(), "Divider", false);
+        if (!items->empty()) itemOf(items->back()).ShowSplitter(false);
     if (!placed) {
         playerParent = bronzeTemplate->transform().parent();
         playerIndex = static_cast<int>(bronzeItems.size());
@@ -160,7 +141,7 @@ void MenuLeaderboard::BuildList() {
     playerItem->transform().setParent(playerParent, false);
     playerItem->transform().setSiblingIndex(playerParent == championRow->transform().parent() ? 0 : playerIndex + 1);
     playerItem->setActive(true);
-    setUpAsPlayer(playerItem);
+    itemOf(playerItem).SetUpAsPlayer();
     for (engine::GameObject* t : {goldTemplate, silverTemplate, bronzeTemplate}) t->setActive(false);
     if (weekText) weekText->setText("Week " + std::to_string(LC::CurrentWeek() + 1));
     Layout();

@@ -12,7 +12,7 @@
 //   Header/Close, Header/Week, Header/Timer; Scroll/Viewport/Content holding, in order,
 //   ChampionHeader, Champion, GoldHeader, Gold, SilverHeader, Silver, BronzeHeader, Bronze
 //   (each header with its Info button, each tier container with its template Row: Portrait,
-//   Portrait/Initial, Name, Score, Divider); RewardPopup with Title, Amount, Points, Close.
+//   Name, Score, Portrait, Splitter: a LeaderboardScrollItem); RewardPopup with Title, Amount, Points, Close.
 #include <string>
 #include <vector>
 
