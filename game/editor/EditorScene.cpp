@@ -4,6 +4,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/gui/GuiSystem.h"
 #include "engine/render/Camera.h"
+#include "game/editor/SGCoinCurveInstance.h"
+#include "game/editor/SGCoinSetInstance.h"
 #include "game/editor/SGMain.h"
 #include "game/editor/SGObstacleInstance.h"
 #include "game/editor/SGTileInstance.h"
@@ -20,6 +22,14 @@ void EditorScene::Build() {
     if (!makers.obstacle)
         makers.obstacle = [](SGTileInstance& tile, const SGObstacleData::Ref& data) -> std::unique_ptr<SGBaseInstance> {
             return std::make_unique<SGObstacleInstance>(tile, data);
+        };
+    if (!makers.coinSet)
+        makers.coinSet = [](SGTileInstance& tile, const SGCoinSetData::Ref& data) -> std::unique_ptr<SGBaseInstance> {
+            return std::make_unique<SGCoinSetInstance>(tile, data);
+        };
+    if (!makers.coinCurve)
+        makers.coinCurve = [](SGTileInstance& tile, const SGCoinCurveData::Ref& data) -> std::unique_ptr<SGBaseInstance> {
+            return std::make_unique<SGCoinCurveInstance>(tile, data);
         };
     engine::GameObject* cameraObject = engine::GameObject::create("Main Camera");
     cameraObject->setTag(engine::Camera::kMainCameraTag);

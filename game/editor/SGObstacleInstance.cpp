@@ -10,6 +10,7 @@
 #include "engine/core/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/render/DebugLinePass.h"
+#include "game/editor/SGCoinSetInstance.h"
 #include "game/editor/SGJSONParsing.h"
 #include "game/editor/SGMain.h"
 #include "game/editor/SGMaterialManager.h"
@@ -73,12 +74,14 @@ SGObstacleInstance::SGObstacleInstance(SGTileInstance& tile, SGObstacleData::Ref
     m_EndPositionWidget.onChanged = edit(&SGObstacleData::SetEndPosition);
     m_StartRotationWidget.onChanged = edit(&SGObstacleData::SetStartRotation);
     m_EndRotationWidget.onChanged = edit(&SGObstacleData::SetEndRotation);
+    for (const auto& set : Data->CoinSetData) EditorCoinSets.push_back(std::make_unique<SGCoinSetInstance>(*this, set));
     _UpdateGUIWidgets();
 }
 
 SGObstacleInstance::~SGObstacleInstance() {
     Data->SubscribedObstacles.Unsubscribe(this);
     _RemoveFromScene();
+    EditorCoinSets.clear();  // while this view is still whole: they call back into it
 }
 
 engine::GameObject* SGObstacleInstance::ObstacleMesh() const { return meshId_ ? engine::GameObject::fromId(meshId_) : nullptr; }
@@ -127,7 +130,46 @@ void SGObstacleInstance::PlaceMainMesh() {
     }
 }
 
-void SGObstacleInstance::_AddToScene(engine::Transform*, const glm::vec3&) { SetMeshFromType(Data->ObsType()); }
+void SGObstacleInstance::_AddToScene(engine::Transform*, const glm::vec3&) {
+    SetMeshFromType(Data->ObsType());
+    PlaceCoinSets();
+}
+
+// The coins ride on the obstacle's mesh, so a new mesh takes them again.
+void SGObstacleInstance::PlaceCoinSets() {
+    if (!ObstacleMesh()) return;
+    for (auto& set : EditorCoinSets) set->_AddToScene(&ObstacleMesh()->transform(), set->Data->Position());
+}
+
+void SGObstacleInstance::OnCoinSetCreated(const SGCoinSetData::Ref& set) {
+    EditorCoinSets.push_back(std::make_unique<SGCoinSetInstance>(*this, set));
+    if (engine::GameObject* mesh = ObstacleMesh()) EditorCoinSets.back()->_AddToScene(&mesh->transform(), set->Position());
+    _SetDirty();
+}
+
+void SGObstacleInstance::OnCoinSetRemoved(const SGCoinSetData::Ref& set) {
+    for (auto it = EditorCoinSets.begin(); it != EditorCoinSets.end(); ++it) {
+        if ((*it)->Data != set) continue;
+        (*it)->_RemoveFromScene();
+        EditorCoinSets.erase(it);  // the view unsubscribes and leaves the selection as it goes
+        _SetDirty();
+        return;
+    }
+}
+
+void SGObstacleInstance::RemoveChild(SGBaseInstance* child) {
+    for (const auto& set : EditorCoinSets) {
+        if (set.get() != child) continue;
+        SGMain::QueueGUIOperation([obstacle = Data, data = set->Data] { obstacle->RemoveCoinSet(data); });
+        return;
+    }
+}
+
+void SGObstacleInstance::Duplicate(SGCoinSetData* set) {
+    if (set) Data->DuplicateCoinSet(*set);
+}
+
+void SGObstacleInstance::_SetDirty() { TileParent._SetDirty(); }
 
 void SGObstacleInstance::DestroyEndMesh() {
     if (engine::GameObject* end = ObstacleEndMesh()) engine::GameObject::destroyImmediate(end);
@@ -260,6 +302,11 @@ void SGObstacleInstance::_DrawGUIInHierarchy(int level) {
     ImGui::PushID(this);
     ImGui::Dummy(ImVec2(SGUtility::GuiToPixels(float(level * SGSettings::HeirarchyTabSize)), 1));
     ImGui::SameLine();
+    if (!EditorCoinSets.empty()) {
+        const float button = SGUtility::GuiToPixels(20);
+        if (ImGui::Button(_Expanded ? "-" : "+", ImVec2(button, button))) _Expanded = !_Expanded;
+        ImGui::SameLine();
+    }
     if (_Selected) {
         SGUtility::Label(_GetHeirarchyName(), SGSettings::LabelSelectedStyle());
     } else {
@@ -267,15 +314,15 @@ void SGObstacleInstance::_DrawGUIInHierarchy(int level) {
     }
     SGUtility::CheckLastGUIObjectMouseDown([this] { _OnClickedInHeirarchy(); });
     ImGui::PopID();
+    _DrawExpandedGUI(level + 1);
 }
 
-void SGObstacleInstance::UpdateInspectorRect() {
-    const glm::vec2 gui = SGMain::ScreenSizeInGuiUnits();
-    m_InspectorWindowRect = {{gui.x - SGSettings::HierarchyWidth - SGSettings::InspectorWidth,
-                              gui.y - SGSettings::InspectorHeight + SGSettings::WindowHeaderHeight},
-                             {float(SGSettings::InspectorWidth),
-                              float(SGSettings::InspectorHeight - SGSettings::WindowHeaderHeight)}};
+void SGObstacleInstance::_DrawExpandedGUI(int level) {
+    if (!_Expanded) return;
+    for (size_t i = 0; i < EditorCoinSets.size(); ++i) EditorCoinSets[i]->_DrawGUIInHierarchy(level);
 }
+
+void SGObstacleInstance::UpdateInspectorRect() { m_InspectorWindowRect = SGUtility::InspectorRect(); }
 void SGObstacleInstance::_OnScreenSizeChanged() { UpdateInspectorRect(); }
 void SGObstacleInstance::_OnGainedFocusInHeirarchy() {
     UpdateInspectorRect();
@@ -321,6 +368,9 @@ bool SGObstacleInstance::_DrawInspectorWindow() {
         m_EndRotationWidget.Draw();
         ImGui::Dummy(ImVec2(1, SGUtility::GuiToPixels(8)));
         if (ImGui::Button("Remove Obstacle from Tile")) TileParent.RemoveFromTile(this);
+        if (ImGui::Button("Add Coin Set")) {
+            SGMain::QueueGUIOperation([obstacle = Data] { obstacle->CreateNewCoinSet(); });
+        }
     }
     SGUtility::EndArea();
     return rect.contains(SGUtility::MouseInGuiUnits());
@@ -350,7 +400,10 @@ void SGObstacleInstance::Changed() {
 
 void SGObstacleInstance::OnTypeChanged(HXObstacleType type) {
     engine::Log::info("SGObstacleInstance.OnTypeChanged");
-    if (ObstacleMesh()) SetMeshFromType(type);
+    if (ObstacleMesh()) {
+        SetMeshFromType(type);
+        PlaceCoinSets();
+    }
     Changed();
 }
 

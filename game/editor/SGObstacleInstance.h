@@ -4,7 +4,9 @@
 // by a path line; its hierarchy row and inspector; and, while selected, the keys that move,
 // turn, lane-snap and duplicate it. It edits the obstacle only through the data's setters
 // and follows the data's change reports, so every view of the same obstacle agrees.
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/vec3.hpp>
 
@@ -18,6 +20,7 @@ namespace engine {
 class GameObject;
 }
 class SGTileInstance;
+class SGCoinSetInstance;
 
 class SGObstacleInstance : public SGBaseInstance, public SGObstacleData::Observer {
 public:
@@ -51,6 +54,15 @@ public:
     void _OnPostRender() override;
     engine::Transform* GetCurrentTransform() override;
     void _Update(float dt) override;
+    void _DrawExpandedGUI(int level) override;
+    // Edits of the obstacle's coin sets are edits of the tile.
+    void _SetDirty() override;
+    void RemoveChild(SGBaseInstance* child) override;
+    // Ctrl+D on one of the obstacle's coin sets: a copy on the same obstacle.
+    void Duplicate(SGCoinSetData* data) override;
+    using SGBaseInstance::Duplicate;
+    // Views of the obstacle's own coin sets, in the data's order.
+    std::vector<std::unique_ptr<SGCoinSetInstance>> EditorCoinSets;
     static engine::ui::Rect m_InspectorWindowRect;
     static void UpdateInspectorRect();
 
@@ -66,6 +78,8 @@ public:
     void OnAnimationOverrideChanged(HXObstacleDefinition::AnimationType) override { Changed(); }
     void OnHitSoundChanged(HXObstacleDefinition::HitSound) override { Changed(); }
     void OnIdleSoundChanged(HXObstacleDefinition::IdleSound) override { Changed(); }
+    void OnCoinSetCreated(const SGCoinSetData::Ref& set) override;
+    void OnCoinSetRemoved(const SGCoinSetData::Ref& set) override;
 
     glm::vec3 m_BoundsMin{0}, m_BoundsMax{0};
 
@@ -74,6 +88,7 @@ private:
     void PlaceMainMesh();
     void UpdateEndMesh();
     void DestroyEndMesh();
+    void PlaceCoinSets();
     engine::GameObject* MakeMesh(bool endNode);
 
     SGGUIVector3Widget m_StartPositionWidget, m_EndPositionWidget, m_StartRotationWidget, m_EndRotationWidget;

@@ -332,13 +332,7 @@ bool SGTileInstance::_DrawInspectorWindow() {
     return rect.contains(SGUtility::MouseInGuiUnits());
 }
 
-void SGTileInstance::_OnScreenSizeChanged() {
-    const glm::vec2 gui = SGMain::ScreenSizeInGuiUnits();
-    inspectorWindowRect = {{gui.x - SGSettings::HierarchyWidth - SGSettings::InspectorWidth,
-                            gui.y - SGSettings::InspectorHeight + SGSettings::WindowHeaderHeight},
-                           {float(SGSettings::InspectorWidth),
-                            float(SGSettings::InspectorHeight - SGSettings::WindowHeaderHeight)}};
-}
+void SGTileInstance::_OnScreenSizeChanged() { inspectorWindowRect = SGUtility::InspectorRect(); }
 
 void SGTileInstance::_UpdateGUIWidgets() { typeDropDownIndex = int(data->Type()); }
 

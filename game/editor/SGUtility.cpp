@@ -1,5 +1,7 @@
 #include "game/editor/SGUtility.h"
 
+#include <limits>
+
 #include <algorithm>
 #include <vector>
 
@@ -155,4 +157,18 @@ void SGUtility::CalculateColliderBounds(engine::GameObject* object, glm::vec3& m
         min = glm::min(min, box.min());
         max = glm::max(max, box.max());
     }
+}
+
+engine::ui::Rect SGUtility::InspectorRect() {
+    const glm::vec2 gui = SGMain::ScreenSizeInGuiUnits();
+    return {{gui.x - SGSettings::HierarchyWidth - SGSettings::InspectorWidth,
+             gui.y - SGSettings::InspectorHeight + SGSettings::WindowHeaderHeight},
+            {float(SGSettings::InspectorWidth), float(SGSettings::InspectorHeight - SGSettings::WindowHeaderHeight)}};
+}
+
+int SGUtility::TruncatedCount(float value) {
+    if (!(value == value)) return 0;
+    if (value >= 2147483520.0f) return std::numeric_limits<int>::max();
+    if (value <= -2147483648.0f) return std::numeric_limits<int>::min();
+    return int(value);
 }

@@ -48,6 +48,11 @@ public:
     static bool BeginArea(const char* id, const engine::ui::Rect& rect, Area look = Area::Box);
     static void EndArea();
     static float GuiToPixels(float units);
+    // Where every inspector stands: beside the hierarchy, below the header, in GUI units.
+    static engine::ui::Rect InspectorRect();
+    // A count typed as a number: truncated towards zero, held within int so a huge entry
+    // cannot overflow the conversion.
+    static int TruncatedCount(float value);
     // The mouse in GUI units, origin at the top left.
     static glm::vec2 MouseInGuiUnits();
 
