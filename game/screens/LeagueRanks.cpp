@@ -33,7 +33,7 @@ std::vector<LeagueRanks::Line> LeagueRanks::Build(const std::vector<LeaderboardC
         }
         add(SectionOf(score), static_cast<int>(i));
     }
-    if (!placed) add(Section::Bronze, kPlayer);
+    if (!placed) add(SectionOf(weekBest), kPlayer);
     lines.back().splitter = false;
     for (Line& line : lines)
         if (line.rival == kPlayer) line.splitter = false;

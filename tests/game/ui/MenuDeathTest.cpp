@@ -1,14 +1,22 @@
 #include <climits>
 #include <string>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/foundation/AudioManager.h"
+#include "game/foundation/GameAudioController.h"
+#include "game/foundation/GameCulture.h"
 #include "game/profile/GameData.h"
 #include "game/rider/GamePlayer.h"
 #include "game/track/enCellType.h"
 #include "game/track/stCell.h"
 #include "game/ui/MenuDeath.h"
+#include "engine/ui/Text.h"
+#include "game/screens/LeaderboardScrollItem.h"
 #include "game/screens/MenuCharacterSelect.h"
 #include "game/screens/MenuShop.h"
 #include "game/ui/MenuHighScore.h"
+#include "game/ui/MenuMain2.h"
 #include "tests/game/ui/RunFixture.h"
 
 namespace {
@@ -119,7 +127,26 @@ TEST_F(MenuDeathTest, NoThanksBringsInTheBarTheCardsAndTheRider) {
     Wait(MenuDeath::kSlideSeconds + 0.1f);
     EXPECT_TRUE(Showing(death(), "BottomNav/Play"));
     EXPECT_TRUE(Showing(death(), "FreeGem")) << "the gems are not taken yet today";
-    EXPECT_TRUE(Showing(death(), "Rank") || Showing(death(), "DailyWord"));
+    if (Showing(death(), "Rank")) {
+        // The league card's rows: the rivals by name and the player as "You", without a divider.
+        int players = 0, rivals = 0;
+        const engine::Transform& rows = ScreenDriver::Control(death(), "Rank/Rows")->transform();
+        for (size_t i = 0; i < rows.childCount(); ++i) {
+            engine::Transform* row = rows.child(i);
+            auto* item = row->gameObject().getComponent<LeaderboardScrollItem>();
+            if (!item || !row->gameObject().activeSelf()) continue;
+            if (item->nameText()->text() == "You") {
+                ++players;
+                EXPECT_FALSE(item->splitterObj()->activeSelf());
+            } else {
+                ++rivals;
+            }
+        }
+        EXPECT_EQ(players, 1);
+        EXPECT_GT(rivals, 0);
+    } else {
+        EXPECT_TRUE(Showing(death(), "DailyWord"));
+    }
     EXPECT_TRUE(Showing(death(), "Character"));
     EXPECT_EQ(ScreenDriver::Control(death(), "Character")->transform().childCount() > 0, true) << "the rider is drawn";
     EXPECT_TRUE(Showing(death(), "HomeTutorial")) << "never gone home from here";
@@ -135,6 +162,82 @@ TEST_F(MenuDeathTest, NoThanksBringsInTheBarTheCardsAndTheRider) {
     Wait(MenuDeath::kSlideSeconds + 0.1f);
     Tap(death(), "BottomNav/Shop");
     EXPECT_EQ(Top(), static_cast<IMenu*>(menus().shopMenu));
+}
+
+}  // namespace
+
+namespace {
+
+class MenuHighScoreTest : public RunFixture {
+protected:
+    static MenuHighScore* screen() { return NMenuManager::Manager->highscoreMenu; }
+    static engine::AudioSource& Music() { return *GameAudioController::MusicSource(); }
+    // A run that beat the best score ends (on a freshly loaded street): its screen is the
+    // first in front.
+    void EndRunWithABestScore(int score) {
+        if (!NMenuManager::Manager) {
+            StartRun();
+        } else {
+            LoadMain();
+            // A main menu shown before takes taps once it has slid in.
+            ScreenDriver::FramesUntil([] { return !menus().mainMenu2->animating; }, 120);
+            Tap(menus().mainMenu2, "Normal/Play");
+        }
+        GameData::BestScore = 0;
+        GameData::ScoreThisRun = static_cast<float>(score);
+        GamePlayer::instance->SendToDeathMenu();
+        ScreenDriver::Frames(1);
+        ASSERT_EQ(Top(), screen()) << StackNames();
+    }
+};
+
+TEST_F(MenuHighScoreTest, TheBestScoreAndTheRiderGrowingInFromTheLeft) {
+    EndRunWithABestScore(123456);
+    EXPECT_EQ(TextAt(screen(), "Card/Score"), GameCulture::FormatN0(static_cast<int64_t>(GameData::BestScore)));
+    ASSERT_NE(screen()->playerObject, nullptr);
+    EXPECT_NE(screen()->playerBikeObject, nullptr) << "the board rides with the rider";
+    EXPECT_NE(screen()->playerObject->getComponentInChildren<engine::MeshRenderer>(), nullptr);
+    EXPECT_LT(screen()->ModelScale(), 0.2f);
+    Wait(1.0f);
+    const float grown = screen()->ModelScale();
+    EXPECT_GT(grown, 0.5f);
+    Wait(3.0f);
+    EXPECT_GE(screen()->ModelScale(), 1.0f) << "it stops once at full size";
+    EXPECT_LT(screen()->ModelScale(), MenuHighScore::kTargetScale);
+}
+
+// The music comes back from silence two seconds in; leaving during the fade leaves it at
+// full volume, leaving before it leaves it as it was, and music the player muted stays so.
+TEST_F(MenuHighScoreTest, TheMusicFadesInAfterTwoSecondsAndIsLeftWhole) {
+    struct Case {
+        const char* what;
+        bool mutedByPlayer;
+        float closeAfter;
+        float volume;  // the music's after the close
+    };
+    const Case cases[] = {
+        {"closed before the fade", false, 1.0f, 0.3f},
+        {"closed midway through the fade", false, MenuHighScore::kMusicWait + 1.0f, 1.0f},
+        {"left to the end", false, MenuHighScore::kMusicWait + 2.5f, 1.0f},
+        {"muted by the player", true, MenuHighScore::kMusicWait + 1.0f, 0.3f},
+    };
+    int best = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EndRunWithABestScore(best += 100000);  // each run beats the last
+        AudioManager::MusicMuted = c.mutedByPlayer;
+        Music().setVolume(0.3f);
+        const bool mutedBefore = Music().mute();
+        Wait(c.closeAfter);
+        if (c.closeAfter > MenuHighScore::kMusicWait + 0.5f && c.closeAfter < MenuHighScore::kMusicWait + 2.0f && !c.mutedByPlayer) {
+            EXPECT_TRUE(screen()->Fading());
+            EXPECT_LT(Music().volume(), 0.9f) << "midway";
+        }
+        Tap(screen(), "Card/Close");
+        EXPECT_FLOAT_EQ(Music().volume(), c.volume);
+        if (c.mutedByPlayer) EXPECT_EQ(Music().mute(), mutedBefore) << "never unmuted";
+        AudioManager::MusicMuted = false;
+    }
 }
 
 }  // namespace
