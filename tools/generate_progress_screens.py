@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Writes the UI templates of the progress screens (resources/UI/Screens/Menu*.json): the
-daily word task, the weekly league and the league's end-of-week popup, in the look of the
+missions screen, the daily word task, the weekly league and the league's end-of-week popup, in the look of the
 store screens (same palette, buttons and helpers). The screens find their parts by the
 paths laid out here, so a renamed part is renamed in the screen's header comment too.
 
-Usage: tools/generate_progress_screens.py   (rewrites the three files; they are committed)
+Usage: tools/generate_progress_screens.py   (rewrites the four files; they are committed)
 """
 from generate_store_screens import (ACCENT, INK, NEGATIVE, PANEL_SOLID, POSITIVE, ROUNDED, ROW, WHITE, back_button,
                                     button, full_panel, icon, image, label, node, rect, text, write)
@@ -52,15 +52,28 @@ def daily_task():
         label("Title", "DAILY STREAK", (0, 80), (540, 50), size=30, bold=True),
         node("Days", rect((0, -10), (560, 160)), children=[day_panel(i) for i in range(5)]),
     ])
-    buttons = [
-        node("Back", rect((0, 0), (88, 88), anchor=(0.1, 0.07)), image(WHITE, sprite="UI/Sprites/back"),
-             {"type": "Button"}),
-        node("Missions", rect((0, 0), (220, 88), anchor=(0.42, 0.07)), image(POSITIVE), {"type": "Button"},
-             children=[label("Label", "MISSIONS", (0, 0), (210, 80), size=28, color=INK, bold=True)]),
-        node("DailyTask", rect((0, 0), (220, 88), anchor=(0.78, 0.07)), image(ACCENT), {"type": "Button"},
-             children=[label("Label", "DAILY WORD", (0, 0), (210, 80), size=28, color=INK, bold=True)]),
-    ]
-    write("MenuDailyTask", full_panel(color="#1D2D4499", children=[word, reward] + buttons))
+    write("MenuDailyTask", full_panel(color="#1D2D4499", children=[word, reward] + bottom_row("DailyTask")))
+
+
+def bottom_row(current):
+    """Back and the two tabs shared by the missions and daily word screens; the current tab
+    is yellow. Each rests at anchored position (0, 0) and slides in from below."""
+    def tab(key, caption, x):
+        return node(key, rect((0, 0), (220, 88), anchor=(x, 0.07)), image(ACCENT if key == current else POSITIVE),
+                    {"type": "Button"}, children=[label("Label", caption, (0, 0), (210, 80), size=28, color=INK,
+                                                        bold=True)])
+    return [node("Back", rect((0, 0), (88, 88), anchor=(0.1, 0.07)), image(WHITE, sprite="UI/Sprites/back"),
+                 {"type": "Button"}),
+            tab("Missions", "MISSIONS", 0.42), tab("DailyTask", "DAILY WORD", 0.78)]
+
+
+# --- missions --------------------------------------------------------------------------------
+
+def missions():
+    # The mission panel is copied into MissionPanel when the screen starts.
+    holder = node("MissionPanel", rect((0, 0), (600, 640), anchor=(0.5, 0.56)), children=[
+        label("Title", "MISSIONS", (0, 290), (540, 60), size=40, bold=True)])
+    write("MenuMissions", full_panel(color="#1D2D4499", children=[holder] + bottom_row("Missions")))
 
 
 # --- weekly league ---------------------------------------------------------------------------
@@ -148,5 +161,6 @@ def leaderboard_end():
 
 if __name__ == "__main__":
     daily_task()
+    missions()
     leaderboard()
     leaderboard_end()

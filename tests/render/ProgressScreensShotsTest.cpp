@@ -1,7 +1,8 @@
 // The progress screens drawn in a real window over the game scene the runner builds: the
-// daily word with two letters taken and the weekly league with the player among the rivals,
-// then its end-of-week popup. The pictures are kept in the temp folder (progress_daily.png,
-// progress_league.png, progress_league_end.png) for a look by eye.
+// daily word with two letters taken, the missions screen, the weekly league with the player
+// among the rivals, then its end-of-week popup. The pictures are kept in the temp folder
+// (progress_daily.png, progress_missions.png, progress_league.png, progress_league_end.png)
+// for a look by eye.
 #include <cstdlib>
 #include <filesystem>
 
@@ -20,6 +21,7 @@
 #include "game/screens/MenuDailyTask.h"
 #include "game/screens/MenuLeaderboard.h"
 #include "game/screens/MenuLeaderboardEnd.h"
+#include "game/screens/MenuMissions.h"
 #include "tests/game/ui/MenuFixture.h"
 
 namespace {
@@ -82,6 +84,12 @@ TEST_F(ProgressScreensShots, DailyWordAndLeagueDrawOverTheStreet) {
     advance(0.6f);
     const engine::Image daily = shoot("progress_daily.png");
     EXPECT_EQ(colourAt(daily, menus().dailyTaskMenu, "Reward/Days/Day1", {0.5f, 0.35f}), glm::ivec3(6, 214, 160)) << "today's panel";
+    // The daily word screen makes way for the missions screen, whose own tab is the yellow one.
+    ASSERT_TRUE(driver.Tap(menus().dailyTaskMenu, "Missions")) << driver.LastError();
+    advance(1.0f);
+    ASSERT_EQ(menus().Top(), static_cast<IMenu*>(menus().missionsMenu));
+    const engine::Image missions = shoot("progress_missions.png");
+    EXPECT_EQ(colourAt(missions, menus().missionsMenu, "Missions", {0.05f, 0.5f}), glm::ivec3(255, 190, 11));
     menus().PopMenu();
 
     std::vector<LeaderboardController::Data>& rivals = LeaderboardController::instance->dataList;

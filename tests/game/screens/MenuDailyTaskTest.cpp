@@ -116,3 +116,22 @@ TEST_F(MenuDailyTaskTest, MissionsButtonSwapsTheScreenAfterItsSlideAndBackPops) 
     Wait(IMenu::TweenPositionTime);
     EXPECT_EQ(Top(), menus().mainMenu2);
 }
+
+// The two tabs swap places: the daily word tab of the missions screen replaces it, and back
+// from there goes to the screen below, not to the missions screen.
+TEST_F(MenuDailyTaskTest, TheMissionsScreensDailyWordTabReplacesIt) {
+    LoadWithWord("spoke", 1);
+    menus().DisplayMissionsMenu();
+    MenuMissions* missions = menus().missionsMenu;
+    Back();
+    EXPECT_EQ(Top(), static_cast<IMenu*>(missions)) << "no leaving while the bottom row slides in";
+    Wait(IMenu::TweenPositionTime);
+    Tap(missions, "DailyTask");
+    EXPECT_EQ(Top(), static_cast<IMenu*>(missions)) << "still sliding out";
+    Wait(IMenu::TweenPositionTime);
+    ASSERT_EQ(Top(), menus().dailyTaskMenu);
+    Wait(IMenu::TweenPositionTime);
+    Back();
+    Wait(IMenu::TweenPositionTime);
+    EXPECT_EQ(Top(), menus().mainMenu2);
+}
