@@ -34,6 +34,8 @@ MissionUI* MissionUI::Create(GameObject& holder) {
         engine::Log::error(std::string("MissionUI: no panel template '") + kTemplate + "'");
         return nullptr;
     }
+    // The reward and skip labels write coin amounts behind the coin icon.
+    if (auto coin = engine::ui::Sprite::load(kCoinSprite)) engine::ui::Text::setInlineSprite("coin", *coin);
     GameObject* copy = GameObject::instantiate(*proto, &holder.transform());
     auto* panel = copy->addComponent<MissionUI>();
     panel->root = copy;

@@ -31,6 +31,7 @@ public:
     static constexpr const char* kTemplate = "UI/Parts/MissionPanel";
     static constexpr float kRankStepSeconds = 0.5f;
     static constexpr const char* kSkipPlacement = "SkipMission";
+    static constexpr const char* kCoinSprite = "UI/Sprites/coin";
 
     MissionUI();
     MissionUI(const MissionUI& other);
