@@ -100,6 +100,8 @@ void MissionTabObject::Stop() {
 // The run coming back (a resume) ends a tab's animation where it is.
 bool MissionTabObject::EndedByRun() {
     if (GameData::GameState != GameState::Playing) return false;
+    // The routine asking is ending: the panel's finish must not stop it from inside itself.
+    routine_ = {};
     isAnimating = false;
     if (onStoppedEarly) onStoppedEarly();
     return true;
@@ -119,7 +121,12 @@ engine::Routine MissionTabObject::ScaleUpDown(glm::vec3 scaleTo, float scaleTime
             co_await engine::NextFrame{};
         }
     }
-    if (onFinishedBounce) onFinishedBounce();
+    if (onFinishedBounce) {
+        // As above: the next tab's start may end the renewal, and with it this tab.
+        routine_ = {};
+        onFinishedBounce();
+        if (!isAnimating) co_return;
+    }
     routine_ = host_->startRoutine(ScrollOffThenOnScreen(kOffRight, kOffLeft, kScrollSeconds));
 }
 
