@@ -12,6 +12,7 @@
 #include "game/foundation/GameCulture.h"
 #include "game/foundation/GenericExtensions.h"
 #include "game/foundation/KTMsgBox.h"
+#include "game/foundation/KTUtility.h"
 #include "game/profile/Mission.h"
 #include "game/profile/MissionBadges.h"
 #include "game/profile/MissionRank.h"
@@ -150,7 +151,18 @@ void MissionUI::BounceTab(int slot) {
     if (!missionTabs[size_t(slot)].isAnimating) FinishRenewal();
 }
 
+// The badges swell and settle while the rank changes under them.
+void MissionUI::PulseBadges(bool settleAtOnce) {
+    for (engine::ui::Image* badge : {leftBadge_, rightBadge_}) {
+        if (!badge) continue;
+        GameObject* o = &badge->gameObject();
+        o->transform().setLocalScale(glm::vec3(settleAtOnce ? 1.0f : kBadgePulseScale));
+        if (!settleAtOnce) KTUtility::TweenScaleEaseInOut(o, 2 * kRankStepSeconds, glm::vec3(1.0f));
+    }
+}
+
 engine::Routine MissionUI::IRankAnim() {
+    PulseBadges(false);
     co_await engine::WaitSeconds{kRankStepSeconds};
     SetMultiplierText(MissionRank::CurrentRank());
     co_await engine::WaitSeconds{kRankStepSeconds};
@@ -162,6 +174,7 @@ void MissionUI::FinishRenewal() {
     animating = false;
     stopRoutine(rankRoutine_);
     rankRoutine_ = {};
+    PulseBadges(true);
     for (int i = 0; i < 3; ++i) {
         missionTabs[size_t(i)].Stop();
         missionTabs[size_t(i)].UpdateWithMission(MissionAt(i), true);

@@ -30,6 +30,7 @@ class MissionUI : public engine::ComponentT<MissionUI> {
 public:
     static constexpr const char* kTemplate = "UI/Parts/MissionPanel";
     static constexpr float kRankStepSeconds = 0.5f;
+    static constexpr float kBadgePulseScale = 1.3f;
     static constexpr const char* kSkipPlacement = "SkipMission";
     static constexpr const char* kCoinSprite = "UI/Sprites/coin";
 
@@ -63,6 +64,7 @@ private:
     void BounceTab(int slot);
     void FinishRenewal();
     engine::Routine IRankAnim();
+    void PulseBadges(bool settleAtOnce);
     engine::GameObject* Part(const char* path) const;
     template <typename T>
     T* PartOf(const char* path) const;
