@@ -71,7 +71,7 @@ def bottom_row(current):
 
 def missions():
     # The mission panel is copied into MissionPanel when the screen starts.
-    holder = node("MissionPanel", rect((0, 0), (600, 640), anchor=(0.5, 0.56)), children=[
+    holder = node("MissionPanel", rect((0, 0), (600, 640), anchor=(0.5, 0.56)), image(PANEL_SOLID), children=[
         label("Title", "MISSIONS", (0, 290), (540, 60), size=40, bold=True)])
     write("MenuMissions", full_panel(color="#1D2D4499", children=[holder] + bottom_row("Missions")))
 

@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/foundation/GameAudioController.h"
 #include "game/foundation/KTUtility.h"
+#include "game/screens/MissionUI.h"
 #include "game/screens/ScreenParts.h"
 #include "game/ui/NMenuManager.h"
 
@@ -17,13 +18,21 @@ void MenuMissions::start() {
     backButton = ScreenParts::Object(*this, "Back");
     missionButton = ScreenParts::Object(*this, "Missions");
     dailyTaskButton = ScreenParts::Object(*this, "DailyTask");
-    missionPanel = ScreenParts::Object(*this, "MissionPanel");
+    if (engine::GameObject* holder = ScreenParts::Object(*this, "MissionPanel")) missionUi = MissionUI::Create(*holder);
 }
 
 void MenuMissions::Show() {
     IMenu::Show();
     startRoutine(AnimatedShow());
+    if (missionUi) missionUi->Show(true);
 }
+
+void MenuMissions::Hide() {
+    IMenu::Hide();
+    if (missionUi) missionUi->Hide();
+}
+
+bool MenuMissions::Busy() const { return missionsAnimating || (missionUi && missionUi->animating); }
 
 void MenuMissions::ResetMissionTabsForAnimation() const {
     for (engine::GameObject* b : {backButton, missionButton, dailyTaskButton})

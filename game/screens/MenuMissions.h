@@ -1,15 +1,17 @@
 #pragma once
-// The missions screen: the mission panel over the bottom row of back, this screen's own tab
-// and the daily word tab (which makes this screen give way to the daily word screen). The
-// bottom row slides in from below and out downwards; nothing is left while it slides.
+// The missions screen: the mission panel, renewing a finished set as it shows, over the
+// bottom row of back, this screen's own tab and the daily word tab (which makes this screen
+// give way to the daily word screen). The bottom row slides in from below and out
+// downwards; nothing is left while it slides or while the panel renews its set.
 //
 // Template (resources/UI/Screens/MenuMissions.json), paths below the panel:
-//   MissionPanel (the mission panel's holder), Back, Missions, DailyTask.
+//   MissionPanel (the mission panel is copied into it), Back, Missions, DailyTask.
 #include <functional>
 
 #include "engine/core/Routine.h"
 #include "game/ui/IMenu.h"
 
+class MissionUI;
 namespace engine {
 class GameObject;
 }
@@ -21,10 +23,11 @@ public:
     engine::GameObject* backButton = nullptr;
     engine::GameObject* missionButton = nullptr;
     engine::GameObject* dailyTaskButton = nullptr;
-    engine::GameObject* missionPanel = nullptr;
+    MissionUI* missionUi = nullptr;
     bool missionsAnimating = false;
 
     void Show() override;
+    void Hide() override;
     void OnBackButtonPressed() override;
     void DailyTaskButtonOnClick();
     void ResetMissionTabsForAnimation() const;
@@ -33,9 +36,8 @@ protected:
     void start() override;
 
 private:
-    // Whether the screen may be left now: not while its own slide runs (the mission panel's
-    // renewal joins this once the panel is placed in MissionPanel).
-    bool Busy() const { return missionsAnimating; }
+    // Not left while its slide or the mission panel's renewal of a finished set runs.
+    bool Busy() const;
     engine::Routine AnimatedShow();
     engine::Routine AnimatedHide(std::function<void()> finishAction);
 };

@@ -1,8 +1,10 @@
-// The daily word screen in the game scene the runner builds, on a fixed clock.
+// The daily word and missions screens in the game scene the runner builds, on a fixed clock.
 #include "engine/ui/Image.h"
 #include "game/profile/DailyTaskManager.h"
 #include "game/screens/MenuDailyTask.h"
+#include "game/profile/MissionSet.h"
 #include "game/screens/MenuMissions.h"
+#include "game/screens/MissionUI.h"
 #include "tests/game/screens/StoreScreenTest.h"
 
 namespace {
@@ -132,6 +134,28 @@ TEST_F(MenuDailyTaskTest, TheMissionsScreensDailyWordTabReplacesIt) {
     ASSERT_EQ(Top(), menus().dailyTaskMenu);
     Wait(IMenu::TweenPositionTime);
     Back();
+    Wait(IMenu::TweenPositionTime);
+    EXPECT_EQ(Top(), menus().mainMenu2);
+}
+
+// Shown with a finished set, the missions screen renews it on the spot and cannot be left
+// until the renewal is over.
+TEST_F(MenuDailyTaskTest, TheMissionsScreenRenewsAFinishedSetBeforeItCanBeLeft) {
+    LoadMenus();
+    MissionSet::SetMissionSetIndex(0);
+    MissionSet& set = MissionSet::GetMissionSet();
+    for (Mission* m : {&set.missionA, &set.missionB, &set.missionC}) m->SetProgress(m->goal);
+    menus().DisplayMissionsMenu();
+    MenuMissions* missions = menus().missionsMenu;
+    ASSERT_NE(missions->missionUi, nullptr);
+    EXPECT_TRUE(missions->missionUi->animating);
+    EXPECT_EQ(MissionSet::MissionSetIndex(), 1);
+    Wait(1.0f);
+    Tap(missions, "Back");
+    Wait(IMenu::TweenPositionTime);
+    EXPECT_EQ(Top(), static_cast<IMenu*>(missions)) << "back is ignored while the set renews";
+    ASSERT_TRUE(ScreenDriver::FramesUntil([missions] { return !missions->missionUi->animating; }, 400));
+    Tap(missions, "Back");
     Wait(IMenu::TweenPositionTime);
     EXPECT_EQ(Top(), menus().mainMenu2);
 }
