@@ -125,7 +125,7 @@ const std::string& MenuDeath::ShownScore() const {
 
 // The score panel open (as after a run) or closed (pushed up and shrunk, out of the cards' way).
 static void setPanel(engine::GameObject* panel, glm::vec2 open, bool closed, float seconds) {
-    const glm::vec2 at = closed ? open + glm::vec2(0.0f, 270.0f) : open;
+    const glm::vec2 at = closed ? open + glm::vec2(0.0f, 300.0f) : open;
     const glm::vec3 size = closed ? glm::vec3(0.6f, 0.6f, 1.0f) : glm::vec3(1.0f);
     if (seconds <= 0.0f) {
         place(panel, at);
@@ -202,8 +202,13 @@ void MenuDeath::ShowRider() {
     }
     playerObject = engine::GameObject::instantiate(*model, &characterObject->transform());
     playerObject->transform().setLocalEulerAngles(glm::vec3(0.0f, -31.3f, 0.0f));
+    // The drawing takes its size from the model's pose, which an inactive holder does not
+    // give: the holder is up while it is made, and hidden again until the cards come in.
+    const bool shown = characterObject->activeSelf();
+    characterObject->setActive(true);
     if (auto* slot = rectOf(characterObject))
         if (UIMeshRenderer* view = UIMeshRenderer::Show(*slot, *playerObject)) riderView_ = &view->gameObject();
+    characterObject->setActive(shown);
 }
 
 engine::Routine MenuDeath::TallyScores() {
