@@ -8,6 +8,7 @@
 #include "game/editor/SGCoinSetInstance.h"
 #include "game/editor/SGMain.h"
 #include "game/editor/SGObstacleInstance.h"
+#include "game/editor/SGPowerupInstance.h"
 #include "game/editor/SGTileInstance.h"
 #include "game/track/MainScene.h"
 
@@ -22,6 +23,10 @@ void EditorScene::Build() {
     if (!makers.obstacle)
         makers.obstacle = [](SGTileInstance& tile, const SGObstacleData::Ref& data) -> std::unique_ptr<SGBaseInstance> {
             return std::make_unique<SGObstacleInstance>(tile, data);
+        };
+    if (!makers.powerup)
+        makers.powerup = [](SGTileInstance& tile, const SGPowerupData::Ref& data) -> std::unique_ptr<SGBaseInstance> {
+            return std::make_unique<SGPowerupInstance>(tile, data);
         };
     if (!makers.coinSet)
         makers.coinSet = [](SGTileInstance& tile, const SGCoinSetData::Ref& data) -> std::unique_ptr<SGBaseInstance> {
