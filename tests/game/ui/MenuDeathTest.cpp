@@ -6,6 +6,8 @@
 #include "game/foundation/AudioManager.h"
 #include "game/foundation/GameAudioController.h"
 #include "game/foundation/GameCulture.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/PluginInterface/KTAdMobManager.h"
 #include "game/profile/GameData.h"
 #include "game/rider/GamePlayer.h"
 #include "game/track/enCellType.h"
@@ -105,6 +107,24 @@ TEST_F(MenuDeathTest, TheHighScoreHoldEndsAfterACrashOnABrokenBridge) {
     EXPECT_GE(seconds, MenuDeath::kPopSeconds + MenuDeath::kHighScoreHold - kTapFrames * kFrame);
     EXPECT_LE(seconds, MenuDeath::kPopSeconds + MenuDeath::kHighScoreHold + 4 * kFrame);
     GameData::PlayerCurrentCell.reset();
+}
+
+// The add-coins advert pays its 500 coins in one save and closes the panel as no-thanks does.
+TEST_F(MenuDeathTest, TheAddCoinsAdvertPaysAndBringsInTheCards) {
+    UseInstantServices();
+    StartRun();
+    NMenuManager::CreateAdverts();
+    ASSERT_TRUE(ScreenDriver::FramesUntil([] { return PluginInterface::KTAdMobManager::Rewarded().IsReady(); }, 120));
+    EndRunWith(100, 10, false);
+    FramesToTallyEnd();
+    const int coins = PlayerData::Coins();
+    Tap(death(), "ScorePanel/Scale/AddCoins");
+    ASSERT_TRUE(ScreenDriver::FramesUntil([coins] { return PlayerData::Coins() == coins + MenuDeath::kAdvertCoins; }, 120));
+    engine::PlayerPrefs::reset();
+    EXPECT_EQ(PlayerData::Coins(), coins + MenuDeath::kAdvertCoins) << "saved";
+    EXPECT_FALSE(Showing(death(), "ScorePanel/Scale/AddCoins"));
+    Wait(MenuDeath::kSlideSeconds + 0.1f);
+    EXPECT_TRUE(Showing(death(), "BottomNav/Play"));
 }
 
 TEST_F(MenuDeathTest, TheBackKeyWaitsForTheCardsThenGoesHome) {
