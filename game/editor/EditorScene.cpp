@@ -6,7 +6,12 @@
 #include "engine/render/Camera.h"
 #include "game/editor/SGCoinCurveInstance.h"
 #include "game/editor/SGCoinSetInstance.h"
+#include "game/editor/CreateTileDialog.h"
+#include "game/editor/RenameDialog.h"
+#include "game/editor/SGDialogRequests.h"
 #include "game/editor/SGMain.h"
+#include "game/editor/SGSegmentInstance.h"
+#include "game/editor/TileExplorerWindow.h"
 #include "game/editor/SGObstacleInstance.h"
 #include "game/editor/SGPowerupInstance.h"
 #include "game/editor/SGTileInstance.h"
@@ -24,6 +29,18 @@ void EditorScene::Build() {
         makers.obstacle = [](SGTileInstance& tile, const SGObstacleData::Ref& data) -> std::unique_ptr<SGBaseInstance> {
             return std::make_unique<SGObstacleInstance>(tile, data);
         };
+    SGDialogRequests::OpenRename = [](const std::string& name, bool isTile) {
+        auto* dialog = Segwright::BaseWindow::GetWindow<Segwright::RenameDialog>();
+        dialog->originalName = name;
+        dialog->isTile = isTile;
+        dialog->Open();
+    };
+    SGDialogRequests::OpenCreateTile = [](SGSegmentInstance* target) {
+        auto* dialog = Segwright::BaseWindow::GetWindow<Segwright::CreateTileDialog>();
+        dialog->SegmentToAddTo = target ? target->ref() : SGBaseInstance::Ref();
+        dialog->Open();
+    };
+    SGDialogRequests::OpenTileExplorer = [] { Segwright::BaseWindow::GetWindow<Segwright::TileExplorerWindow>()->Open(); };
     if (!makers.powerup)
         makers.powerup = [](SGTileInstance& tile, const SGPowerupData::Ref& data) -> std::unique_ptr<SGBaseInstance> {
             return std::make_unique<SGPowerupInstance>(tile, data);

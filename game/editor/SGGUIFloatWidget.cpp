@@ -32,12 +32,13 @@ bool SGGUIFloatWidget::Draw() {
     ImGui::SetNextItemWidth(SGUtility::GuiToPixels(60));
     bool committed = false;
     const std::string id = "##" + name;  // the name is unique within its panel or vector row
-    if (ImGui::InputText(id.c_str(), &text, ImGuiInputTextFlags_EnterReturnsTrue)) {
-        if (auto parsed = ParsePlainDecimal(text)) {
+    const bool entered = ImGui::InputText(id.c_str(), &text, ImGuiInputTextFlags_EnterReturnsTrue);
+    if (entered || ImGui::IsItemDeactivatedAfterEdit()) {
+        // A refused text stays on show, so the designer sees what was not taken.
+        if (auto parsed = ParsePlainDecimal(text); parsed && *parsed != value) {
             value = *parsed;
             committed = true;
         }
-        SetValue(value);
     }
     return committed;
 }

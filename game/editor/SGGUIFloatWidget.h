@@ -15,8 +15,8 @@ public:
     // Plain decimal text (sign, digits, point, exponent); none for anything else.
     static std::optional<float> ParsePlainDecimal(std::string_view text);
 
-    // Lays the field out; true in the frame Enter commits a valid number into `value`.
-    // Refused text is put back to the last value.
+    // Lays the field out; true in the frame Enter (or leaving the field) commits a new
+    // valid number into `value`.
     bool Draw();
     void SetValue(float v);
     float value = 0;

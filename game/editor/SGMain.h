@@ -151,6 +151,9 @@ public:
     void RemoveFromWorkspace(SGTileInstance* view);
     void OnRename(const std::string& oldName, const std::string& newName, bool isTile);
     void OnDelete(const std::string& name, bool isTile);
+    // By object, so a second segment or tile of the same name is never the one that goes.
+    void DeleteSegment(SGSegmentInstance* segment);
+    void DeleteTile(const SGTileData::Ref& tile);
     // Saves, checks the catalogue (and has the game's loaders read it), and only then
     // switches to scene "main" in testing mode; any problem is shown instead.
     void StartTest();

@@ -172,19 +172,26 @@ void SGMain::OnRename(const std::string& oldName, const std::string& newName, bo
 
 void SGMain::OnDelete(const std::string& name, bool isTile) {
     if (isTile) {
-        const SGTileData::Ref tile = catalogue->GetTileByName(name);
-        if (!tile) return;
-        if (engine::Status s = catalogue->DeleteTile(tile); !s) {
-            ShowLevelProblems("Cannot delete the tile", {s.error()});
-            return;
-        }
-        for (size_t i = workspaceTileViews.size(); i-- > 0;) {
-            if (workspaceTileViews[i]->data == tile) RemoveFromWorkspace(workspaceTileViews[i].get());
-        }
+        if (const SGTileData::Ref tile = catalogue->GetTileByName(name)) DeleteTile(tile);
     } else if (SGSegmentInstance* segment = catalogue->GetSegmentByName(name)) {
-        RemoveFromWorkspace(segment);
-        catalogue->DeleteSegment(segment);
+        DeleteSegment(segment);
     }
+}
+
+void SGMain::DeleteTile(const SGTileData::Ref& tile) {
+    if (engine::Status s = catalogue->DeleteTile(tile); !s) {
+        ShowLevelProblems("Cannot delete the tile", {s.error()});
+        return;
+    }
+    for (size_t i = workspaceTileViews.size(); i-- > 0;) {
+        if (workspaceTileViews[i]->data == tile) RemoveFromWorkspace(workspaceTileViews[i].get());
+    }
+    MarkUnsavedChanges();
+}
+
+void SGMain::DeleteSegment(SGSegmentInstance* segment) {
+    RemoveFromWorkspace(segment);
+    catalogue->DeleteSegment(segment);
     MarkUnsavedChanges();
 }
 

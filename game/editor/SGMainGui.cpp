@@ -10,7 +10,12 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Screen.h"
 #include "game/editor/BaseWindow.h"
+#include "game/editor/CreateSegmentDialog.h"
+#include "game/editor/CreateTileDialog.h"
 #include "game/editor/DebugLogWindow.h"
+#include "game/editor/GlobalCoinSettingsWindow.h"
+#include "game/editor/SegmentExplorerWindow.h"
+#include "game/editor/TileExplorerWindow.h"
 #include "game/editor/SGBaseInstance.h"
 #include "game/editor/SGMain.h"
 #include "game/editor/SGSettings.h"
@@ -53,15 +58,6 @@ bool parseGuiScale(const std::string& text, float& scale) {
 }
 
 void space(float units) { ImGui::Dummy(ImVec2(1, SGUtility::GuiToPixels(units))); }
-
-// Buttons whose windows and catalogue come with the editor's level-data work: shown in their
-// place, greyed until they have something to open.
-bool pendingButton(const char* label, float width) {
-    ImGui::BeginDisabled();
-    const bool pressed = ImGui::Button(label, ImVec2(width, 0));
-    ImGui::EndDisabled();
-    return pressed;
-}
 
 }  // namespace
 
@@ -121,16 +117,21 @@ bool SGMain::DrawToolbox() {
     ImGui::PopStyleVar(2);
     if (shown) {
         const float w = ImGui::GetContentRegionAvail().x;
-        pendingButton("New Seg.", w);
-        pendingButton("New Tile", w);
+        if (ImGui::Button("New Seg.", ImVec2(w, 0))) Segwright::BaseWindow::GetWindow<Segwright::CreateSegmentDialog>()->Open();
+        if (ImGui::Button("New Tile", ImVec2(w, 0))) {
+            auto* dialog = Segwright::BaseWindow::GetWindow<Segwright::CreateTileDialog>();
+            dialog->SegmentToAddTo = {};
+            dialog->Open();
+        }
         space(24);
         if (ImGui::Button("Save", ImVec2(w, 0))) Save();
         if (ImGui::Button("Load", ImVec2(w, 0))) Load();
         space(24);
-        pendingButton("Coin Sett.", w);
+        if (ImGui::Button("Coin Sett.", ImVec2(w, 0)))
+            Segwright::BaseWindow::GetWindow<Segwright::GlobalCoinSettingsWindow>()->Open();
         space(24);
-        pendingButton("Segments", w);
-        pendingButton("Tiles", w);
+        if (ImGui::Button("Segments", ImVec2(w, 0))) Segwright::BaseWindow::GetWindow<Segwright::SegmentExplorerWindow>()->Open();
+        if (ImGui::Button("Tiles", ImVec2(w, 0))) Segwright::BaseWindow::GetWindow<Segwright::TileExplorerWindow>()->Open();
         space(24);
         if (ImGui::Button("Test", ImVec2(w, 0))) QueueGUIOperation([] {
             if (SGMain::instance) SGMain::instance->StartTest();
