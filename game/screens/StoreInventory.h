@@ -29,12 +29,12 @@ public:
         int superBoosts = 0;
         int helmets = 0;  // hoverboards
         int deathRockets = 0;  // Bonus Blasts
-        std::optional<Ladder> levelUp;
+        std::optional<Ladder> levelUp{};
         const CharacterData::Data* character = nullptr;  // unlocked (when locked) and selected
         const HoverboardData::Data* board = nullptr;     // unlocked (when locked) and selected
-        std::optional<int> glider;                       // selected, with or without a board
+        std::optional<int> glider{};                     // selected, with or without a board
         // The screen's own record of the claim, written into the same save.
-        std::function<void()> alsoStore;
+        std::function<void()> alsoStore{};
     };
 
     enum class Outcome {

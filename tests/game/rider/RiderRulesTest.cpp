@@ -151,7 +151,7 @@ TEST_F(RiderRules, TheShippedPipeTakesTheSlidingRiderInHoldsItsSlideAndLetsItOut
         if (rider->inPipe) {
             entered = true;
             // Inside, the slide does not run down: the rider cannot stand up in the pipe.
-            if (slideInside >= 0.0f) EXPECT_FLOAT_EQ(movement().playerSlide, slide);
+            if (slideInside >= 0.0f) { EXPECT_FLOAT_EQ(movement().playerSlide, slide); }
             slideInside = movement().playerSlide;
             ++heldFrames;
         }

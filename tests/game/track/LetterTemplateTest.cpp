@@ -40,7 +40,7 @@ TEST_F(LetterTemplateTest, TheShippedLetterShowsItsTextureOnItsRenderersMaterial
 
 TEST_F(LetterTemplateTest, ALetterMaterialWithoutARendererBeforeItIsRefusedByName) {
     const char* renderer = R"({"type": "MeshRenderer", "mesh": {"primitive": "box", "size": [1, 1, 0.1]}})";
-    for (const std::string components : {std::string(R"([{"type": "LetterMaterial"}])"),
+    for (const std::string& components : {std::string(R"([{"type": "LetterMaterial"}])"),
                                          std::string(R"([{"type": "LetterMaterial"}, )") + renderer + "]"}) {
         SCOPED_TRACE(components);
         const auto doc = nlohmann::json::parse(R"({"name": "Tile", "components": )" + components + "}");

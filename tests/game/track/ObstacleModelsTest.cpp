@@ -104,7 +104,7 @@ TEST_F(ObstacleModelsTest, EachKindMeetsTheRiderOnItsLayerAndFitsItsLane) {
             const bool crossing = kind == T::GRIND_SECTION_LEFT_RIGHT || kind == T::GRIND_SECTION_RIGHT_LEFT ||
                                   kind == T::GRIND_SECTION_LEFT_RIGHT_HIGH || kind == T::GRIND_SECTION_RIGHT_LEFT_HIGH ||
                                   kind == T::GRIND_SECTION_LEFT_RIGHT_KERB || kind == T::GRIND_SECTION_RIGHT_LEFT_KERB;
-            if (!crossing) EXPECT_LE(box->bounds().size().x, 1.45f);
+            if (!crossing) { EXPECT_LE(box->bounds().size().x, 1.45f); }
             EXPECT_GE(box->bounds().min().y, -0.01f) << "below the road";
         }
         std::vector<engine::Collider*> all;

@@ -79,7 +79,7 @@ TEST_F(MenuDeathRewardsTest, ThePacingDecidesBetweenRateMeAnalyticsAndTheInterst
             if (c.ready != readyRows) continue;
             SCOPED_TRACE("runs " + std::to_string(c.runs) + " at " + std::to_string(c.uptime) + " s");
             // The interstitial is made a little after the other adverts.
-            if (c.ready) ASSERT_TRUE(ScreenDriver::FramesUntil([] { return PluginInterface::KTAdMobManager::Interstitial().IsReady(); }, 300));
+            if (c.ready) { ASSERT_TRUE(ScreenDriver::FramesUntil([] { return PluginInterface::KTAdMobManager::Interstitial().IsReady(); }, 300)); }
             PlayerData::SetRunsDone(c.runs);
             PlayerData::SetAskedToRate(c.asked);
             GameData::TimeSinceLastAd = c.lastAd;
@@ -158,8 +158,9 @@ TEST_F(MenuDeathRewardsTest, UnlockAdvertsStepThroughTheListedItemsInOrder) {
         engine::GameObject* card = death()->SetUpCharBoardHolder();
         EXPECT_EQ(card != nullptr, c.stepped != nullptr);
         // The remote flag is off: the card keeps the item a mystery.
-        if (c.stepped)
+        if (c.stepped) {
             EXPECT_EQ(card->name(), c.stepped == &mara || c.stepped == &rook ? "MysteryChar" : "MysteryBoard");
+        }
     }
 }
 

@@ -255,7 +255,7 @@ TEST_F(MenuHighScoreTest, TheMusicFadesInAfterTwoSecondsAndIsLeftWhole) {
         }
         Tap(screen(), "Card/Close");
         EXPECT_FLOAT_EQ(Music().volume(), c.volume);
-        if (c.mutedByPlayer) EXPECT_EQ(Music().mute(), mutedBefore) << "never unmuted";
+        if (c.mutedByPlayer) { EXPECT_EQ(Music().mute(), mutedBefore) << "never unmuted"; }
         AudioManager::MusicMuted = false;
     }
 }

@@ -93,7 +93,7 @@ TEST_F(MenuPauseTest, PauseHoldsTheRunAndItsSoundsAndADoubleResumeTapStartsOneCo
     EXPECT_EQ(GameData::PlayerTimer, timer);
     EXPECT_EQ(GameData::DistanceThisRun, distance);
     for (int i = 0; i < AudioManager::MAX_AUDIO_SOURCES; ++i)
-        if (engine::AudioSource* s = AudioManager::Manager->PoolSource(i)) EXPECT_FALSE(s->isPlaying()) << "source " << i;
+        if (engine::AudioSource* s = AudioManager::Manager->PoolSource(i)) { EXPECT_FALSE(s->isPlaying()) << "source " << i; }
     EXPECT_EQ(TextAt(Tab(0, "Description")), MissionSet::GetMissionSet().missionA.Description());
     EXPECT_TRUE(Showing(pause(), "Card/Home"));
     EXPECT_TRUE(Showing(pause(), "Card/Settings"));
@@ -272,8 +272,9 @@ TEST_F(MenuPauseTest, ARenewalCutShortLeavesThePanelClosableAtItsFinalValues) {
         panel()->Show(true);
         Wait(1.0f);  // the first tab is sliding, the second bouncing
         ASSERT_TRUE(panel()->animating);
-        if (c.resumeTapped)
+        if (c.resumeTapped) {
             ASSERT_TRUE(driver.Tap(pause(), "Card/Resume", kSlideOutFrames)) << driver.LastError();
+        }
         else
             GameData::GameState = GameState::Playing;
         ScreenDriver::Frames(2);

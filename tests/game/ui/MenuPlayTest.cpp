@@ -315,7 +315,7 @@ TEST_F(MenuPlayTest, BoostButtonsSpendOneOpenThePurchaseOrDoNothing) {
             EXPECT_TRUE(GameData::SpawnBoostTiles);
             EXPECT_FLOAT_EQ(boostMission()->Progress(), progressBefore + 1) << "the mission counts the boost";
         }
-        if (button == "BonusBlast" && !c.active) EXPECT_TRUE(GameData::ShouldDeathRocket);
+        if (button == "BonusBlast" && !c.active) { EXPECT_TRUE(GameData::ShouldDeathRocket); }
     }
 }
 

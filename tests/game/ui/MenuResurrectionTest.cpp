@@ -107,7 +107,7 @@ TEST_F(MenuResurrectionTest, GemPriceDoublesPerGemReviveOfTheRunOnlyAndStartsAga
         SCOPED_TRACE(s.how);
         if (std::string(s.how) == "Card/Free") GameData::freeRevivesLeft = 1;
         Crash();
-        if (std::string(s.how) != "Card/Free") EXPECT_EQ(TextAt("Card/SaveMe/Cost"), std::to_string(s.priceShown));
+        if (std::string(s.how) != "Card/Free") { EXPECT_EQ(TextAt("Card/SaveMe/Cost"), std::to_string(s.priceShown)); }
         ASSERT_TRUE(driver.Tap(offer(), s.how)) << driver.LastError();
         if (std::string(s.how) == "Card/Video") Wait(1.0f);
         ExpectRevived();
