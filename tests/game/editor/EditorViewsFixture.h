@@ -32,6 +32,8 @@ class EditorViewsFixture : public EditorFixture {
 protected:
     static constexpr int kObstaclePolys = 500;
     static constexpr int kCoinSetPolys = 100;
+    // Off: the editor's own element views, as the runner makes them.
+    bool kStandIns = true;
 
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -42,6 +44,10 @@ protected:
         LevelDataSource::Reset();
         LevelDataSource::SetStreamingAssetsFolder(folder);
         SGCoinSettings::Reset();
+        if (!kStandIns) {
+            EditorFixture::SetUp();
+            return;
+        }
         SGTileInstance::Makers.obstacle = [this](SGTileInstance&, const SGObstacleData::Ref&) {
             return Made(kObstaclePolys);
         };

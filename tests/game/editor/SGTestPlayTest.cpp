@@ -101,6 +101,50 @@ TEST_F(SGTestPlaySessionTest, BuildSaveTestPlayAndComeBack) {
     EXPECT_FALSE(back.SavingRefused());
 }
 
+// The editor's own views open and selected while their data is deleted, loaded again and
+// left for a test play: none may be left on freed data (the sanitizer build checks it).
+class SGTestPlayRealViewsTest : public SGTestPlaySessionTest {
+protected:
+    void SetUp() override {
+        kStandIns = false;
+        SGTestPlaySessionTest::SetUp();
+    }
+};
+
+TEST_F(SGTestPlayRealViewsTest, DeleteReloadAndTestPlayWithViewsOpen) {
+    SGSegmentInstance* segment = SegmentWith("Street", {{"Stop", enCellType::Run}});
+    ASSERT_NE(segment, nullptr);
+    SGTileInstance* tile = segment->Tiles()[0].get();
+    auto obstacle = tile->data->CreateNewObstacle();
+    obstacle->CreateNewCoinSet();
+    tile->data->CreateNewPowerup();
+    tile->data->CreateNewCoinCurve();
+    tile->data->CreateNewCoinSet();
+    ASSERT_TRUE(tile->editorObstacles[0].view);
+    Select(tile->editorPowerups[0].view.get());
+    tile->RemoveFromTile(tile->editorPowerups[0].view.get());  // deleted while selected
+    frames(3);
+    EXPECT_TRUE(tile->editorPowerups.empty());
+    Select(tile->editorObstacles[0].view.get());
+    hold(KeyCode::W, 3);
+    editor->Save();
+    frames(2);
+    editor->Load();  // the catalogue and every view are built again
+    frames(3);
+    ASSERT_NE(SGMain::instance, nullptr);
+    PressTest();
+    frames(10);
+    ASSERT_EQ(engine::SceneManager::activeSceneName(), "main");
+    script.keyDown(KeyCode::LeftShift, 0);
+    script.keyTap(KeyCode::P, 1);
+    script.keyUp(KeyCode::LeftShift, 3);
+    frames(6);
+    ASSERT_EQ(engine::SceneManager::activeSceneName(), "Editor");
+    SGCoinSettings::SendCoinSettingsChanged();  // every coin row still listening is relaid
+    frames(3);
+    EXPECT_EQ(SGMain::instance->catalogue->GetTileByName("Stop")->Obstacles.size(), 1u);
+}
+
 TEST_F(SGTestPlayTest, ProblemsAreShownInsteadOfSwitchingScenes) {
     editor->CreateNewSegmentInWorkspace("Bare");
     frames(1);
