@@ -129,7 +129,9 @@ TEST(SGGUIFloatWidgetParse, OnlyPlainFiniteDecimalsAreTaken) {
     for (const auto& c : cases) {
         auto parsed = SGGUIFloatWidget::ParsePlainDecimal(c.text);
         EXPECT_EQ(parsed.has_value(), c.taken) << c.text;
-        if (parsed && c.taken) EXPECT_EQ(*parsed, c.value) << c.text;
+        if (parsed && c.taken) {
+            EXPECT_EQ(*parsed, c.value) << c.text;
+        }
     }
 }
 
