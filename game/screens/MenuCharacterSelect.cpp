@@ -177,11 +177,23 @@ void MenuCharacterSelect::UpdateScrollItems(bool bikes) {
     }
 }
 
+engine::GameObject* MenuCharacterSelect::Turntable() {
+    engine::GameObject* turntable = turntableId_ ? engine::GameObject::fromId(turntableId_) : nullptr;
+    if (!turntable) {
+        // The model and its spinner went with it.
+        turntableId_ = 0;
+        spinner_ = nullptr;
+        characterObject = nullptr;
+        return nullptr;
+    }
+    return turntable;
+}
+
 void MenuCharacterSelect::DestroyModel() {
-    if (view_ && !view_->gameObject().isDestroyed()) engine::GameObject::destroy(&view_->gameObject());
-    view_ = nullptr;
-    if (turntable_ && !turntable_->isDestroyed()) engine::GameObject::destroy(turntable_);
-    turntable_ = nullptr;
+    engine::GameObject::destroy(viewId_ ? engine::GameObject::fromId(viewId_) : nullptr);
+    viewId_ = 0;
+    engine::GameObject::destroy(Turntable());
+    turntableId_ = 0;
     spinner_ = nullptr;
     characterObject = nullptr;
 }
@@ -192,9 +204,10 @@ void MenuCharacterSelect::ShowModel(const std::string& templatePath, bool isBoar
     DestroyModel();
     engine::GameObject* model = templatePath.empty() ? nullptr : engine::Resources::loadTemplate(templatePath);
     if (!model || !previewSlot_) return;  // the loader logged the missing model
-    turntable_ = engine::GameObject::create("Character Preview");
+    engine::GameObject* turntable = engine::GameObject::create("Character Preview");
+    turntableId_ = turntable->id();
     spinner_ = engine::GameObject::create("Spinner");
-    spinner_->transform().setParent(&turntable_->transform(), false);
+    spinner_->transform().setParent(&turntable->transform(), false);
     characterObject = engine::GameObject::instantiate(*model, &spinner_->transform());
     engine::Transform& t = characterObject->transform();
     if (isBoard) {
@@ -203,7 +216,7 @@ void MenuCharacterSelect::ShowModel(const std::string& templatePath, bool isBoar
         t.setLocalEulerAngles({-70.0f, 0.0f, 0.0f});
         t.setLocalScale(glm::vec3(0.7f));
     }
-    view_ = UIMeshRenderer::Show(*previewSlot_, *turntable_, nullptr, isBoard ? 0.6f : 0.95f);
+    viewId_ = UIMeshRenderer::Show(*previewSlot_, *turntable, nullptr, isBoard ? 0.6f : 0.95f)->gameObject().id();
 }
 
 void MenuCharacterSelect::MakeCharacter(int itemId) {
@@ -322,7 +335,7 @@ void MenuCharacterSelect::VideoOnClick() {
 }
 
 void MenuCharacterSelect::OnUpdate() {
-    if (!IsPanelShowing() || !characterObject) return;
+    if (!IsPanelShowing() || !Turntable() || !characterObject) return;
     auto* anim = boardsSelected ? nullptr : characterObject->getComponentInChildren<engine::Animation>();
     const bool hasSelectClips = anim && anim->state("Character_Select") && anim->state("Long_Idle_Loop");
     if (!hasSelectClips) {

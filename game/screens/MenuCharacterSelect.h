@@ -12,6 +12,7 @@
 //   with Watch, Progress and Slider, Detail/DailyReward (+ /Label), List/Viewport/Content/Item
 //   (the thumbnail template: Picture, Picture/Initial, Unlocked, Equipped), Tutorial with Boy,
 //   Girl and Buy.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,6 @@ class Text;
 class RectTransform;
 }  // namespace ui
 }  // namespace engine
-
-class UIMeshRenderer;
 
 class MenuCharacterSelect : public MenuT<MenuCharacterSelect> {
 public:
@@ -92,9 +91,13 @@ private:
     void ShowOutcome(const StoreInventory::Result& result);
     int RowLookedAt() const;
 
+    // The preview is a root of its own, so a scene unload or an engine reset may free it
+    // before this screen: it is kept by id and looked up again before each use.
+    engine::GameObject* Turntable();
+
     engine::ui::RectTransform* previewSlot_ = nullptr;
-    engine::GameObject* turntable_ = nullptr;  // the preview's source
-    engine::GameObject* spinner_ = nullptr;    // under it, turning the model
-    UIMeshRenderer* view_ = nullptr;
+    uint64_t turntableId_ = 0;                // the preview's source
+    engine::GameObject* spinner_ = nullptr;  // under the turntable, turning the model
+    uint64_t viewId_ = 0;                     // the UIMeshRenderer's object in the slot
     RewardedPress videoPress_;
 };

@@ -81,12 +81,12 @@ void MenuMain::Hide() {
 }
 
 void MenuMain::DestroyModels() {
-    for (engine::GameObject** model : {&girlObject, &boyObject}) {
-        if (*model && !(*model)->isDestroyed()) engine::GameObject::destroy(*model);
-        *model = nullptr;
+    for (uint64_t* id : {&girlId_, &boyId_}) {
+        if (*id) engine::GameObject::destroy(engine::GameObject::fromId(*id));
+        *id = 0;
     }
     // The boards are children of the riders and went with them.
-    girlBikeObject = boyBikeObject = nullptr;
+    girlObject = boyObject = girlBikeObject = boyBikeObject = nullptr;
 }
 
 void MenuMain::CreateCharacterModels() {
@@ -107,6 +107,8 @@ void MenuMain::CreateCharacterModels() {
     };
     girlObject = stand(GirlId, kGirlPose);
     boyObject = stand(BoyId, kBoyPose);
+    girlId_ = girlObject ? girlObject->id() : 0;
+    boyId_ = boyObject ? boyObject->id() : 0;
     girlBikeObject = board(girlObject, 2);
     boyBikeObject = board(boyObject, 0);
 }

@@ -6,6 +6,8 @@
 //
 // Template (resources/UI/Screens/MenuMain.json), paths below the panel: Title, TapToPlay,
 // Boy, Girl, Preloader with Bar (a slider).
+#include <cstdint>
+
 #include "engine/core/Routine.h"
 #include "game/ui/IMenu.h"
 #include "game/ui/ScreenSlide.h"
@@ -70,4 +72,8 @@ private:
     void DestroyModels();
 
     ScreenSlide slide_;
+    // The riders stand as roots of their own, which a reset or a scene unload may free before
+    // this screen: they are destroyed through their ids, never through the pointers above.
+    uint64_t girlId_ = 0;
+    uint64_t boyId_ = 0;
 };

@@ -129,3 +129,19 @@ TEST_F(MenuCharacterSelectTest, DailyRewardPointerOpensTheCalendar) {
     Tap(screen, "Detail/DailyReward");
     EXPECT_EQ(Top(), menus().dailyRewardMenu);
 }
+
+// The preview stands as a root of its own, which an engine reset or a scene unload may free
+// before the screen: the screen must let go of it rather than reach into the freed model.
+TEST_F(MenuCharacterSelectTest, APreviewFreedBeforeTheScreenIsLetGo) {
+    MenuCharacterSelect* screen = OpenSeen();
+    Tap(screen, "Tabs/Boards");
+    engine::GameObject* preview = engine::GameObject::find("Character Preview");
+    ASSERT_NE(preview, nullptr);
+    engine::GameObject::destroyImmediate(preview);
+    ScreenDriver::Frames(2);
+    EXPECT_EQ(screen->characterObject, nullptr);
+    Tap(screen, "Tabs/Characters");
+    EXPECT_NE(screen->characterObject, nullptr) << "a new rider stands in the preview";
+    Back();
+    EXPECT_NE(Top(), screen);
+}
