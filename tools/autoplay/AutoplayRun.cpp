@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "autoplay/Autopilot.h"
+#include "engine/ui/Button.h"
+#include "game/foundation/KTMsgBox.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioTemplates.h"
 #include "engine/core/Engine.h"
@@ -97,17 +99,16 @@ bool AutoplayRun::StartFromTheMenus(int runIndex) {
     }
     IMenu* top = menus->Top();
     if (top == menus->deathMenu) {
-        // The tally, then "No thanks" to bring in the bottom bar, then play again and home in
-        // turn, as a player does both.
+        // The tally, any box it raised answered, then "No thanks" to bring in the bottom bar.
         MenuDeath* death = menus->deathMenu;
-        if (!driver.FramesUntil([death] { return death->TallyDone(); }, 600) || !driver.Tap(top, "ScorePanel/Scale/NoThanks"))
+        if (!driver.FramesUntil([death] { return death->TallyDone(); }, 600) || !AnswerMessageBoxes() ||
+            !driver.Tap(top, "ScorePanel/Scale/NoThanks"))
             return false;
         driver.Frames(static_cast<int>(MenuDeath::kSlideSeconds / ScreenDriver::frameSeconds) + 2);
         const int slideAway = static_cast<int>(MenuDeath::kHideSeconds / ScreenDriver::frameSeconds) + 2;
-        if (runIndex % 2 == 1) return driver.Tap(top, "BottomNav/Play", slideAway);
-        if (!driver.Tap(top, "BottomNav/Home", slideAway)) return false;
-        NoteScreen();
-        top = menus->Top();
+        // Play again, always: home from here opens the main menu's first-visit layout, whose
+        // only way on is the rider select and its detour, which the autopilot doesn't ride.
+        return driver.Tap(top, "BottomNav/Play", slideAway);
     }
     if (top == menus->dailyRewardMenu) {
         // The first main menu of a day opens the day's reward, which only claiming closes.
@@ -123,6 +124,18 @@ bool AutoplayRun::StartFromTheMenus(int runIndex) {
         return driver.Tap(top, "Normal/Play");
     }
     return false;
+}
+
+// A box raised over a screen (the one-time rate-me question, a reward's notice) is answered as
+// a player in a hurry does: "No" where it asks, "Ok" where it only tells.
+bool AutoplayRun::AnswerMessageBoxes() {
+    ScreenDriver& driver = host_->driver;
+    for (int i = 0; i < kResultScreens && KTMsgBox::IsShowingDialog(); ++i) {
+        KTMsgBox* box = KTMsgBox::instance;
+        engine::ui::Button* answer = box->buttonNo && box->buttonNo->gameObject().activeInHierarchy() ? box->buttonNo : box->buttonOk;
+        if (!answer || !driver.TapObject(answer->gameObject(), 30)) return false;
+    }
+    return !KTMsgBox::IsShowingDialog();
 }
 
 void AutoplayRun::CloseResultScreens() {

@@ -49,6 +49,7 @@ private:
     struct Host;
     bool StartFromTheMenus(int runIndex);
     void CloseResultScreens();
+    bool AnswerMessageBoxes();
     bool EndedByDeath();
     void NoteScreen();
     void AnswerReviveOffer();
