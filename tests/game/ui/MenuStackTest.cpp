@@ -89,7 +89,7 @@ TEST_F(MenuStackTest, EachOperationChangesTheStackAndTheShownScreensAsTheRulesSa
         c.op(menus());
         EXPECT_EQ(StackNames(), c.stack);
         EXPECT_EQ(ShownNames(), c.shown);
-        if (c.reShown) EXPECT_EQ(TimesShown(MenuByName(c.reShown)), shownBefore + 1) << c.reShown << " was not shown";
+        if (c.reShown) { EXPECT_EQ(TimesShown(MenuByName(c.reShown)), shownBefore + 1) << c.reShown << " was not shown"; }
         EXPECT_FALSE(engine::Engine::get().quitRequested());
     }
 }
