@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Writes the UI templates of the progress screens (resources/UI/Screens/Menu*.json): the
-missions screen, the daily word task, the weekly league and the league's end-of-week popup, in the look of the
+missions screen and the missions-complete screen after a run, the daily word task, the weekly league and the league's end-of-week popup, in the look of the
 store screens (same palette, buttons and helpers). The screens find their parts by the
 paths laid out here, so a renamed part is renamed in the screen's header comment too.
 
-Usage: tools/generate_progress_screens.py   (rewrites the four files; they are committed)
+Usage: tools/generate_progress_screens.py   (rewrites the five files; they are committed)
 """
 from generate_store_screens import (ACCENT, INK, NEGATIVE, PANEL_SOLID, POSITIVE, ROUNDED, ROW, WHITE, back_button,
                                     button, full_panel, icon, image, label, node, rect, text, write)
@@ -69,11 +69,22 @@ def bottom_row(current):
 
 # --- missions --------------------------------------------------------------------------------
 
+def mission_holder(title):
+    # The mission panel is copied into MissionPanel when the screen starts; the frame rests at
+    # anchored position (0, 0), so it can slide in from an offset.
+    return node("MissionPanel", rect((0, 0), (600, 640), anchor=(0.5, 0.56)), image(PANEL_SOLID), children=[
+        label("Title", title, (0, 290), (540, 60), size=40, bold=True)])
+
+
 def missions():
-    # The mission panel is copied into MissionPanel when the screen starts.
-    holder = node("MissionPanel", rect((0, 0), (600, 640), anchor=(0.5, 0.56)), image(PANEL_SOLID), children=[
-        label("Title", "MISSIONS", (0, 290), (540, 60), size=40, bold=True)])
-    write("MenuMissions", full_panel(color="#1D2D4499", children=[holder] + bottom_row("Missions")))
+    write("MenuMissions", full_panel(color="#1D2D4499", children=[mission_holder("MISSIONS")] + bottom_row("Missions")))
+
+
+def missions_complete():
+    # Shown over the street after a run: the frame slides in from the left, Continue from below.
+    proceed = node("Continue", rect((0, 0), (420, 96), anchor=(0.5, 0.1)), image(ACCENT), {"type": "Button"},
+                   children=[label("Label", "CONTINUE", (0, 0), (400, 88), size=36, color=INK, bold=True)])
+    write("MenuMissionsComplete", full_panel(color="#00000066", children=[mission_holder("MISSIONS COMPLETE"), proceed]))
 
 
 # --- weekly league ---------------------------------------------------------------------------
@@ -162,5 +173,6 @@ def leaderboard_end():
 if __name__ == "__main__":
     daily_task()
     missions()
+    missions_complete()
     leaderboard()
     leaderboard_end()

@@ -59,7 +59,7 @@ TEST_F(EndOfRunShots, HighScoreWithItsRiderThenTheEndOfRunScreenAfterTheTally) {
     EXPECT_GT(drawnIn(high, menus().highscoreMenu, "Card/Character", 0x1D2D44), 10) << "the rider is drawn on the card";
     EXPECT_TRUE(ScreenShots::Near(ScreenShots::ColourAt(high, menus().highscoreMenu, "Card/Close", {0.05f, 0.5f}), 0xFFBE0B)) << "continue";
 
-    for (int i = 0; i < 4 && Top() != menus().deathMenu; ++i) ASSERT_TRUE(driver.Tap(Top(), "Card/Close")) << driver.LastError();
+    for (int i = 0; i < 4 && Top() != menus().deathMenu; ++i) ASSERT_TRUE(driver.ContinueResultScreen(Top())) << driver.LastError();
     ASSERT_EQ(Top(), menus().deathMenu) << StackNames();
     ScreenShots::Advance(3.0f);  // the pop, the count, the best score's hold and the coins
     ASSERT_TRUE(menus().deathMenu->TallyDone());

@@ -1,8 +1,9 @@
 // The progress screens drawn in a real window over the game scene the runner builds: the
 // daily word with two letters taken, the missions screen, the weekly league with the player
-// among the rivals, then its end-of-week popup. The pictures are kept in the temp folder
-// (progress_daily.png, progress_missions.png, progress_league.png, progress_league_end.png)
-// for a look by eye.
+// among the rivals, then its end-of-week popup, and the missions-complete screen after it has
+// renewed a finished set. The pictures are kept in the temp folder (progress_daily.png,
+// progress_missions.png, progress_league.png, progress_league_end.png,
+// progress_missions_complete.png) for a look by eye.
 #include <cstdlib>
 #include <filesystem>
 
@@ -17,11 +18,14 @@
 #include "game/profile/DailyTaskManager.h"
 #include "game/profile/GameClock.h"
 #include "game/profile/LeaderboardController.h"
+#include "game/profile/MissionSet.h"
 #include "game/profile/PlayerData.h"
 #include "game/screens/MenuDailyTask.h"
 #include "game/screens/MenuLeaderboard.h"
 #include "game/screens/MenuLeaderboardEnd.h"
 #include "game/screens/MenuMissions.h"
+#include "game/screens/MenuMissionsComplete.h"
+#include "game/screens/MissionUI.h"
 #include "tests/game/ui/MenuFixture.h"
 #include "tests/render/ScreenShots.h"
 
@@ -78,6 +82,25 @@ TEST_F(ProgressScreensShots, DailyWordAndLeagueDrawOverTheStreet) {
     ASSERT_TRUE(driver.Tap(menus().leaderboardEndMenu, "ScoreHolder/Continue")) << driver.LastError();
     ScreenShots::Advance(0.8f);
     shots.Shoot("progress_league_end.png");
+}
+
+TEST_F(ProgressScreensShots, MissionsCompleteShowsTheRenewedSet) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
+    ScreenShots shots("progress");
+    ASSERT_TRUE(shots.ok()) << shots.error();
+    PlayerData::SetPlayedBefore(true);
+    LoadMain();
+    ScreenShots::Advance(0.5f);
+
+    MissionSet& set = MissionSet::GetMissionSet();
+    for (Mission* m : {&set.missionA, &set.missionB, &set.missionC}) m->SetProgress(m->goal);
+    MenuMissionsComplete* screen = menus().missionCompleteMenu;
+    menus().PushMenu(screen);
+    ScreenShots::Advance(4.0f);  // the slide-in and the whole renewal
+    ASSERT_TRUE(screen->CanContinue());
+    const engine::Image shot = shots.Shoot("progress_missions_complete.png");
+    EXPECT_TRUE(ScreenShots::Near(ScreenShots::ColourAt(shot, screen, "Continue", {0.05f, 0.5f}), 0xFFBE0B)) << "continue";
+    EXPECT_TRUE(ScreenShots::Near(ScreenShots::ColourAt(shot, screen, "MissionPanel", {0.02f, 0.5f}), 0x1D2D44)) << "the frame is in";
 }
 
 }  // namespace

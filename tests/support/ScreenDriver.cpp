@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "game/GameSceneInventory.h"
+#include "game/screens/MenuMissionsComplete.h"
 #include "game/ui/IMenu.h"
 
 void ScreenDriver::Install() {
@@ -78,4 +79,16 @@ bool ScreenDriver::TapObject(engine::GameObject& control, int settleFrames) {
 void ScreenDriver::Press(engine::KeyCode key, int settleFrames) {
     input_->keyTap(key, 0);
     Frames(1 + settleFrames);
+}
+
+bool ScreenDriver::ContinueResultScreen(const IMenu* menu) {
+    auto* missions = dynamic_cast<const MenuMissionsComplete*>(menu);
+    if (!missions) return Tap(menu, "Card/Close");
+    // A renewal runs about 3 s; ten is a chain that never ends.
+    const auto frames = [](float seconds) { return static_cast<int>(seconds / frameSeconds) + 2; };
+    if (!FramesUntil([missions] { return missions->CanContinue(); }, frames(10.0f))) {
+        lastError_ = std::string(menu->MenuName()) + ": continue never became ready";
+        return false;
+    }
+    return Tap(menu, MenuMissionsComplete::kContinuePath, frames(IMenu::TweenPositionTime));
 }

@@ -60,6 +60,12 @@ public:
         return done();
     }
 
+    // Taps on from a result screen queued over the end-of-run screen as a player does: the
+    // high score's close, or the missions-complete continue once its slide and its renewal of
+    // the finished set are over. Steps until the screen has slid away; false (LastError) when
+    // its button never takes the tap. Not the mystery card, which is played, not tapped on.
+    bool ContinueResultScreen(const IMenu* menu);
+
     // The object at the path below the screen's panel, or nullptr.
     static engine::GameObject* Control(const IMenu* menu, const std::string& path);
     const std::string& LastError() const { return lastError_; }

@@ -152,7 +152,7 @@ void AutoplayRun::CloseResultScreens() {
                 break;
             continue;
         }
-        if (!driver.Tap(menus->Top(), "Card/Close")) break;
+        if (!driver.ContinueResultScreen(menus->Top())) break;
     }
 }
 

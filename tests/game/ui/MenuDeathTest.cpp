@@ -35,7 +35,7 @@ protected:
         GameData::CoinsCollectedOnRun = coins;
         GameData::HitHighscore = highScore;
         ScreenDriver::Frames(1);
-        for (int i = 0; i < 4 && Top() != death(); ++i) Tap(Top(), "Card/Close");
+        for (int i = 0; i < 4 && Top() != death(); ++i) ASSERT_TRUE(driver.ContinueResultScreen(Top())) << driver.LastError();
         ASSERT_EQ(Top(), death());
     }
     static MenuDeath* death() { return NMenuManager::Manager->deathMenu; }

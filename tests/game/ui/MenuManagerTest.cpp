@@ -59,7 +59,7 @@ protected:
         GamePlayer::instance->SendToDeathMenu();
         driver.Frames(1);
         for (int i = 0; i < 4 && Top() != menus().deathMenu; ++i)
-            ASSERT_TRUE(driver.Tap(Top(), "Card/Close")) << driver.LastError();
+            ASSERT_TRUE(driver.ContinueResultScreen(Top())) << driver.LastError();
         ASSERT_EQ(Top(), menus().deathMenu);
     }
 };

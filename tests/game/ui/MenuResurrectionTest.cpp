@@ -122,7 +122,7 @@ TEST_F(MenuResurrectionTest, GemPriceDoublesPerGemReviveOfTheRunOnlyAndStartsAga
     EXPECT_NE(Top(), offer()) << "skip ends the offer at once";
 
     // The next run starts at 2 again.
-    while (Top() != menus().deathMenu) ASSERT_TRUE(driver.Tap(Top(), "Card/Close")) << driver.LastError();
+    while (Top() != menus().deathMenu) ASSERT_TRUE(driver.ContinueResultScreen(Top())) << driver.LastError();
     LeaveDeathScreen("BottomNav/Home");
     StartRun();
     PlayerData::SetGems(1);

@@ -128,7 +128,7 @@ TEST_F(MenuStackTest, TheResultScreensOfARunShowHighScoreFirstAndTheDeathScreenL
             ASSERT_TRUE(driver.Tap(screen, "TapToContinue", 30)) << driver.LastError();
             continue;
         }
-        ASSERT_TRUE(driver.Tap(screen, "Card/Close")) << driver.LastError();
+        ASSERT_TRUE(driver.ContinueResultScreen(screen)) << driver.LastError();
     }
     EXPECT_EQ(Top(), menus().deathMenu);
     EXPECT_EQ(ShownNames(), "MenuDeath");
