@@ -14,8 +14,9 @@ namespace {
 std::mutex gMutex;
 PlatformSettings gSettings;
 
-// Reads optional keys of one object of the document; the first wrong type is reported with
-// the key's full name.
+// Reads optional keys of one object of the document. A key of the wrong type, or a text
+// that is none of its choices, is reported with the key's full name and read as absent, so
+// one slip of the hand costs that key only, not the rest of the file.
 class Section {
 public:
     Section(const nlohmann::json& parent, const char* name) {
@@ -23,7 +24,7 @@ public:
         auto it = parent.find(name);
         if (it == parent.end()) return;
         if (!it->is_object()) {
-            error_.append("\"").append(name).append("\" must be an object");
+            problems_.push_back("\"" + std::string(name) + "\" must be an object; read as absent");
             return;
         }
         json_ = &*it;
@@ -32,9 +33,57 @@ public:
 
     template <typename T>
     Section& read(const char* key, T& out) {
-        if (!json_ || !error_.empty()) return *this;
+        const nlohmann::json* value = find<T>(key);
+        if (value) out = value->template get<T>();
+        return *this;
+    }
+    Section& readObject(const char* key, nlohmann::json& out) {
+        if (!json_) return *this;
         auto it = json_->find(key);
         if (it == json_->end()) return *this;
+        if (!it->is_object()) {
+            problems_.push_back("\"" + prefix_ + key + "\" must be an object; read as absent");
+            return *this;
+        }
+        out = *it;
+        return *this;
+    }
+    Section& readOneOf(const char* key, std::string& out, std::initializer_list<const char*> allowed) {
+        const nlohmann::json* value = find<std::string>(key);
+        if (!value) return *this;
+        const std::string& text = value->get_ref<const std::string&>();
+        for (const char* a : allowed)
+            if (text == a) {
+                out = text;
+                return *this;
+            }
+        problems_.push_back("\"" + prefix_ + key + "\" can't be \"" + text + "\"; read as absent");
+        return *this;
+    }
+    // A number outside [lo, hi] is clamped into it and the clamp reported: a negative delay
+    // or a fill rate of 7 would otherwise reach the services as it is, and an integer read
+    // straight into a narrower type would wrap.
+    template <typename T>
+    Section& read(const char* key, T& out, double lo, double hi) {
+        const nlohmann::json* found = find<T>(key);
+        if (!found) return *this;
+        const double value = found->template get<double>();
+        const double clamped = value < lo ? lo : (value > hi ? hi : value);
+        if (clamped != value)
+            problems_.push_back("\"" + prefix_ + key + "\" " + found->dump() + " is outside " + number(lo) + " to " +
+                                number(hi) + "; using " + number(clamped));
+        out = static_cast<T>(clamped);
+        return *this;
+    }
+    const std::vector<std::string>& problems() const { return problems_; }
+
+private:
+    // The key's value when present and of T's JSON type; a wrong type is a problem.
+    template <typename T>
+    const nlohmann::json* find(const char* key) {
+        if (!json_) return nullptr;
+        auto it = json_->find(key);
+        if (it == json_->end()) return nullptr;
         bool ok;
         if constexpr (std::is_same_v<T, bool>)
             ok = it->is_boolean();
@@ -44,56 +93,10 @@ public:
             ok = it->is_number();
         else
             ok = it->is_number_integer();
-        if (!ok) {
-            error_ = "\"" + prefix_ + key + "\" must be " + kind<T>();
-            return *this;
-        }
-        out = it->template get<T>();
-        return *this;
+        if (ok) return &*it;
+        problems_.push_back("\"" + prefix_ + key + "\" must be " + kind<T>() + "; read as absent");
+        return nullptr;
     }
-    Section& readObject(const char* key, nlohmann::json& out) {
-        if (!json_ || !error_.empty()) return *this;
-        auto it = json_->find(key);
-        if (it == json_->end()) return *this;
-        if (!it->is_object()) {
-            error_ = "\"" + prefix_ + key + "\" must be an object";
-            return *this;
-        }
-        out = *it;
-        return *this;
-    }
-    Section& oneOf(const char* key, const std::string& value, std::initializer_list<const char*> allowed) {
-        if (!error_.empty() || !json_ || !json_->contains(key)) return *this;
-        for (const char* a : allowed)
-            if (value == a) return *this;
-        error_ = "\"" + prefix_ + key + "\" can't be \"" + value + "\"";
-        return *this;
-    }
-    // A number outside [lo, hi] is clamped into it and the clamp reported: a negative delay
-    // or a fill rate of 7 would otherwise reach the services as it is, and an integer read
-    // straight into a narrower type would wrap.
-    template <typename T>
-    Section& read(const char* key, T& out, double lo, double hi) {
-        if (!json_ || !error_.empty()) return *this;
-        auto it = json_->find(key);
-        if (it == json_->end()) return *this;
-        const bool ok = std::is_floating_point_v<T> ? it->is_number() : it->is_number_integer();
-        if (!ok) {
-            error_ = "\"" + prefix_ + key + "\" must be " + kind<T>();
-            return *this;
-        }
-        const double value = it->template get<double>();
-        const double clamped = value < lo ? lo : (value > hi ? hi : value);
-        if (clamped != value)
-            warnings_.push_back("\"" + prefix_ + key + "\" " + it->dump() + " is outside " + number(lo) + " to " +
-                                number(hi) + "; using " + number(clamped));
-        out = static_cast<T>(clamped);
-        return *this;
-    }
-    const std::string& error() const { return error_; }
-    const std::vector<std::string>& warnings() const { return warnings_; }
-
-private:
     template <typename T>
     static const char* kind() {
         if constexpr (std::is_same_v<T, bool>) return "true or false";
@@ -108,8 +111,7 @@ private:
     }
     std::string prefix_;
     const nlohmann::json* json_ = nullptr;
-    std::string error_;
-    std::vector<std::string> warnings_;
+    std::vector<std::string> problems_;
 };
 }  // namespace
 
@@ -123,11 +125,9 @@ void PlatformSettings::set(PlatformSettings settings) {
 engine::Status PlatformSettings::apply(const nlohmann::json& json, std::string_view origin) {
     if (!json.is_object()) return engine::Status::failure("the document must be a JSON object");
     PlatformSettings s = get();
-    std::string error;
-    std::vector<std::string> warnings;
+    std::vector<std::string> problems;
     auto check = [&](const Section& section) {
-        if (error.empty()) error = section.error();
-        warnings.insert(warnings.end(), section.warnings().begin(), section.warnings().end());
+        problems.insert(problems.end(), section.problems().begin(), section.problems().end());
     };
     constexpr double kLongest = 600.0;  // seconds: no simulated service takes longer
     check(Section(json).read("callbackDelaySeconds", s.callbackDelaySeconds, 0.0, 60.0).read("online", s.online));
@@ -141,8 +141,7 @@ engine::Status PlatformSettings::apply(const nlohmann::json& json, std::string_v
               .read("seed", s.ads.seed, 0.0, 4294967295.0));
     check(Section(json, "analytics")
               .read("available", s.analytics.available)
-              .read("fetch", s.analytics.fetch)
-              .oneOf("fetch", s.analytics.fetch, {"success", "failure", "throttled", "pending"})
+              .readOneOf("fetch", s.analytics.fetch, {"success", "failure", "throttled", "pending"})
               .read("fetchDelaySeconds", s.analytics.fetchDelaySeconds, 0.0, kLongest)
               .readObject("remoteValues", s.analytics.remoteValues));
     check(Section(json, "consent")
@@ -151,12 +150,10 @@ engine::Status PlatformSettings::apply(const nlohmann::json& json, std::string_v
               .read("accept", s.consent.accept));
     check(Section(json, "notifications")
               .read("apiLevel", s.notifications.apiLevel, 1.0, 1000.0)
-              .read("answer", s.notifications.answer)
-              .oneOf("answer", s.notifications.answer, {"granted", "denied", "deniedDontAskAgain"}));
-    if (!error.empty()) return engine::Status::failure(error);
-    if (engine::Status device = DeviceInfo::applySettings(json); !device) return device;
-    for (const std::string& warning : warnings)
-        engine::Log::warning("PlatformSettings: " + std::string(origin) + ": " + warning);
+              .readOneOf("answer", s.notifications.answer, {"granted", "denied", "deniedDontAskAgain"}));
+    for (const std::string& problem : problems)
+        engine::Log::warning("PlatformSettings: " + std::string(origin) + ": " + problem);
+    DeviceInfo::applySettings(json, origin);
     set(std::move(s));
     return engine::success();
 }
@@ -164,9 +161,7 @@ engine::Status PlatformSettings::apply(const nlohmann::json& json, std::string_v
 engine::Status PlatformSettings::load(const std::filesystem::path& file) {
     auto doc = ServiceFile::readObject(file);
     if (!doc) return engine::Status::failure(doc.error());
-    engine::Status s = apply(*doc, file.string());
-    if (!s) return engine::Status::failure(file.string() + ": " + s.error());
-    return s;
+    return apply(*doc, file.string());
 }
 
 void PlatformSettings::reset() {

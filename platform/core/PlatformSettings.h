@@ -60,10 +60,12 @@ struct PlatformSettings {
 
     static const PlatformSettings& get();
     static void set(PlatformSettings settings);
-    // Reads `file` (platform.json); a missing file keeps the defaults. An error names the file
-    // and the key, and nothing is changed. Numbers outside their ranges (delays 0 to 600 s,
-    // the callback delay 0 to 60 s, the fill rate 0 to 1, the banner 0 to 500 dp, the API
-    // level 1 to 1000) are clamped, and each clamp is logged naming `origin` and the key.
+    // Reads `file` (platform.json); a missing file keeps the defaults, and a file that can't
+    // be read or is no JSON object is an error naming it, changing nothing. Within the
+    // document a key of the wrong type (or a text that is none of its choices) is logged
+    // naming `origin` and the key and read as absent: the other keys still apply. Numbers
+    // outside their ranges (delays 0 to 600 s, the callback delay 0 to 60 s, the fill rate
+    // 0 to 1, the banner 0 to 500 dp, the API level 1 to 1000) are clamped and logged the same way.
     static engine::Status load(const std::filesystem::path& file);
     static engine::Status apply(const nlohmann::json& json, std::string_view origin = "platform.json");
     static void reset();

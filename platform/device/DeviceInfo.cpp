@@ -55,45 +55,40 @@ void DeviceInfo::setScreenDpi(float dpi) {
     dpiStorage() = (std::isfinite(dpi) && dpi > 0) ? dpi : 0.0f;
 }
 
-engine::Status DeviceInfo::applySettings(const nlohmann::json& platformJson) {
-    if (!platformJson.is_object() || !platformJson.contains("device")) return engine::success();
+void DeviceInfo::applySettings(const nlohmann::json& platformJson, std::string_view origin) {
+    if (!platformJson.is_object() || !platformJson.contains("device")) return;
+    const auto warn = [origin](const std::string& problem) {
+        engine::Log::warning("DeviceInfo: " + std::string(origin) + ": " + problem);
+    };
     const nlohmann::json& device = platformJson["device"];
-    if (!device.is_object()) return engine::Status::failure("\"device\" must be an object");
-    settingsRead() = true;
-    std::string model = modelStorage();
-    float dpi = dpiStorage();
-    if (device.contains("model")) {
-        if (!device["model"].is_string()) {
-            return engine::Status::failure("\"device.model\" must be a text");
-        }
-        model = device["model"].get<std::string>();
+    if (!device.is_object()) {
+        warn("\"device\" must be an object; read as absent");
+        return;
     }
-    if (device.contains("dpi")) {
-        if (!device["dpi"].is_number()) {
-            return engine::Status::failure("\"device.dpi\" must be a number");
-        }
+    settingsRead() = true;
+    if (auto model = device.find("model"); model != device.end()) {
+        if (model->is_string())
+            setModel(model->get<std::string>());
+        else
+            warn("\"device.model\" must be a text; read as absent");
+    }
+    if (auto dpi = device.find("dpi"); dpi != device.end()) {
         // A screen of a million dpi, or of none, would wreck every size derived from it.
         constexpr double kMostDpi = 2000.0;
-        const double asked = device["dpi"].get<double>();
-        if (!(asked > 0.0 && asked <= kMostDpi)) {
-            engine::Log::warning("DeviceInfo: \"device.dpi\" " + device["dpi"].dump() +
-                                 " is outside 1 to 2000; the screen's own dpi is kept");
-            dpi = dpiStorage();
-        } else {
-            dpi = static_cast<float>(asked);
-        }
+        if (!dpi->is_number())
+            warn("\"device.dpi\" must be a number; read as absent");
+        else if (const double asked = dpi->get<double>(); !(asked > 0.0 && asked <= kMostDpi))
+            warn("\"device.dpi\" " + dpi->dump() + " is outside 1 to 2000; the screen's own dpi is kept");
+        else
+            setScreenDpi(static_cast<float>(asked));
     }
-    setModel(model);
-    if (device.contains("dpi") && dpi >= 0.0f) setScreenDpi(dpi);
-    return engine::success();
 }
 
 engine::Status DeviceInfo::loadSettings(const std::filesystem::path& file) {
     auto doc = ServiceFile::readObject(file);
     if (!doc) return engine::Status::failure(doc.error());
-    engine::Status s = applySettings(*doc);
-    if (!s) return engine::Status::failure(file.string() + ": " + s.error());
-    return s;
+    applySettings(*doc, file.string());
+    return engine::success();
 }
 
 void DeviceInfo::reset() {

@@ -23,9 +23,10 @@ public:
     static void setScreenDpi(float dpi);
 
     // Applies the "device" object of a platform.json document; absent keys keep their
-    // values. A wrong type is an error naming the key, and nothing is changed.
-    static engine::Status applySettings(const nlohmann::json& platformJson);
-    // Reads platform.json at `file`; a missing file is not an error (defaults stay).
+    // values. A key of the wrong type is logged naming `origin` and the key, and read as absent.
+    static void applySettings(const nlohmann::json& platformJson, std::string_view origin = "platform.json");
+    // Reads platform.json at `file`; a missing file is not an error (defaults stay), one that
+    // can't be read or is no JSON object is one naming it.
     static engine::Status loadSettings(const std::filesystem::path& file);
 
     static void reset();

@@ -6,14 +6,18 @@
 #include <fstream>
 #include <string>
 
+#include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
+#include "platform/consent/ConsentService.h"
 #include "platform/core/PlatformSettings.h"
 #include "platform/core/ServiceFile.h"
 #include "platform/device/DeviceInfo.h"
+#include "platform/notifications/NotificationService.h"
+#include "support/TestDataFolder.h"
 
 using platform::PlatformSettings;
 
-TEST(PlatformSettingsTest, ReadsKnownKeysAndNamesTheBadOne) {
+TEST(PlatformSettingsTest, ReadsKnownKeys) {
     PlatformSettings::reset();
     ASSERT_TRUE(PlatformSettings::apply(nlohmann::json::parse(
         R"({"online": false, "ads": {"fillRate": 0.5}, "consent": {"required": false}, "device": {"model": "Tab"}})")));
@@ -21,21 +25,77 @@ TEST(PlatformSettingsTest, ReadsKnownKeysAndNamesTheBadOne) {
     EXPECT_DOUBLE_EQ(PlatformSettings::get().ads.fillRate, 0.5);
     EXPECT_FALSE(PlatformSettings::get().consent.required);
     EXPECT_EQ(platform::DeviceInfo::model(), "Tab");
+    EXPECT_FALSE(PlatformSettings::apply(nlohmann::json::parse("[1]")));
+    PlatformSettings::reset();
+}
+
+// One key of the wrong type made the whole file read as defaults. Now that key is logged,
+// naming the file and the key, and read as absent; every other key of the file still applies
+// (each case also turns "online" off).
+TEST(PlatformSettingsTest, AWrongTypedKeyIsLoggedAndReadAsAbsent) {
     struct Case {
         const char* json;
-        const char* names;
+        const char* key;
+        bool (*keptDefault)();
     };
-    const Case bad[] = {{R"({"ads": {"fillRate": "lots"}})", "\"ads.fillRate\""},
-                        {R"({"analytics": {"fetch": "maybe"}})", "\"analytics.fetch\""},
-                        {R"({"consent": 3})", "\"consent\""},
-                        {R"({"notifications": {"apiLevel": 3.5}})", "\"notifications.apiLevel\""}};
-    for (const Case& c : bad) {
-        auto s = PlatformSettings::apply(nlohmann::json::parse(c.json));
-        ASSERT_FALSE(s) << c.json;
-        EXPECT_NE(s.error().find(c.names), std::string::npos) << s.error();
+    using S = PlatformSettings;
+    const Case cases[] = {
+        {R"({"ads": {"fillRate": "lots"}})", "\"ads.fillRate\"", [] { return S::get().ads.fillRate == 1.0; }},
+        {R"({"ads": {"closeEarly": 1}})", "\"ads.closeEarly\"", [] { return !S::get().ads.closeEarly; }},
+        {R"({"ads": {"bannerHeightDp": 50.5}})", "\"ads.bannerHeightDp\"", [] { return S::get().ads.bannerHeightDp == 50; }},
+        {R"({"analytics": {"fetch": "maybe"}})", "\"analytics.fetch\"", [] { return S::get().analytics.fetch == "success"; }},
+        {R"({"analytics": {"fetch": ["failure"]}})", "\"analytics.fetch\"", [] { return S::get().analytics.fetch == "success"; }},
+        {R"({"analytics": {"remoteValues": [1]}})", "\"analytics.remoteValues\"", [] { return S::get().analytics.remoteValues.empty(); }},
+        {R"({"consent": 3})", "\"consent\"", [] { return S::get().consent.required; }},
+        {R"({"consent": {"required": "no"}})", "\"consent.required\"", [] { return S::get().consent.required; }},
+        {R"({"notifications": {"apiLevel": 3.5}})", "\"notifications.apiLevel\"", [] { return S::get().notifications.apiLevel == 33; }},
+        {R"({"notifications": {"answer": null}})", "\"notifications.answer\"", [] { return S::get().notifications.answer == "granted"; }},
+        {R"({"device": {"model": 7}})", "\"device.model\"", [] { return platform::DeviceInfo::model() == platform::DeviceInfo::kDefaultModel; }},
+        {R"({"device": {"dpi": "high"}})", "\"device.dpi\"", [] { return platform::DeviceInfo::screenDpi() == 0.0f; }},
+        {R"({"device": []})", "\"device\"", [] { return platform::DeviceInfo::model() == platform::DeviceInfo::kDefaultModel; }},
+    };
+    engine::CaptureSink log;
+    engine::Log::addSink(&log);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        PlatformSettings::reset();
+        platform::DeviceInfo::setScreenDpi(0.0f);
+        nlohmann::json doc = nlohmann::json::parse(c.json);
+        doc["online"] = false;
+        ASSERT_TRUE(PlatformSettings::apply(doc, "dir/platform.json"));
+        EXPECT_FALSE(PlatformSettings::get().online) << "the file's other keys apply";
+        EXPECT_TRUE(c.keptDefault()) << "the wrong-typed key reads as absent";
+        EXPECT_TRUE(log.contains(std::string("dir/platform.json: ") + c.key)) << "a line names the file and the key";
+        EXPECT_TRUE(log.contains("read as absent"));
+        log.clear();
     }
-    EXPECT_DOUBLE_EQ(PlatformSettings::get().ads.fillRate, 0.5);  // a bad document changes nothing
+    engine::Log::removeSink(&log);
     PlatformSettings::reset();
+}
+
+// The whole path from the data folder: a file with one bad key still sets the others.
+TEST(PlatformSettingsTest, AFileWithOneBadKeyKeepsTheOthers) {
+    char pattern[] = "/tmp/platform-settings-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::filesystem::path file = std::filesystem::path(pattern) / "platform.json";
+    std::ofstream(file) << R"({"ads": {"fillRate": 0.25, "seed": "x"}, "device": {"model": "Tab", "dpi": {}}})";
+    PlatformSettings::reset();
+    engine::CaptureSink log;
+    engine::Log::addSink(&log);
+    ASSERT_TRUE(PlatformSettings::load(file));
+    engine::Log::removeSink(&log);
+    EXPECT_DOUBLE_EQ(PlatformSettings::get().ads.fillRate, 0.25);
+    EXPECT_EQ(PlatformSettings::get().ads.seed, 1u);
+    EXPECT_EQ(platform::DeviceInfo::model(), "Tab");
+    EXPECT_TRUE(log.contains(file.string() + ": \"ads.seed\""));
+    EXPECT_TRUE(log.contains(file.string() + ": \"device.dpi\""));
+    std::ofstream(file) << "{ \"ads\": ";
+    auto broken = PlatformSettings::load(file);
+    ASSERT_FALSE(broken);
+    EXPECT_NE(broken.error().find(file.string()), std::string::npos);
+    EXPECT_DOUBLE_EQ(PlatformSettings::get().ads.fillRate, 0.25) << "a file that is no JSON changes nothing";
+    PlatformSettings::reset();
+    std::filesystem::remove_all(pattern);
 }
 
 // Values that reached the services as written: a negative delay, a fill rate of 7, a banner
@@ -123,5 +183,51 @@ TEST(ServiceFileTest, OnlyRegularFilesOfSaneShapeAreRead) {
     }
     // Brackets inside strings are text, not nesting.
     EXPECT_EQ(platform::ServiceFile::nestingDepth(R"({"a": "[[[[{{{\"[[", "b": [1]})"), 2);
+    std::filesystem::remove_all(dir);
+}
+
+// What the services remember in the data folder: a value of the wrong type is logged naming
+// the file and the key and read as absent (no answer, no permission), never trusted as given.
+TEST(ServiceFileTest, RememberedAnswersOfTheWrongTypeReadAsAbsent) {
+    char pattern[] = "/tmp/service-answers-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::filesystem::path dir = pattern;
+    engine::DataFolder::setOverride(dir);
+    struct Case {
+        const char* file;
+        const char* text;
+        const char* key;  // nullptr: read as written, nothing logged
+        bool answered;
+    };
+    const Case cases[] = {
+        {"consent.json", R"({"answered": true})", nullptr, true},
+        {"consent.json", R"({"answered": "yes"})", "answered", false},
+        {"consent.json", R"({"answered": 1})", "answered", false},
+        {"consent.json", R"({"answered": true, "notRequired": [false]})", "notRequired", true},
+        {"notifications.json", R"({"permissionGranted": true})", nullptr, true},
+        {"notifications.json", R"({"permissionGranted": "true"})", "permissionGranted", false},
+        {"notifications.json", R"({"permissionGranted": {}, "scheduled": 5})", "permissionGranted", false},
+    };
+    engine::CaptureSink log;
+    engine::Log::addSink(&log);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + c.text);
+        std::filesystem::remove(dir / "consent.json");
+        std::filesystem::remove(dir / "notifications.json");
+        std::ofstream(dir / c.file) << c.text;
+        platform::NotificationService::reset();
+        const bool answered = std::string(c.file) == "consent.json"
+                                  ? platform::ConsentService(nullptr, false).canRequestAds()
+                                  : platform::NotificationService::checkPermission("android.permission.POST_NOTIFICATIONS");
+        EXPECT_EQ(answered, c.answered);
+        if (c.key)
+            EXPECT_TRUE(log.contains((dir / c.file).string() + ": \"" + c.key + "\" must be true or false; read as absent"));
+        else
+            EXPECT_EQ(log.count(engine::LogLevel::Warning), 0u);
+        log.clear();
+    }
+    engine::Log::removeSink(&log);
+    platform::NotificationService::reset();
+    restoreTestDataFolder();
     std::filesystem::remove_all(dir);
 }

@@ -92,18 +92,16 @@ TEST_F(DeviceAndScreenTest, SimulatedDeviceFromPlatformJson) {
     EXPECT_EQ(platform::DeviceInfo::model(), platform::DeviceInfo::kDefaultModel);
     EXPECT_EQ(platform::DeviceInfo::screenDpi(), 0.0f);
 
-    auto ok = platform::DeviceInfo::applySettings(
+    platform::DeviceInfo::applySettings(
         nlohmann::json::parse(R"({"device": {"model": "samsung GT-I9300", "dpi": 320}})"));
-    ASSERT_TRUE(ok.ok()) << ok.error();
     EXPECT_EQ(platform::DeviceInfo::model(), "samsung GT-I9300");
     EXPECT_FLOAT_EQ(platform::DeviceInfo::screenDpi(), 320.0f);
     EXPECT_FLOAT_EQ(DeviceProfiles::GetDeviceDPI(), 200.0f);
 
-    // A wrong type names the key and changes nothing.
-    auto bad = platform::DeviceInfo::applySettings(nlohmann::json::parse(R"({"device": {"model": "X", "dpi": "high"}})"));
-    ASSERT_FALSE(bad.ok());
-    EXPECT_NE(bad.error().find("device.dpi"), std::string::npos);
-    EXPECT_EQ(platform::DeviceInfo::model(), "samsung GT-I9300");
+    // A wrong-typed key reads as absent; the other key still applies.
+    platform::DeviceInfo::applySettings(nlohmann::json::parse(R"({"device": {"model": "X", "dpi": "high"}})"));
+    EXPECT_EQ(platform::DeviceInfo::model(), "X");
+    EXPECT_FLOAT_EQ(platform::DeviceInfo::screenDpi(), 320.0f);
 
     // Files: a missing one keeps the defaults, a broken one is an error naming it.
     const auto dir = std::filesystem::temp_directory_path() / ("runner-device-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
