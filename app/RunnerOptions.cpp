@@ -13,7 +13,7 @@ bool parseNumber(const std::string& text, T& out) {
 }  // namespace
 
 const char* RunnerOptions::usage() {
-    return "usage: runner [--headless] [--frames N] [--fixed-dt S] [--seed N] [--data-dir DIR] [--scene NAME] [--screenshot FILE]";
+    return "usage: runner [--headless] [--frames N] [--fixed-dt S] [--seed N] [--data-dir DIR] [--scene NAME] [--screenshot FILE] [--level-dir DIR]";
 }
 
 std::optional<RunnerOptions> RunnerOptions::parse(const std::vector<std::string>& args, std::string& error) {
@@ -58,6 +58,12 @@ std::optional<RunnerOptions> RunnerOptions::parse(const std::vector<std::string>
             if (!value(o.dataDir)) return std::nullopt;
             if (o.dataDir.empty()) {
                 error = "--data-dir needs a folder";
+                return std::nullopt;
+            }
+        } else if (a == "--level-dir") {
+            if (!value(o.levelDir)) return std::nullopt;
+            if (o.levelDir.empty()) {
+                error = "--level-dir needs a folder";
                 return std::nullopt;
             }
         } else if (a == "--scene") {

@@ -17,6 +17,7 @@ struct RunnerOptions {
     std::string dataDir;
     std::string scene = "boot";
     std::string screenshot;  // PNG of the last frame (needs --frames and a window)
+    std::string levelDir;    // a test play of the two level files the editor writes there
     bool help = false;
 
     // nullopt and `error` filled when the command line is bad.

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 #include <thread>
 
@@ -12,6 +13,7 @@
 #include "UiSampleScene.h"
 #include "RunnerOptions.h"
 #include "game/editor/EditorScene.h"
+#include "game/editor/SGMain.h"
 #include "game/foundation/BootScene.h"
 #include "game/GameSceneInventory.h"
 #include "game/track/LevelDataSource.h"
@@ -54,6 +56,19 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "runner: --scene: no scene named '%s' (%s)\n", opt.scene.c_str(), RunnerOptions::usage());
         return 2;
     }
+    if (!opt.levelDir.empty()) {
+        if (!std::filesystem::is_directory(opt.levelDir)) {
+            std::fprintf(stderr, "runner: --level-dir: no folder %s\n", opt.levelDir.c_str());
+            return 2;
+        }
+        // What the editor's test play does: the game scene reads the editor's two files. Only
+        // the window falls back to the built-in level with a message box; a headless run
+        // would pass for a good run of files that never loaded.
+        LevelDataSource::SetStreamingAssetsFolder(opt.levelDir);
+        LevelDataSource::TestPlayFallsBack = !opt.headless;
+        SGMain::isInTestingMode = true;
+    }
+
     if (!opt.headless && !hasDisplay()) {
         std::fprintf(stderr, "runner: no display found: try --headless or xvfb-run\n");
         return 1;

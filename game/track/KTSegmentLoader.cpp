@@ -125,7 +125,7 @@ engine::Status KTSegmentLoader::LoadNonStatic(std::string_view _filename) {
     if (SGMain::isInTestingMode && KTTileLoader::m_Instance && KTTileLoader::m_Instance->LoadedEditorFile) {
         auto file = LevelDataSource::EditorFile(LevelDataSource::kEditorSegmentsFile);
         Status status = file ? LoadDocument(file->text, file->origin, true) : Status::failure(file.error());
-        if (status) return status;
+        if (status || !LevelDataSource::TestPlayFallsBack) return status;
         LevelDataSource::ReportTestPlayFailure(status.error());
         if (Status tiles = KTTileLoader::m_Instance->LoadBuiltIn(LevelDataSource::kTilesResource); !tiles) return tiles;
     }

@@ -285,6 +285,7 @@ engine::Status KTTileLoader::LoadNonStatic(std::string_view name) {
             LoadedEditorFile = true;
             return status;
         }
+        if (!LevelDataSource::TestPlayFallsBack) return status;
         LevelDataSource::ReportTestPlayFailure(status.error());
     }
     return LoadBuiltIn(name);

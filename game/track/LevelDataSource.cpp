@@ -41,6 +41,7 @@ void LevelDataSource::SetStreamingAssetsFolder(std::filesystem::path folder) {
     s_StreamingAssetsOverride = std::move(folder);
 }
 
+bool LevelDataSource::TestPlayFallsBack = true;
 std::string LevelDataSource::TestPlayProblem;
 void (*LevelDataSource::ShowProblem)(std::string_view) = nullptr;
 
@@ -64,5 +65,6 @@ void LevelDataSource::Reset() {
     LoadFailure.clear();
     s_StreamingAssetsOverride.reset();
     TestPlayProblem.clear();
+    TestPlayFallsBack = true;
     ShowProblem = nullptr;
 }

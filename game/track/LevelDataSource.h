@@ -33,7 +33,10 @@ public:
     static void SetStreamingAssetsFolder(std::filesystem::path folder);  // tests, tools
 
     // A test play whose editor file failed goes on with the built-in data: the problem is
-    // logged, kept for the screens (TestPlayProblem) and handed to ShowProblem when set.
+    // logged, kept for the screens (TestPlayProblem) and handed to ShowProblem when set. That
+    // suits a designer in the editor's window; a headless run asked to play those files
+    // clears TestPlayFallsBack, so their failure is the load's failure (LoadFailure).
+    static bool TestPlayFallsBack;
     static void ReportTestPlayFailure(std::string_view problem);
     static std::string TestPlayProblem;
     static void (*ShowProblem)(std::string_view message);

@@ -56,6 +56,7 @@ int main(int argc, char** argv) {
             return 2;
         }
         LevelDataSource::SetStreamingAssetsFolder(o.levelDir);
+        LevelDataSource::TestPlayFallsBack = false;
         SGMain::isInTestingMode = true;
     }
     engine::Audio::open(true);
@@ -66,10 +67,8 @@ int main(int argc, char** argv) {
     {
     AutoplayRun session(o);
     // Runs on a street without its level data would measure nothing: say why and stop.
-    std::string levelProblem = LevelDataSource::LoadFailure;
-    if (levelProblem.empty() && !o.levelDir.empty()) levelProblem = LevelDataSource::TestPlayProblem;
-    if (!levelProblem.empty()) {
-        std::fprintf(stderr, "autoplay: %s\n", levelProblem.c_str());
+    if (!LevelDataSource::LoadFailure.empty()) {
+        std::fprintf(stderr, "autoplay: %s\n", LevelDataSource::LoadFailure.c_str());
         engine::Audio::close();
         return 1;
     }

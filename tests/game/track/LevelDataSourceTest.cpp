@@ -97,6 +97,17 @@ TEST_F(TestPlaySourceTest, ABadEditorFileFallsBackToTheBuiltInData) {
         EXPECT_NE(shown.find("built-in"), std::string::npos) << c.label;
         EXPECT_NE(LevelDataSource::TestPlayProblem.find(c.expect), std::string::npos) << c.label;
         EXPECT_TRUE(log.contains(c.expect)) << c.label;
+
+        // A headless run asked to play these files has no designer to tell: the load fails
+        // with the loader's message instead of riding the built-in level.
+        LevelDataSource::TestPlayFallsBack = false;
+        shown.clear();
+        const engine::Status tilesLoaded = KTTileLoader::Load("ServerData_tiles");
+        const engine::Status segmentsLoaded = tilesLoaded ? KTSegmentLoader::Load("ServerData_segments") : tilesLoaded;
+        ASSERT_FALSE(segmentsLoaded) << c.label;
+        EXPECT_NE(segmentsLoaded.error().find(c.expect), std::string::npos) << c.label << ": " << segmentsLoaded.error();
+        EXPECT_TRUE(shown.empty()) << c.label;
+        LevelDataSource::TestPlayFallsBack = true;
     }
     // A later good test play forgets the old problem.
     Write("ServerData_Tiles.json", goodTiles);
