@@ -104,22 +104,23 @@ def league_row(color=ROW):
 
 
 def tier(key, title, color):
+    # The header is the container's last child, after the template row: the screen keeps it
+    # last, so its band draws over the top of the tier's first row (the screen lays the header
+    # out at the top and starts the rows a little above its bottom edge).
     header = node(key + "Header", rect((0, 0), (584, 92), anchor=(0.5, 1), pivot=(0.5, 1)), children=[
-        node("Back", rect((0, 0), (584, 84)), image(color, raycast=False)),
-        label("Title", title, (-60, 0), (420, 60), size=32, bold=True, color=INK, align="MiddleLeft"),
-        node("Info", rect((236, 0), (80, 74)), image(PANEL_SOLID), {"type": "Button"}, children=[
+        node("Back", rect((0, -4), (584, 84)), image(color, raycast=False)),
+        label("Title", title, (-60, -4), (420, 60), size=32, bold=True, color=INK, align="MiddleLeft"),
+        node("Info", rect((236, -4), (80, 74)), image(PANEL_SOLID), {"type": "Button"}, children=[
             label("Label", "?", (0, 0), (70, 60), size=34, bold=True)]),
     ])
-    container = node(key, rect((0, 0), (584, ROW_H), anchor=(0.5, 1), pivot=(0.5, 1)), children=[league_row()])
-    return [header, container]
+    return node(key, rect((0, 0), (584, ROW_H), anchor=(0.5, 1), pivot=(0.5, 1)), children=[league_row(), header])
 
 
 def leaderboard():
-    content = []
-    for key, title, color in (("Champion", "CHAMPION", CHAMPION), ("Gold", "GOLD", GOLD), ("Silver", "SILVER", SILVER),
-                              ("Bronze", "BRONZE", BRONZE)):
-        content += tier(key, title, color)
-    content[0]["children"][1]["components"][1]["color"] = WHITE
+    content = [tier(key, title, color) for key, title, color in (
+        ("Champion", "CHAMPION", CHAMPION), ("Gold", "GOLD", GOLD), ("Silver", "SILVER", SILVER),
+        ("Bronze", "BRONZE", BRONZE))]
+    content[0]["children"][1]["children"][1]["components"][1]["color"] = WHITE
     header = node("Header", rect((0, 340), (640, 200)), children=[
         back_button((-260, 40), name="Close"),
         label("Title", "WEEKLY LEAGUE", (30, 40), (420, 60), size=40, bold=True),

@@ -26,18 +26,26 @@ engine::ui::RectTransform* rectOf(engine::GameObject* o) {
 
 LeaderboardScrollItem& itemOf(engine::GameObject* row) { return LeaderboardScrollItem::Of(*row); }
 
-// Stacks the shown children top down from the top edge and fits the height to them.
-float stack(engine::GameObject* holder) {
+// The tier's header overlaps the top of its first row by this much (canvas units); kept the
+// container's last child, it draws over it.
+constexpr float kHeaderOverlap = 12.0f;
+
+// Lays a tier out top down, its header at the top wherever it stands among the children, then
+// the shown rows, and fits the container's height to them.
+void stackTier(engine::GameObject* holder, engine::GameObject* header) {
     float y = 0;
+    if (auto* rect = rectOf(header)) {
+        rect->setAnchoredPosition({0.0f, 0.0f});
+        y = rect->sizeDelta().y - kHeaderOverlap;
+    }
     for (size_t i = 0; i < holder->transform().childCount(); ++i) {
         engine::GameObject& child = holder->transform().child(i)->gameObject();
         auto* rect = child.getComponent<engine::ui::RectTransform>();
-        if (!rect || !child.activeSelf()) continue;
+        if (!rect || !child.activeSelf() || &child == header) continue;
         rect->setAnchoredPosition({0.0f, -y});
         y += rect->sizeDelta().y;
     }
-    if (auto* rect = rectOf(holder)) rect->setSizeDelta({rect->sizeDelta().x, y});
-    return y;
+    if (auto* rect = rectOf(holder)) rect->setSizeDelta({rect->sizeDelta().x, y + (header ? kHeaderOverlap : 0.0f)});
 }
 
 struct TierText {
@@ -48,10 +56,11 @@ constexpr TierText kTierTexts[] = {{"Champion Reward", LC::ChampionReward},
                                    {"Gold Reward", LC::GoldReward},
                                    {"Silver Reward", LC::SilverReward},
                                    {"Bronze Reward", LC::BronzeReward}};
-constexpr const char* kTierButtons[] = {"Scroll/Viewport/Content/ChampionHeader/Info",
-                                        "Scroll/Viewport/Content/GoldHeader/Info",
-                                        "Scroll/Viewport/Content/SilverHeader/Info",
-                                        "Scroll/Viewport/Content/BronzeHeader/Info"};
+constexpr const char* kTiers[] = {"Champion", "Gold", "Silver", "Bronze"};
+constexpr const char* kTierButtons[] = {"Scroll/Viewport/Content/Champion/ChampionHeader/Info",
+                                        "Scroll/Viewport/Content/Gold/GoldHeader/Info",
+                                        "Scroll/Viewport/Content/Silver/SilverHeader/Info",
+                                        "Scroll/Viewport/Content/Bronze/BronzeHeader/Info"};
 
 }  // namespace
 
@@ -65,6 +74,8 @@ void MenuLeaderboard::start() {
     goldTemplate = ScreenParts::Object(*this, list + "Gold/Row");
     silverTemplate = ScreenParts::Object(*this, list + "Silver/Row");
     bronzeTemplate = ScreenParts::Object(*this, list + "Bronze/Row");
+    for (int t = 0; t < 4; ++t)
+        headers[size_t(t)] = ScreenParts::Object(*this, list + kTiers[t] + "/" + kTiers[t] + "Header");
     rewardObject = ScreenParts::Object(*this, "RewardPopup");
     weekText = Find<engine::ui::Text>("Header/Week");
     timerText = Find<engine::ui::Text>("Header/Timer");
@@ -80,29 +91,33 @@ void MenuLeaderboard::start() {
     }
 }
 
-void MenuLeaderboard::BuildList() {
+int MenuLeaderboard::BuildList() {
     for (auto* items : {&goldItems, &silverItems, &bronzeItems}) {
         for (engine::GameObject* row : *items) engine::GameObject::destroyImmediate(row);
         items->clear();
     }
     const std::vector<LC::Data>* rivals = LC::instance ? &LC::instance->dataList : nullptr;
     if (!rivals || rivals->empty() || !championRow || !goldTemplate || !silverTemplate || !bronzeTemplate || !playerItem)
-        return;
+        return -1;
     for (engine::GameObject* t : {goldTemplate, silverTemplate, bronzeTemplate}) t->setActive(true);
 
     const int best = LC::WeekBestScore();
     const int top = rivals->front().CurrentScore();
     bool placed = false;
-    int playerIndex = 0;  // among the shown rows of the player's tier
-    engine::Transform* playerParent = nullptr;
+    int playerIndex = -1;  // the player's child index in its tier's container
+    const auto placePlayer = [&](engine::GameObject* sibling, int index) {
+        playerItem->transform().setParent(sibling->transform().parent(), false);
+        playerItem->transform().setSiblingIndex(index);
+        playerIndex = index;
+        placed = true;
+    };
     if (best < top) {
         itemOf(championRow).SetUp(rivals->front());
         itemOf(championRow).ShowSplitter(false);
         championRow->setActive(true);
     } else {
         championRow->setActive(false);
-        playerParent = championRow->transform().parent();
-        placed = true;
+        placePlayer(championRow, 0);
     }
 
     int threshold = LC::GoldScoreBoundary;
@@ -119,9 +134,10 @@ void MenuLeaderboard::BuildList() {
         const int score = rival.CurrentScore();
         if (!placed && best >= score) {
             if (best < threshold) stepDown();
-            playerParent = current->transform().parent();
-            playerIndex = static_cast<int>(lists[std::min(tierNumber, 2)]->size());
-            placed = true;
+            // After the template and the header, behind the tier's rows so far. Those are the
+            // rows cloned into it: the champion row, counted too, would put the player below
+            // the first gold rival it outscores.
+            placePlayer(current, static_cast<int>(lists[std::min(tierNumber, 2)]->size()) + 2);
         }
         if (score < threshold) stepDown();
         if (rival.inRunOnly) continue;
@@ -130,37 +146,57 @@ void MenuLeaderboard::BuildList() {
         itemOf(row).SetUp(rival);
         lists[std::min(tierNumber, 2)]->push_back(row);
     }
-    for (auto* items : lists)
+    for (auto* items : {&goldItems, &silverItems})
         if (!items->empty()) itemOf(items->back()).ShowSplitter(false);
-    if (!placed) {
-        playerParent = bronzeTemplate->transform().parent();
-        playerIndex = static_cast<int>(bronzeItems.size());
+    if (placed) {
+        if (!bronzeItems.empty()) itemOf(bronzeItems.back()).ShowSplitter(false);
+        playerItem->transform().setSiblingIndex(playerIndex);
+    } else {
+        // Below every rival: last of the bronze tier, under its last rival's divider.
+        playerItem->transform().setParent(bronzeTemplate->transform().parent(), false);
+        playerItem->transform().setAsLastSibling();
+        playerIndex = -1;
     }
-    // The template is the container's first child; the player's row goes after the rows of
-    // the rivals that outscore it.
-    playerItem->transform().setParent(playerParent, false);
-    playerItem->transform().setSiblingIndex(playerParent == championRow->transform().parent() ? 0 : playerIndex + 1);
+    for (engine::GameObject* t : {goldTemplate, silverTemplate, bronzeTemplate}) t->setActive(false);
+    // Each header last, so it draws over the top of its tier's first row; the player's row
+    // moves up one place with it.
+    for (engine::GameObject* header : headers)
+        if (header) header->transform().setAsLastSibling();
     playerItem->setActive(true);
     itemOf(playerItem).SetUpAsPlayer();
-    for (engine::GameObject* t : {goldTemplate, silverTemplate, bronzeTemplate}) t->setActive(false);
     if (weekText) weekText->setText("Week " + std::to_string(LC::CurrentWeek() + 1));
     Layout();
+    return playerIndex;
 }
 
 void MenuLeaderboard::Layout() const {
     if (!content) return;
-    for (engine::GameObject* row : {championRow, goldTemplate, silverTemplate, bronzeTemplate})
-        stack(&row->transform().parent()->gameObject());
-    stack(content);
+    engine::GameObject* rows[] = {championRow, goldTemplate, silverTemplate, bronzeTemplate};
+    for (int t = 0; t < 4; ++t)
+        if (rows[t]) stackTier(&rows[t]->transform().parent()->gameObject(), headers[size_t(t)]);
+    stackTier(content, nullptr);
 }
 
 void MenuLeaderboard::Show() {
-    BuildList();
+    const int playerIndex = BuildList();
     IMenu::Show();
     if (rewardObject) rewardObject->setActive(false);
+    startRoutine(IEnsureLayout(playerIndex - 1));
     // One countdown however often the screen is shown again (the end popup closing shows it).
     if (!isRoutineRunning(countdown_)) countdown_ = startRoutine(ISlowUpdate());
     if (LC::OldWeekBestScore() > 0) NMenuManager::Manager->DisplayLeaderboardEndMenu();
+}
+
+// The player's row is put back in its place and the list laid out again over the frames after
+// a show, so that whatever the first frames change in the list, the player's row ends up
+// behind the rivals that outscore it.
+engine::Routine MenuLeaderboard::IEnsureLayout(int truePlayerIndex) {
+    co_await engine::NextFrame{};
+    for (int frame = 0; frame < 3; ++frame) {
+        if (truePlayerIndex >= 0 && playerItem) playerItem->transform().setSiblingIndex(truePlayerIndex);
+        Layout();
+        co_await engine::NextFrame{};
+    }
 }
 
 std::string MenuLeaderboard::TimerText(TimeSpan remaining) {

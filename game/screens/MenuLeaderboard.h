@@ -9,10 +9,13 @@
 // card count the tiers the same way).
 //
 // Template (resources/UI/Screens/MenuLeaderboard.json), paths below the panel:
-//   Header/Close, Header/Week, Header/Timer; Scroll/Viewport/Content holding, in order,
-//   ChampionHeader, Champion, GoldHeader, Gold, SilverHeader, Silver, BronzeHeader, Bronze
-//   (each header with its Info button, each tier container with its template Row: Portrait,
-//   Name, Score, Portrait, Splitter: a LeaderboardScrollItem); RewardPopup with Title, Amount, Points, Close.
+//   Header/Close, Header/Week, Header/Timer; Scroll/Viewport/Content holding, in order, the
+//   tier containers Champion, Gold, Silver, Bronze, each with its template Row (Back,
+//   Portrait, Name, Score, Splitter: a LeaderboardScrollItem) and then its header
+//   (GoldHeader, ...) with its Info button; RewardPopup with Title, Amount, Points, Close.
+//   A header is kept its container's last child (it draws over the top of the first row)
+//   and laid out at the container's top.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -45,6 +48,7 @@ public:
     engine::ui::Text* rewardPointsText = nullptr;
     engine::ui::Text* rewardAmountText = nullptr;
     std::vector<engine::GameObject*> goldItems, silverItems, bronzeItems;
+    std::array<engine::GameObject*, 4> headers{};  // champion, gold, silver, bronze
 
     void Show() override;
     void OnBackButtonPressed() override;
@@ -58,8 +62,11 @@ protected:
     void start() override;
 
 private:
-    void BuildList();
+    // The player's child index in its tier's container as placed (before the header moved
+    // last): 0 as the champion, -1 below every rival.
+    int BuildList();
     void Layout() const;
+    engine::Routine IEnsureLayout(int truePlayerIndex);
     engine::Routine ISlowUpdate();
     engine::RoutineHandle countdown_;
 };

@@ -2,6 +2,7 @@
 // end-of-week payment killed at each of its writes.
 #include <sstream>
 
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/profile/LeaderboardController.h"
 #include "game/screens/MenuLeaderboard.h"
@@ -87,27 +88,70 @@ TEST_F(MenuLeaderboardTest, RivalsAndThePlayerFallIntoTiersInListOrder) {
     }
 }
 
+// Each header is kept last in its tier so it draws over the top of the first row, yet is laid
+// out at the top; the player's row sits right behind the rivals that outscore it, and is put
+// back there over the frames after the show, shown again too.
+TEST_F(MenuLeaderboardTest, HeadersDrawLastOverTheirTierAndThePlayersRowKeepsItsPlace) {
+    LoadLeague({{"Ace", 2000000}, {"Bo", 1500000}, {"Cy", 950000}, {"Di", 900000}, {"Ed", 300000}}, 920000);
+    MenuLeaderboard* screen = Open();
+    const auto container = [screen](const char* tier) {
+        return &ScreenDriver::Control(screen, std::string("Scroll/Viewport/Content/") + tier)->transform();
+    };
+    const auto top = [](engine::Transform& t) { return -t.gameObject().getComponent<engine::ui::RectTransform>()->anchoredPosition().y; };
+    engine::Transform& player = screen->playerItem->transform();
+    for (int show = 0; show < 2; ++show) {
+        SCOPED_TRACE(show);
+        ASSERT_EQ(Tiers(), "champion: Ace | gold: Bo Cy You Di | silver: Ed | bronze: ");
+        for (const char* tier : {"Champion", "Gold", "Silver", "Bronze"}) {
+            SCOPED_TRACE(tier);
+            engine::Transform* box = container(tier);
+            engine::Transform& header = *box->child(box->childCount() - 1);
+            EXPECT_EQ(header.gameObject().name(), std::string(tier) + "Header");
+            EXPECT_EQ(top(header), 0.0f);
+            for (size_t i = 0; i + 1 < box->childCount(); ++i) {
+                engine::Transform& row = *box->child(i);
+                if (!row.gameObject().activeSelf()) continue;
+                EXPECT_GT(top(row), 0.0f);
+                EXPECT_LT(top(row), header.gameObject().getComponent<engine::ui::RectTransform>()->sizeDelta().y)
+                    << "the first row starts under the header's lower edge";
+                break;
+            }
+        }
+        // The template, then Bo and Cy: the player's row third, just above Di's.
+        EXPECT_EQ(player.siblingIndex(), 3);
+        EXPECT_LT(top(*container("Gold")->child(2)), top(player));
+        EXPECT_LT(top(player), top(*container("Gold")->child(4)));
+
+        // Pushed out of place in the first frame, the row is back within three.
+        player.setAsLastSibling();
+        ScreenDriver::Frames(4);
+        EXPECT_EQ(player.siblingIndex(), 3);
+        EXPECT_EQ(Tiers(), "champion: Ace | gold: Bo Cy You Di | silver: Ed | bronze: ");
+        screen->Show();
+    }
+}
+
 TEST_F(MenuLeaderboardTest, TierButtonsOpenTheirRewardAndBackClosesItFirst) {
     LoadLeague({{"Ace", 1500000}, {"Bo", 300000}}, 1000);
     MenuLeaderboard* screen = Open();
     const struct {
-        const char* button;
+        const char* tier;
         const char* title;
         const char* amount;
         const char* points;
     } cases[] = {
-        {"ChampionHeader", "Champion Reward", "+10000", "1500001"},
-        {"GoldHeader", "Gold Reward", "+5000", "882991"},
-        {"SilverHeader", "Silver Reward", "+3000", "213976"},
-        {"BronzeHeader", "Bronze Reward", "+1000", "0"},
+        {"Champion", "Champion Reward", "+10000", "1500001"},
+        {"Gold", "Gold Reward", "+5000", "882991"},
+        {"Silver", "Silver Reward", "+3000", "213976"},
+        {"Bronze", "Bronze Reward", "+1000", "0"},
     };
     auto* scroll = ScreenDriver::Control(screen, "Scroll")->getComponent<engine::ui::ScrollRect>();
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.button);
+        SCOPED_TRACE(c.tier);
         // Scrolled so the header is in view, as the player would drag the list.
-        if (std::string(c.button) == "BronzeHeader") scroll->setVerticalNormalizedPosition(0.0f);
+        if (std::string(c.tier) == "Bronze") scroll->setVerticalNormalizedPosition(0.0f);
         ScreenDriver::Frames(1);
-        Tap(screen, std::string("Scroll/Viewport/Content/") + c.button + "/Info");
+        Tap(screen, std::string("Scroll/Viewport/Content/") + c.tier + "/" + c.tier + "Header/Info");
         ASSERT_TRUE(Showing(screen, "RewardPopup"));
         EXPECT_EQ(TextAt(screen, "RewardPopup/Title"), c.title);
         EXPECT_EQ(TextAt(screen, "RewardPopup/Amount"), c.amount);
@@ -116,7 +160,7 @@ TEST_F(MenuLeaderboardTest, TierButtonsOpenTheirRewardAndBackClosesItFirst) {
         Tap(screen, "RewardPopup/Close");
         EXPECT_FALSE(Showing(screen, "RewardPopup"));
     }
-    Tap(screen, "Scroll/Viewport/Content/BronzeHeader/Info");
+    Tap(screen, "Scroll/Viewport/Content/Bronze/BronzeHeader/Info");
     Back();
     EXPECT_FALSE(Showing(screen, "RewardPopup"));
     EXPECT_EQ(Top(), screen) << "the first back closes the popup only";
