@@ -29,16 +29,20 @@ TEST(WebRequestTest, AddressesThatWouldBreakTheRequestAreRefused) {
         {"http://127.0.0.1:1/tab\there", "the path of"},
         {"http://exa\r\nmple.org/", "the host of"},
         {"http://ho st/", "the host of"},
+        {"http://example.org\t/", "the host of"},
+        {"http://example.org%0d%0aX:1/", "the host of"},
         {"http://user@example.org/", "the host of"},
         {"http://example.org:80x/", "the port of"},
         {"http://example.org:99999/", "the port of"},
         {"http://example.org:/", "the port of"},
     };
     for (const Case& c : cases) {
-        const std::string error = errorOf(engine::WebRequest::get(c.url));
-        EXPECT_NE(error.find(c.fragment), std::string::npos) << c.url << ": " << error;
-        EXPECT_EQ(error.find('\r'), std::string::npos) << "the message shows control characters escaped";
-        EXPECT_EQ(error.find('\n'), std::string::npos);
+        for (const auto& request : {engine::WebRequest::get(c.url), engine::WebRequest::post(c.url, {{"k", "v"}})}) {
+            const std::string error = errorOf(request);
+            EXPECT_NE(error.find(c.fragment), std::string::npos) << c.url << ": " << error;
+            EXPECT_EQ(error.find('\r'), std::string::npos) << "the message shows control characters escaped";
+            EXPECT_EQ(error.find('\n'), std::string::npos);
+        }
     }
     // A well-formed address goes as far as the connection.
     EXPECT_NE(errorOf(engine::WebRequest::get("http://127.0.0.1:1/ok?x=1%20")).find("can't connect"), std::string::npos);

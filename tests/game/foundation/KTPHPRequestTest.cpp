@@ -27,9 +27,18 @@ public:
         listen(fd_, 1);
         thread_ = std::thread([this, body = std::move(replyBody)] {
             const int c = accept(fd_, nullptr, nullptr);
+            // The whole request: its headers, then as many bytes as Content-Length says.
             char buf[8192];
-            const ssize_t n = recv(c, buf, sizeof buf, 0);
-            if (n > 0) request_.assign(buf, static_cast<size_t>(n));
+            for (;;) {
+                const ssize_t n = recv(c, buf, sizeof buf, 0);
+                if (n <= 0) break;
+                request_.append(buf, static_cast<size_t>(n));
+                const size_t end = request_.find("\r\n\r\n");
+                if (end == std::string::npos) continue;
+                const size_t length = request_.find("Content-Length: ");
+                const size_t body = length == std::string::npos ? 0 : std::stoul(request_.substr(length + 16));
+                if (request_.size() >= end + 4 + body) break;
+            }
             const std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
             send(c, reply.data(), reply.size(), MSG_NOSIGNAL);
             close(c);
@@ -91,18 +100,32 @@ TEST_F(KTPHPRequestTest, RepliesWithoutAKnownResponseAreBadParse) {
     }
 }
 
-// A value's "&", "=" or "#" went into the query as it was and added keys of its own.
-TEST_F(KTPHPRequestTest, GetEscapesEveryKeyAndValueOnItsOwn) {
-    LocalServer server(R"({"fR": {"m": "success"}})");
-    KTPHPRequest r(server.url(), "score");
-    r.AddKeyValue("name", "Rider&admin=1#x");
-    r.AddKeyValue("note", "a b\r\nHost: evil");
-    EXPECT_EQ(r.ConstructGetData(), "_f=score&name=Rider%26admin%3D1%23x&note=a+b%0D%0AHost%3A+evil");
-    run(r, false);
-    EXPECT_FALSE(r.DidErrorOccur()) << r.Error();
-    const std::string sent = server.request();
-    EXPECT_EQ(sent.rfind("GET /score.php?_f=score&name=Rider%26admin%3D1%23x&note=a+b%0D%0AHost%3A+evil HTTP/1.1\r\n", 0), 0u)
-        << sent;
+// A key's or value's "&", "=" or "#" went into the query as it was and added keys of its own;
+// a line break in one must not reach the request's lines either way. The same escaping holds
+// for the query of a GET and the form body of a POST, seen on the wire.
+TEST_F(KTPHPRequestTest, EveryKeyAndValueIsEscapedOnItsOwnInTheQueryAndTheForm) {
+    const std::string escaped = "_f=score&name=Rider%26admin%3D1%23x&note=a+b%0D%0AHost%3A+evil&k%3Dy%26=100%25%00";
+    for (const bool post : {false, true}) {
+        SCOPED_TRACE(post ? "POST" : "GET");
+        LocalServer server(R"({"fR": {"m": "success"}})");
+        KTPHPRequest r(server.url(), "score");
+        r.AddKeyValue("name", "Rider&admin=1#x");
+        r.AddKeyValue("note", "a b\r\nHost: evil");
+        r.AddKeyValue("k=y&", std::string("100%\0", 5));
+        EXPECT_EQ(r.ConstructGetData(), escaped);
+        run(r, post);
+        EXPECT_FALSE(r.DidErrorOccur()) << r.Error();
+        EXPECT_EQ(r.ResponseType, PHPResponseType::success);
+        const std::string sent = server.request();
+        if (post) {
+            EXPECT_EQ(sent.rfind("POST /score.php HTTP/1.1\r\n", 0), 0u) << sent;
+            EXPECT_NE(sent.find("\r\nContent-Length: " + std::to_string(escaped.size()) + "\r\n"), std::string::npos) << sent;
+            EXPECT_EQ(sent.substr(sent.find("\r\n\r\n") + 4), escaped) << sent;
+        } else {
+            EXPECT_EQ(sent.rfind("GET /score.php?" + escaped + " HTTP/1.1\r\n", 0), 0u) << sent;
+        }
+        EXPECT_EQ(sent.find("Host: evil"), std::string::npos) << sent;
+    }
 }
 
 TEST_F(KTPHPRequestTest, ErrorsWithoutARequestAndForUnreachableAddresses) {
