@@ -1,5 +1,7 @@
 // The run controller: start-up, the run lifecycle, the frame driver's keys, the menu camera
 // and the obstacle-wide commands.
+#include <limits>
+
 #include "TrackFixture.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
@@ -87,6 +89,14 @@ TEST_F(RunControllerTest, StartNewGameRunsOnTheStandingTrack) {
     EXPECT_EQ(GameData::PlayerCurrentCell, backdrop[0]);
     EXPECT_FLOAT_EQ(GameData::PlayerTimer, StandInRider::kStartTimer);
     EXPECT_EQ(calls, "reset;music;tilt;");
+}
+
+// A run count at the top of its range wrapped negative at the next run.
+TEST_F(RunControllerTest, ARunCountAtTheTopStaysThere) {
+    BuildScene();
+    PlayerData::SetRunsDone(std::numeric_limits<int>::max());
+    velmor->StartNewGame();
+    EXPECT_EQ(PlayerData::RunsDone(), std::numeric_limits<int>::max());
 }
 
 TEST_F(RunControllerTest, RunAgainAndEndGameRebuildFromScratch) {

@@ -1,6 +1,7 @@
 // The menu manager on the game scene the runner builds, driven through the real input: its
 // creation, the run's start, pause, restart and end, the back key, focus loss, the banner
 // rule, the top bar, the routines of hidden screens, and the adverts' listeners.
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,14 @@ TEST_F(MenuManagerTest, AFreshDeviceCountsTheLaunchChoosesAge13AndShowsTheFirstL
     EXPECT_FLOAT_EQ(GameData::OptionMusicVolume, 0.75f);
     EXPECT_TRUE(menus().topBar->panel->activeSelf());
     EXPECT_EQ(log.count(engine::LogLevel::Error), 0u) << (log.lines().empty() ? "" : log.lines().back().text);
+}
+
+// A launch count at the top of its range wrapped negative at the next launch.
+TEST_F(MenuManagerTest, ALaunchCountAtTheTopStaysThere) {
+    PlayerData::SetNumTimesPlayed(std::numeric_limits<int>::max());
+    LoadMain();
+    EXPECT_EQ(PlayerData::NumTimesPlayed(), std::numeric_limits<int>::max());
+    EXPECT_EQ(menus().sessionText->text(), "2147483647");
 }
 
 TEST_F(MenuManagerTest, OnceARiderIsChosenTheFirstLaunchScreenHandsOverToTheMainMenu) {
