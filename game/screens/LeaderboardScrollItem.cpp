@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
@@ -38,7 +39,11 @@ void LeaderboardScrollItem::ShowSplitter(bool shown) {
 void LeaderboardScrollItem::SetPortrait(const std::string& path) {
     engine::ui::Image* image = playerImage();
     if (!image || path.empty()) return;
-    if (auto sprite = engine::ui::Sprite::load(path)) image->setSprite(*sprite);
+    auto sprite = engine::ui::Sprite::load(path);
+    if (sprite)
+        image->setSprite(*sprite);
+    else
+        engine::Log::error("LeaderboardScrollItem: no portrait: " + sprite.error());
 }
 
 void LeaderboardScrollItem::SetUp(const LeaderboardController::Data& data) {

@@ -73,6 +73,8 @@ TEST_F(ProgressScreensShots, DailyWordAndLeagueDrawOverTheStreet) {
     EXPECT_GT(playerRow.r, 200) << "the player's row stands out in yellow";
     EXPECT_LT(playerRow.b, 80);
     EXPECT_GE(rivals.size(), 3u);
+    EXPECT_TRUE(ScreenShots::Near(ScreenShots::ColourAt(league, menus().leaderboardMenu, "Scroll/Viewport/Content/Silver/Player/Portrait", {0.5f, 0.12f}), 0x3A86FF))
+        << "the player's portrait in the chosen rider's shirt";
     // The silver header, kept last in its tier, draws its band over the top of the first row.
     EXPECT_TRUE(ScreenShots::Near(ScreenShots::ColourAt(league, menus().leaderboardMenu, "Scroll/Viewport/Content/Silver/SilverHeader/Back", {0.3f, 0.06f}), 0xB9C4D0))
         << "the header over the row";

@@ -2,7 +2,10 @@
 // end-of-week payment killed at each of its writes.
 #include <sstream>
 
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "game/profile/CharacterData.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/profile/LeaderboardController.h"
 #include "game/screens/MenuLeaderboard.h"
@@ -128,6 +131,22 @@ TEST_F(MenuLeaderboardTest, HeadersDrawLastOverTheirTierAndThePlayersRowKeepsIts
         EXPECT_EQ(player.siblingIndex(), 3);
         EXPECT_EQ(Tiers(), "champion: Ace | gold: Bo Cy You Di | silver: Ed | bronze: ");
         screen->Show();
+    }
+}
+
+// Every rider has a league portrait of its own, and the player's row wears the chosen one's.
+TEST_F(MenuLeaderboardTest, ThePlayersRowShowsTheChosenRidersPortrait) {
+    LoadLeague({{"Ace", 2000000}, {"Bo", 300000}}, 1000);
+    ASSERT_FALSE(CharacterData::characterDataList.empty());
+    for (const CharacterData::Data& rider : CharacterData::characterDataList) {
+        SCOPED_TRACE(rider.name);
+        PlayerData::SetCharacterSelected(static_cast<int>(rider.characterId));
+        MenuLeaderboard* screen = Open();
+        auto* portrait = ScreenDriver::Control(screen, "Scroll/Viewport/Content/Bronze/Player/Portrait")->getComponent<engine::ui::Image>();
+        ASSERT_NE(portrait, nullptr);
+        ASSERT_NE(portrait->sprite(), nullptr);
+        EXPECT_EQ(portrait->sprite()->name(), rider.leaderboardSprite);
+        menus().PopMenu();
     }
 }
 
