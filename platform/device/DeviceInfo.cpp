@@ -74,10 +74,10 @@ void DeviceInfo::applySettings(const nlohmann::json& platformJson, std::string_v
     }
     if (auto dpi = device.find("dpi"); dpi != device.end()) {
         // A screen of a million dpi, or of none, would wreck every size derived from it.
-        constexpr double kMostDpi = 2000.0;
+        constexpr double kLeastDpi = 1.0, kMostDpi = 2000.0;
         if (!dpi->is_number())
             warn("\"device.dpi\" must be a number; read as absent");
-        else if (const double asked = dpi->get<double>(); !(asked > 0.0 && asked <= kMostDpi))
+        else if (const double asked = dpi->get<double>(); !(asked >= kLeastDpi && asked <= kMostDpi))
             warn("\"device.dpi\" " + dpi->dump() + " is outside 1 to 2000; the screen's own dpi is kept");
         else
             setScreenDpi(static_cast<float>(asked));

@@ -132,6 +132,14 @@ TEST(PlatformSettingsTest, NumbersOutOfRangeAreClampedAndLogged) {
         EXPECT_TRUE(log.contains("dir/platform.json")) << c.json << ": the clamp is logged naming the file";
         log.clear();
     }
+    // A screen's dpi out of range is refused rather than clamped: the screen's own stands.
+    for (const char* json : {R"({"device": {"dpi": 0.5}})", R"({"device": {"dpi": 0}})", R"({"device": {"dpi": 5000}})"}) {
+        platform::DeviceInfo::setScreenDpi(0.0f);
+        ASSERT_TRUE(PlatformSettings::apply(nlohmann::json::parse(json), "dir/platform.json")) << json;
+        EXPECT_EQ(platform::DeviceInfo::screenDpi(), 0.0f) << json;
+        EXPECT_TRUE(log.contains("dir/platform.json: \"device.dpi\"")) << json;
+        log.clear();
+    }
     // Inside the range nothing is said.
     PlatformSettings::reset();
     ASSERT_TRUE(PlatformSettings::apply(nlohmann::json::parse(R"({"ads": {"fillRate": 0.25, "bannerHeightDp": 90}})")));
