@@ -25,9 +25,19 @@ public:
     // Tests and tools: every later Now() asks `source`. An empty source goes back to the
     // machine's local time.
     static void SetSource(Source source);
-    // A fixed "now" that only moves when told (SetNow / Advance).
+    // A fixed "now" that only moves when told (SetNow / Advance). It has no time zone: local
+    // time is what was set, and a day is always 24 hours long.
     static void SetNow(const DateTime& now);
+    // A fixed instant (UTC) that only moves when told (Advance), read in the machine's time
+    // zone as the real clock is: a test can ride a day whose clocks go back or forward.
+    static void SetInstant(const DateTime& utc);
     static void Advance(TimeSpan span);
+
+    // Real time left until the next local midnight, when the next calendar day begins: on a
+    // day whose clocks go back an hour it counts down from 25 hours, on one whose clocks go
+    // forward from 23, evenly through the change. Without a zone (SetNow, SetSource) it is
+    // what the wall clock says, so a clock set back gives an hour more.
+    static TimeSpan UntilNextMidnight();
 
     static std::string TicksText(const DateTime& date);
     // Digits of a tick count inside the calendar's range; anything else is an error naming

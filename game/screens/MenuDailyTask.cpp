@@ -74,8 +74,7 @@ std::string MenuDailyTask::FrontText(const std::string& word, int collected) {
     return word.substr(0, at) + kHiddenTag + word.substr(at);
 }
 
-std::string MenuDailyTask::CountdownText(const DateTime& now) {
-    const TimeSpan remaining = now.Date().AddDays(1) - now;
+std::string MenuDailyTask::CountdownText(TimeSpan remaining) {
     // Whole hours rather than the hours of the day part, so midnight itself reads 24:00:00.
     const int64_t seconds = std::max<int64_t>(0, remaining.Ticks() / TimeSpan::TicksPerSecond);
     char text[32];
@@ -101,12 +100,11 @@ void MenuDailyTask::Show() {
 }
 
 void MenuDailyTask::OnUpdate() {
-    const DateTime now = GameClock::Now();
-    const TimeSpan remaining = now.Date().AddDays(1) - now;
+    const TimeSpan remaining = GameClock::UntilNextMidnight();
     const int second = static_cast<int>(remaining.Ticks() / TimeSpan::TicksPerSecond % 60);
     if (second == previousSecond) return;
     previousSecond = second;
-    const std::string text = CountdownText(now);
+    const std::string text = CountdownText(remaining);
     if (timeRemainingLabel) timeRemainingLabel->setText(text);
     if (timeRemainingLargeLabel) timeRemainingLargeLabel->setText(text);
 }

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "game/foundation/DateTime.h"
+#include "game/foundation/TimeSpan.h"
 #include "game/ui/IMenu.h"
 
 namespace engine {
@@ -57,9 +57,9 @@ public:
     // The front label's text: the word with the letters from `collected` on made see-through
     // (the index clamped into the word, so a stored count past its end shows it all).
     static std::string FrontText(const std::string& word, int collected);
-    // Hours, minutes and seconds to the next local midnight, read from the calendar each
-    // time: a clock set back an hour (a 25-hour day) reads what the clock on the wall says.
-    static std::string CountdownText(const DateTime& now);
+    // Hours, minutes and seconds of the time left to the next local midnight, the hours whole
+    // (a 25-hour day starts at 25:00:00).
+    static std::string CountdownText(TimeSpan remaining);
 
     static void Reset() { instance = nullptr; }
 

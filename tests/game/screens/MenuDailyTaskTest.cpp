@@ -1,4 +1,8 @@
 // The daily word and missions screens in the game scene the runner builds, on a fixed clock.
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+
 #include "engine/ui/Image.h"
 #include "game/profile/DailyTaskManager.h"
 #include "game/screens/MenuDailyTask.h"
@@ -76,7 +80,7 @@ TEST_F(MenuDailyTaskTest, DayPanelsTickTheFinishedDaysAndMarkToday) {
 }
 
 // The countdown reads the calendar every second: over midnight it starts the next day's,
-// and a clock set back an hour (the 25-hour day) reads the wall clock's time to midnight.
+// and a clock set back an hour by hand reads the wall clock's time to midnight.
 TEST_F(MenuDailyTaskTest, CountdownToMidnightFollowsTheCalendar) {
     LoadWithWord("spoke", 1);
     MenuDailyTask* screen = Open();
@@ -87,7 +91,7 @@ TEST_F(MenuDailyTaskTest, CountdownToMidnightFollowsTheCalendar) {
         {DateTime(2026, 12, 29, 23, 59, 58), "00:00:02"},
         {DateTime(2026, 12, 30, 0, 0, 1), "23:59:59"},
         {DateTime(2026, 10, 25, 1, 59, 59), "22:00:01"},
-        {DateTime(2026, 10, 25, 1, 0, 3), "22:59:57"},  // the clock fell back an hour
+        {DateTime(2026, 10, 25, 1, 0, 3), "22:59:57"},  // the clock set back an hour
         {DateTime(2026, 10, 25, 12, 30, 9), "11:29:51"},
     };
     for (const auto& s : steps) {
@@ -100,6 +104,59 @@ TEST_F(MenuDailyTaskTest, CountdownToMidnightFollowsTheCalendar) {
     GameClock::SetNow(DateTime(2026, 12, 31, 0, 0, 0));
     ScreenDriver::Frames(2);
     EXPECT_EQ(TextAt(screen, "WordPanel/Word/TimeLeft"), "24:00:00");
+}
+
+namespace {
+
+// The process's time zone for one test: UK time, summer time from the last Sunday of March
+// at 01:00 to the last Sunday of October at 02:00 (a rule, so no zone files are needed).
+class UkTime {
+public:
+    UkTime() {
+        if (const char* tz = std::getenv("TZ")) old_ = tz;
+        setenv("TZ", "GMT0BST,M3.5.0/1,M10.5.0", 1);
+        tzset();
+    }
+    ~UkTime() {
+        if (old_)
+            setenv("TZ", old_->c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+
+private:
+    std::optional<std::string> old_;
+};
+
+}  // namespace
+
+// A day whose clocks go back is 25 hours long: the countdown starts at 25 hours and runs down
+// evenly through the change; one whose clocks go forward starts at 23. Read by the screen from
+// the clock as the machine's zone gives it.
+TEST_F(MenuDailyTaskTest, CountdownToMidnightRunsEvenlyThroughAChangeOfClocks) {
+    const UkTime zone;
+    GameClock::SetInstant(DateTime(2026, 10, 24, 23, 0, 0));  // 00:00 on Sunday, summer time
+    LoadWithWord("spoke", 1);
+    MenuDailyTask* screen = Open();
+    const struct {
+        DateTime utc;
+        const char* shown;
+    } steps[] = {
+        {DateTime(2026, 10, 24, 23, 0, 1), "24:59:59"},   // 00:00:01 summer time
+        {DateTime(2026, 10, 25, 0, 59, 59), "23:00:01"},  // 01:59:59 summer time
+        {DateTime(2026, 10, 25, 1, 0, 3), "22:59:57"},    // 01:00:03 again, winter time
+        {DateTime(2026, 10, 25, 23, 59, 58), "00:00:02"},
+        {DateTime(2026, 10, 26, 0, 0, 1), "23:59:59"},    // Monday, an ordinary day
+        {DateTime(2026, 3, 29, 0, 30, 0), "22:30:00"},    // 00:30 before the clocks go forward
+        {DateTime(2026, 3, 29, 1, 30, 7), "21:29:53"},    // 02:30:07 summer time
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.shown);
+        GameClock::SetInstant(s.utc);
+        ScreenDriver::Frames(2);
+        EXPECT_EQ(Countdown(screen), std::string(s.shown) + " / " + s.shown);
+    }
 }
 
 TEST_F(MenuDailyTaskTest, MissionsButtonSwapsTheScreenAfterItsSlideAndBackPops) {
