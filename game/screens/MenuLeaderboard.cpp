@@ -33,10 +33,11 @@ constexpr float kHeaderOverlap = 12.0f;
 // Lays a tier out top down, its header at the top wherever it stands among the children, then
 // the shown rows, and fits the container's height to them.
 void stackTier(engine::GameObject* holder, engine::GameObject* header) {
-    float y = 0;
+    float y = 0, headerHeight = 0;
     if (auto* rect = rectOf(header)) {
         rect->setAnchoredPosition({0.0f, 0.0f});
-        y = rect->sizeDelta().y - kHeaderOverlap;
+        headerHeight = rect->sizeDelta().y;
+        y = headerHeight - kHeaderOverlap;
     }
     for (size_t i = 0; i < holder->transform().childCount(); ++i) {
         engine::GameObject& child = holder->transform().child(i)->gameObject();
@@ -45,7 +46,8 @@ void stackTier(engine::GameObject* holder, engine::GameObject* header) {
         rect->setAnchoredPosition({0.0f, -y});
         y += rect->sizeDelta().y;
     }
-    if (auto* rect = rectOf(holder)) rect->setSizeDelta({rect->sizeDelta().x, y + (header ? kHeaderOverlap : 0.0f)});
+    // A tier without rows is as tall as its header.
+    if (auto* rect = rectOf(holder)) rect->setSizeDelta({rect->sizeDelta().x, std::max(y, headerHeight)});
 }
 
 struct TierText {
