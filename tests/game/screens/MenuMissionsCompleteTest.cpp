@@ -13,6 +13,15 @@ class MenuMissionsCompleteTest : public RunFixture {
 protected:
     static MenuMissionsComplete* screen() { return NMenuManager::Manager->missionCompleteMenu; }
     static glm::vec2 At(const char* path) { return ScreenParts::AnchoredPosition(ScreenDriver::Control(screen(), path)); }
+    // A run ended by the rider with every mission of the set done and no new best.
+    void EndRunWithTheSetDone() {
+        StartRun();
+        MissionSet& set = MissionSet::GetMissionSet();
+        for (Mission* m : {&set.missionA, &set.missionB, &set.missionC}) m->SetProgress(m->goal);
+        GameData::BestScore = INT_MAX;
+        GamePlayer::instance->SendToDeathMenu();
+        ScreenDriver::Frames(1);
+    }
 };
 
 }  // namespace
@@ -20,13 +29,8 @@ protected:
 // Continue waits for the renewal of the finished set; then the frame slides out to the left,
 // the button downwards, and the end-of-run screen queued below shows.
 TEST_F(MenuMissionsCompleteTest, ContinueWaitsForTheRenewalThenSlidesAwayToTheNextScreen) {
-    StartRun();
-    MissionSet& set = MissionSet::GetMissionSet();
     const int setBefore = MissionSet::MissionSetIndex();
-    for (Mission* m : {&set.missionA, &set.missionB, &set.missionC}) m->SetProgress(m->goal);
-    GameData::BestScore = INT_MAX;  // no high score in front of it
-    GamePlayer::instance->SendToDeathMenu();
-    ScreenDriver::Frames(1);
+    EndRunWithTheSetDone();
     ASSERT_EQ(Top(), static_cast<IMenu*>(screen())) << StackNames();
     EXPECT_EQ(StackNames(), "MenuMain2 MenuDeath MenuMissionsComplete");
     ASSERT_NE(screen()->missionUi, nullptr);
@@ -59,4 +63,12 @@ TEST_F(MenuMissionsCompleteTest, ContinueWaitsForTheRenewalThenSlidesAwayToTheNe
     Wait(IMenu::TweenPositionTime / 2 + 0.1f);
     EXPECT_EQ(Top(), menus().deathMenu);
     EXPECT_EQ(ShownNames(), "MenuDeath");
+}
+
+// The way the tests and the autoplay leave the result screens waits out the renewal.
+TEST_F(MenuMissionsCompleteTest, TheScreenDriverTapsOnOnceTheRenewalEnds) {
+    EndRunWithTheSetDone();
+    ASSERT_EQ(Top(), static_cast<IMenu*>(screen()));
+    ASSERT_TRUE(driver.ContinueResultScreen(screen())) << driver.LastError();
+    EXPECT_EQ(Top(), menus().deathMenu);
 }
