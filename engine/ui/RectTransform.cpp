@@ -28,6 +28,9 @@ RectTransform::RectTransform(const RectTransform& other)
 
 void RectTransform::awake() { refresh(); }
 
+// Hidden screens are most of a game's UI; they are placed when they show, not every frame.
+void RectTransform::onEnable() { refresh(); }
+
 namespace {
 struct Lookup {
     RectTransform* rect = nullptr;
@@ -131,12 +134,15 @@ void RectTransform::place() {
 
 void RectTransform::placeChildren() {
     Transform& t = transform();
-    for (size_t i = 0; i < t.childCount(); ++i)
-        if (auto* child = of(t.child(i)->gameObject())) {
+    for (size_t i = 0; i < t.childCount(); ++i) {
+        const GameObject& object = t.child(i)->gameObject();
+        if (!object.activeSelf()) continue;
+        if (auto* child = of(object)) {
             child->adoptTransformChange();
             child->place();
             child->placeChildren();
         }
+    }
 }
 
 void RectTransform::refresh() {

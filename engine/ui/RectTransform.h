@@ -108,6 +108,7 @@ public:
 
 protected:
     void awake() override;
+    void onEnable() override;
 
 private:
     glm::vec2 parentSize() const;

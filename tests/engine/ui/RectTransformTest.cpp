@@ -80,6 +80,25 @@ TEST_F(RectTransforms, ResizedParentCarriesStretchedAndCornerChildren) {
     EXPECT_EQ(corner->anchoredPosition(), glm::vec2(-10, -10));
 }
 
+// Hidden parts are left alone by the layout; the frame they show they stand where the
+// parent's rect of that moment puts them, with all they hold.
+TEST_F(RectTransforms, APartHiddenWhileItsParentResizedShowsInItsNewPlace) {
+    RectTransform* parent = rect("parent", {0, 0}, {400, 300});
+    RectTransform* corner = rect(&parent->gameObject(), "corner", {0, 0}, {40, 40});
+    corner->setAnchors({1, 1}, {1, 1});
+    corner->setAnchoredPosition({-10, -10});
+    RectTransform* badge = rect(&corner->gameObject(), "badge", {0, 0}, {10, 10});
+    badge->setAnchors({1, 0}, {1, 0});
+    corner->gameObject().setActive(false);
+    parent->setSizeDelta({600, 500});
+    corner->setSizeDelta({80, 40});
+    Engine::get().step(1.0f / 60.0f);
+    corner->gameObject().setActive(true);
+    EXPECT_EQ(glm::vec2(corner->transform().localPosition()), glm::vec2(290, 240));
+    EXPECT_EQ(glm::vec2(badge->transform().localPosition()), glm::vec2(40, -20));
+    EXPECT_EQ(corner->anchoredPosition(), glm::vec2(-10, -10));
+}
+
 TEST_F(RectTransforms, ChangesMadeThroughTheTransformShowInTheAnchoredPosition) {
     RectTransform* panel = rect("panel", {0, 0}, {100, 100});
     panel->setAnchors({0, 0}, {0, 0});
