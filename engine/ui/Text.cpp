@@ -53,9 +53,9 @@ void Text::changed() {
     setVerticesDirty();
 }
 
-void Text::setText(std::string text) {
+void Text::setText(std::string_view text) {
     if (text == text_) return;
-    text_ = std::move(text);
+    text_.assign(text);
     changed();
 }
 void Text::setFont(std::shared_ptr<Font> font) {

@@ -27,7 +27,8 @@ public:
     std::unique_ptr<Component> clone() const override { return std::make_unique<Text>(*this); }
 
     const std::string& text() const { return text_; }
-    void setText(std::string text);
+    // A view, so a frame that sets the text it already shows allocates nothing.
+    void setText(std::string_view text);
     // nullptr: DejaVu Sans in the label's style.
     const std::shared_ptr<Font>& font() const { return font_; }
     void setFont(std::shared_ptr<Font> font);

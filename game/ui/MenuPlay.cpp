@@ -337,9 +337,9 @@ engine::Routine MenuPlay::DropDownNotification() {
         currentlyShowingNotification_ = true;
         Notification next = std::move(notificationQueue_.front());
         notificationQueue_.erase(notificationQueue_.begin());
-        if (notificationTitle_) notificationTitle_->setText(std::move(next.title));
-        if (wordBack_) wordBack_->setText(std::move(next.wordOfTheDayBack));
-        if (wordFront_) wordFront_->setText(std::move(next.wordOfTheDayFront));
+        if (notificationTitle_) notificationTitle_->setText(next.title);
+        if (wordBack_) wordBack_->setText(next.wordOfTheDayBack);
+        if (wordFront_) wordFront_->setText(next.wordOfTheDayFront);
         engine::GameObject* panel = NotificationObject_ ? &NotificationObject_->gameObject() : nullptr;
         SetActive(panel, true);
         KTUtility::TweenAnchoredPositionEaseInOut(panel, 0.4f, glm::vec2(0.0f));
