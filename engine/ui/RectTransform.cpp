@@ -26,9 +26,8 @@ RectTransform::RectTransform(const RectTransform& other)
       written_(other.written_),
       placed_(other.placed_) {}
 
-void RectTransform::awake() { refresh(); }
-
-// Hidden screens are most of a game's UI; they are placed when they show, not every frame.
+// Hidden screens are most of a game's UI; they are placed when they show (the first time
+// just after they wake), not every frame.
 void RectTransform::onEnable() { refresh(); }
 
 namespace {

@@ -107,7 +107,6 @@ public:
     uint64_t version() const { return version_; }
 
 protected:
-    void awake() override;
     void onEnable() override;
 
 private:
