@@ -33,6 +33,24 @@ void SGBaseInstance::_DrawInspectorHeader(const std::string& title) {
     SGUtility::EndArea();
 }
 
+void SGBaseInstance::_DrawHierarchyRow(int level, const std::string& label, bool expandButton) {
+    ImGui::PushID(this);
+    ImGui::Dummy(ImVec2(SGUtility::GuiToPixels(float(level * SGSettings::HeirarchyTabSize)), 1));
+    ImGui::SameLine();
+    if (expandButton) {
+        const float button = SGUtility::GuiToPixels(20);
+        if (ImGui::Button(_Expanded ? "-" : "+", ImVec2(button, button))) _Expanded = !_Expanded;
+        ImGui::SameLine();
+    }
+    if (_Selected) {
+        SGUtility::Label(label, SGSettings::LabelSelectedStyle());
+    } else {
+        SGUtility::Label(label);
+    }
+    SGUtility::CheckLastGUIObjectMouseDown([this] { _OnClickedInHeirarchy(); });
+    ImGui::PopID();
+}
+
 std::string SGBaseInstance::_GetHeirarchyName() { return "Heirarchy Object"; }
 void SGBaseInstance::_UpdateGUIWidgets() {}
 

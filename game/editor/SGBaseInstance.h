@@ -89,6 +89,13 @@ public:
 
     bool _IsSelectedInHierarchy() const;
 
+protected:
+    // The object's own row in the hierarchy, indented by level: with expandButton a "+" or
+    // "-" before the label that opens or closes the children, then the label, in the
+    // selected style while selected; a press on the label runs _OnClickedInHeirarchy.
+    // The children's rows are the caller's to draw.
+    void _DrawHierarchyRow(int level, const std::string& label, bool expandButton);
+
 private:
     std::shared_ptr<SGBaseInstance*> m_Alive;
 };

@@ -1,7 +1,5 @@
 #include "game/editor/SGCoinRowInstance.h"
 
-#include <imgui.h>
-
 #include <cstdio>
 
 #include "engine/core/GameObject.h"
@@ -95,18 +93,7 @@ std::string SGCoinRowInstance::LabelWith(const char* kind) const {
     return buffer;
 }
 
-void SGCoinRowInstance::_DrawGUIInHierarchy(int level) {
-    ImGui::PushID(this);
-    ImGui::Dummy(ImVec2(SGUtility::GuiToPixels(float(level * SGSettings::HeirarchyTabSize)), 1));
-    ImGui::SameLine();
-    if (_Selected) {
-        SGUtility::Label(_GetHeirarchyName(), SGSettings::LabelSelectedStyle());
-    } else {
-        SGUtility::Label(_GetHeirarchyName());
-    }
-    SGUtility::CheckLastGUIObjectMouseDown([this] { _OnClickedInHeirarchy(); });
-    ImGui::PopID();
-}
+void SGCoinRowInstance::_DrawGUIInHierarchy(int level) { _DrawHierarchyRow(level, _GetHeirarchyName(), false); }
 
 void SGCoinRowInstance::_Update(float dt) {
     using engine::Input;

@@ -299,21 +299,8 @@ std::string SGObstacleInstance::_GetHeirarchyName() {
 }
 
 void SGObstacleInstance::_DrawGUIInHierarchy(int level) {
-    ImGui::PushID(this);
-    ImGui::Dummy(ImVec2(SGUtility::GuiToPixels(float(level * SGSettings::HeirarchyTabSize)), 1));
-    ImGui::SameLine();
-    if (!EditorCoinSets.empty()) {
-        const float button = SGUtility::GuiToPixels(20);
-        if (ImGui::Button(_Expanded ? "-" : "+", ImVec2(button, button))) _Expanded = !_Expanded;
-        ImGui::SameLine();
-    }
-    if (_Selected) {
-        SGUtility::Label(_GetHeirarchyName(), SGSettings::LabelSelectedStyle());
-    } else {
-        SGUtility::Label(_GetHeirarchyName());
-    }
-    SGUtility::CheckLastGUIObjectMouseDown([this] { _OnClickedInHeirarchy(); });
-    ImGui::PopID();
+    // Only an obstacle that carries coin sets has children to open.
+    _DrawHierarchyRow(level, _GetHeirarchyName(), !EditorCoinSets.empty());
     _DrawExpandedGUI(level + 1);
 }
 

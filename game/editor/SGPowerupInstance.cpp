@@ -106,18 +106,7 @@ std::string SGPowerupInstance::_GetHeirarchyName() {
     return "Powerup: " + std::string(SGJSONParsing::EnumName(Data->PowType(), kPowerUpTypeNames));
 }
 
-void SGPowerupInstance::_DrawGUIInHierarchy(int level) {
-    ImGui::PushID(this);
-    ImGui::Dummy(ImVec2(SGUtility::GuiToPixels(float(level * SGSettings::HeirarchyTabSize)), 1));
-    ImGui::SameLine();
-    if (_Selected) {
-        SGUtility::Label(_GetHeirarchyName(), SGSettings::LabelSelectedStyle());
-    } else {
-        SGUtility::Label(_GetHeirarchyName());
-    }
-    SGUtility::CheckLastGUIObjectMouseDown([this] { _OnClickedInHeirarchy(); });
-    ImGui::PopID();
-}
+void SGPowerupInstance::_DrawGUIInHierarchy(int level) { _DrawHierarchyRow(level, _GetHeirarchyName(), false); }
 
 void SGPowerupInstance::_OnClickedInHeirarchy() {
     _UpdateGUIWidgets();

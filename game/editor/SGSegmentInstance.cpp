@@ -209,21 +209,10 @@ int SGSegmentInstance::_GetPolyCountIncludingChildren() {
 std::string SGSegmentInstance::_GetHeirarchyName() { return m_IsEditorDevVersion ? m_Name + " [DEV]" : m_Name; }
 
 void SGSegmentInstance::_DrawGUIInHierarchy(int level) {
-    ImGui::PushID(this);
-    ImGui::Dummy(ImVec2(SGUtility::GuiToPixels(float(level * SGSettings::HeirarchyTabSize)), 1));
-    ImGui::SameLine();
-    const float button = SGUtility::GuiToPixels(20);
-    if (ImGui::Button(_Expanded ? "-" : "+", ImVec2(button, button))) _Expanded = !_Expanded;
-    ImGui::SameLine();
+    // _GetHeirarchyName's text in room kept from the frame before: drawing the rows allocates nothing.
     static SGTextBuffer name;
     name.Clear().Add(m_Name).Add(m_IsEditorDevVersion ? " [DEV]" : "");
-    if (_Selected) {
-        SGUtility::Label(name.str(), SGSettings::LabelSelectedStyle());
-    } else {
-        SGUtility::Label(name.str());
-    }
-    SGUtility::CheckLastGUIObjectMouseDown([this] { _OnClickedInHeirarchy(); });
-    ImGui::PopID();
+    _DrawHierarchyRow(level, name.str(), true);
     _DrawExpandedGUI(level + 1);
 }
 

@@ -214,19 +214,7 @@ void SGTileInstance::RebuildPolyCounts() {
 // --- hierarchy and inspector ---
 
 void SGTileInstance::_DrawGUIInHierarchy(int level) {
-    ImGui::PushID(this);
-    ImGui::Dummy(ImVec2(SGUtility::GuiToPixels(float(level * SGSettings::HeirarchyTabSize)), 1));
-    ImGui::SameLine();
-    const float button = SGUtility::GuiToPixels(20);
-    if (ImGui::Button(_Expanded ? "-" : "+", ImVec2(button, button))) _Expanded = !_Expanded;
-    ImGui::SameLine();
-    if (_Selected) {
-        SGUtility::Label(data->Name, SGSettings::LabelSelectedStyle());
-    } else {
-        SGUtility::Label(data->Name);
-    }
-    SGUtility::CheckLastGUIObjectMouseDown([this] { _OnClickedInHeirarchy(); });
-    ImGui::PopID();
+    _DrawHierarchyRow(level, data->Name, true);
     _DrawExpandedGUI(level + 1);
 }
 
