@@ -2,8 +2,6 @@
 
 #include <imgui.h>
 
-#include <array>
-
 #include "game/editor/SGUtility.h"
 
 engine::ui::Rect SGCoinCurveInstance::m_InspectorWindowRect{{1280 - 510, 800 - 668}, {270, 668}};
@@ -52,15 +50,8 @@ bool SGCoinCurveInstance::_DrawInspectorWindow() {
             _UpdateGUIWidgets();
         }
         space();
-        static const std::array<const char*, kCoinCurveJumpTypeNames.size()> names = [] {
-            std::array<const char*, kCoinCurveJumpTypeNames.size()> out{};
-            for (size_t i = 0; i < out.size(); ++i) out[i] = kCoinCurveJumpTypeNames[i].name.data();
-            return out;
-        }();
-        SGUtility::Label("Type Of Jump:");
-        ImGui::SameLine();
-        ImGui::SetNextItemWidth(SGUtility::GuiToPixels(100));
-        if (ImGui::Combo("##JumpType", &jumpTypeIndex_, names.data(), int(names.size())))
+        static const auto names = SGUtility::EnumLabels(kCoinCurveJumpTypeNames);
+        if (SGUtility::LabelledCombo("Type Of Jump:", "##JumpType", jumpTypeIndex_, names))
             Data->SetJumpType(kCoinCurveJumpTypeNames[size_t(jumpTypeIndex_)].value);
         space();
         bool fromCenter = Data->FromCenter();

@@ -2,7 +2,6 @@
 
 #include <imgui.h>
 
-#include <array>
 #include <cstdint>
 
 #include "engine/core/GameObject.h"
@@ -27,13 +26,6 @@ namespace {
 bool Same(const glm::vec3& a, const glm::vec3& b) {
     const glm::vec3 d = a - b;
     return d.x * d.x + d.y * d.y + d.z * d.z < 1e-10f;
-}
-
-template <typename Table>
-std::vector<const char*> Labels(const Table& table) {
-    std::vector<const char*> out;
-    for (const auto& entry : table) out.push_back(entry.name.data());
-    return out;
 }
 
 // One-lane step of a bracket key: left stops at the left lane, right at the right one.
@@ -324,23 +316,18 @@ bool SGObstacleInstance::_DrawInspectorWindow() {
     _DrawInspectorHeader("Obstacle Inspector");
     const engine::ui::Rect rect = m_InspectorWindowRect;
     if (SGUtility::BeginArea("##ObstacleInspector", rect, SGUtility::Area::ScrollingBox)) {
-        static const auto types = Labels(kHXObstacleTypeNames);
-        static const auto hits = Labels(kObstacleHitSoundNames);
-        static const auto idles = Labels(kObstacleIdleSoundNames);
-        static const auto animations = Labels(kObstacleAnimationTypeNames);
-        auto list = [](const char* label, const char* id, int& index, const std::vector<const char*>& names) {
-            SGUtility::Label(label);
-            ImGui::SameLine();
-            ImGui::SetNextItemWidth(SGUtility::GuiToPixels(100));
-            return ImGui::Combo(id, &index, names.data(), int(names.size()));
-        };
+        static const auto types = SGUtility::EnumLabels(kHXObstacleTypeNames);
+        static const auto hits = SGUtility::EnumLabels(kObstacleHitSoundNames);
+        static const auto idles = SGUtility::EnumLabels(kObstacleIdleSoundNames);
+        static const auto animations = SGUtility::EnumLabels(kObstacleAnimationTypeNames);
         SGObstacleData& d = *Data;
-        if (list("Type:", "##Type", typeIndex_, types)) d.SetObsType(kHXObstacleTypeNames[size_t(typeIndex_)].value);
-        if (list("Hit Sound:", "##HitSound", hitSoundIndex_, hits))
+        if (SGUtility::LabelledCombo("Type:", "##Type", typeIndex_, types))
+            d.SetObsType(kHXObstacleTypeNames[size_t(typeIndex_)].value);
+        if (SGUtility::LabelledCombo("Hit Sound:", "##HitSound", hitSoundIndex_, hits))
             d.SetHitSound(kObstacleHitSoundNames[size_t(hitSoundIndex_)].value);
-        if (list("Idle Sound:", "##IdleSound", idleSoundIndex_, idles))
+        if (SGUtility::LabelledCombo("Idle Sound:", "##IdleSound", idleSoundIndex_, idles))
             d.SetIdleSound(kObstacleIdleSoundNames[size_t(idleSoundIndex_)].value);
-        if (list("Animation Override:", "##Animation", animationIndex_, animations))
+        if (SGUtility::LabelledCombo("Animation Override:", "##Animation", animationIndex_, animations))
             d.SetAnimationOverride(kObstacleAnimationTypeNames[size_t(animationIndex_)].value);
         if (m_ActivationDistanceWidget.Draw()) d.SetActivationDistance(m_ActivationDistanceWidget.value);
         if (m_RotationActivationDistanceWidget.Draw())

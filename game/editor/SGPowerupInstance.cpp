@@ -3,8 +3,6 @@
 #include <imgui.h>
 #include <imgui_stdlib.h>
 
-#include <array>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -125,15 +123,8 @@ bool SGPowerupInstance::_DrawInspectorWindow() {
     const engine::ui::Rect rect = m_InspectorWindowRect;
     if (SGUtility::BeginArea("##PowerupInspector", rect, SGUtility::Area::ScrollingBox)) {
         auto space = [] { ImGui::Dummy(ImVec2(1, SGUtility::GuiToPixels(8))); };
-        static const std::array<const char*, kPowerUpTypeNames.size()> names = [] {
-            std::array<const char*, kPowerUpTypeNames.size()> out{};
-            for (size_t i = 0; i < out.size(); ++i) out[i] = kPowerUpTypeNames[i].name.data();
-            return out;
-        }();
-        SGUtility::Label("Type:");
-        ImGui::SameLine();
-        ImGui::SetNextItemWidth(SGUtility::GuiToPixels(100));
-        if (ImGui::Combo("##Type", &typeIndex_, names.data(), int(names.size())))
+        static const auto names = SGUtility::EnumLabels(kPowerUpTypeNames);
+        if (SGUtility::LabelledCombo("Type:", "##Type", typeIndex_, names))
             Data->SetPowType(kPowerUpTypeNames[size_t(typeIndex_)].value);
         space();
         SGUtility::Label("Spawn Chance (%):");

@@ -4,7 +4,6 @@
 #include <imgui_stdlib.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <utility>
 
@@ -276,15 +275,8 @@ bool SGSegmentInstance::_DrawInspectorWindow() {
         for (int i = 0; i < int(m_Tiles.size()); ++i)
             SGUtility::Label(line.Clear().Add("Poly Count (").Add(i).Add("): ").Add(GetPolysAtTileIndex(i)).str());
         space(16);
-        SGUtility::Label("Type:");
-        ImGui::SameLine();
-        ImGui::SetNextItemWidth(SGUtility::GuiToPixels(100));
-        static const std::array<const char*, kSegmentSpawnLocNames.size()> names = [] {
-            std::array<const char*, kSegmentSpawnLocNames.size()> out{};
-            for (size_t i = 0; i < out.size(); ++i) out[i] = kSegmentSpawnLocNames[i].name.data();
-            return out;
-        }();
-        if (ImGui::Combo("##Location", &locationDropDownIndex, names.data(), int(names.size())) &&
+        static const auto names = SGUtility::EnumLabels(kSegmentSpawnLocNames);
+        if (SGUtility::LabelledCombo("Type:", "##Location", locationDropDownIndex, names) &&
             locationDropDownIndex != int(m_SegmentLocation)) {
             const auto chosen = SegmentSpawnLoc(locationDropDownIndex);
             SGMain::QueueGUIOperation([self = ref(), chosen] {

@@ -2,8 +2,6 @@
 
 #include <imgui.h>
 
-#include <array>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -255,15 +253,8 @@ bool SGTileInstance::_DrawInspectorWindow() {
         space(16);
         for (const auto& [name, count] : polyCounts) SGUtility::Label(line.Clear().Add(name).Add(": ").Add(count).str());
         space(16);
-        SGUtility::Label("Type:");
-        ImGui::SameLine();
-        ImGui::SetNextItemWidth(SGUtility::GuiToPixels(100));
-        static const std::array<const char*, kEnCellTypeNames.size()> names = [] {
-            std::array<const char*, kEnCellTypeNames.size()> out{};
-            for (size_t i = 0; i < out.size(); ++i) out[i] = kEnCellTypeNames[i].name.data();
-            return out;
-        }();
-        if (ImGui::Combo("##Type", &typeDropDownIndex, names.data(), int(names.size())) &&
+        static const auto names = SGUtility::EnumLabels(kEnCellTypeNames);
+        if (SGUtility::LabelledCombo("Type:", "##Type", typeDropDownIndex, names) &&
             typeDropDownIndex != int(data->Type())) {
             const auto chosen = enCellType(typeDropDownIndex);
             QueueTileEdit([chosen](SGTileInstance& self) {

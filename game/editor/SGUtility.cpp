@@ -63,6 +63,13 @@ void SGUtility::Label(const std::string& text, const SGSettings::GuiStyle& style
     if (style.font) ImGui::PopFont();
 }
 
+bool SGUtility::LabelledCombo(const char* label, const char* id, int& index, std::span<const char* const> names) {
+    Label(label);
+    ImGui::SameLine();
+    ImGui::SetNextItemWidth(GuiToPixels(100));
+    return ImGui::Combo(id, &index, names.data(), int(names.size()));
+}
+
 engine::ui::Rect SGUtility::Add(const engine::ui::Rect& rect, glm::vec2 offset) {
     return {rect.min + offset, rect.size};
 }

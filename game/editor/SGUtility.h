@@ -6,7 +6,10 @@
 //
 // GUI units: a 1280 x 800 screen at a GUI scale of 1; SGMain::guiScaleVector turns them into
 // pixels. Every panel rectangle of the editor is given in them.
+#include <array>
+#include <cstddef>
 #include <functional>
+#include <span>
 #include <string>
 
 #include <glm/vec2.hpp>
@@ -14,6 +17,7 @@
 
 #include "engine/ui/Rect.h"
 #include "game/editor/SGSettings.h"
+#include "game/track/LevelEnumName.h"
 
 namespace engine {
 class GameObject;
@@ -36,6 +40,17 @@ public:
     static void Label(const std::string& text, const SGSettings::GuiStyle& style);
     // The same size, centred on rect's centre plus offset.
     static engine::ui::Rect Add(const engine::ui::Rect& rect, glm::vec2 offset);
+    // The label and, beside it, a drop-down over names; true when the designer picks an
+    // entry, which index then holds.
+    static bool LabelledCombo(const char* label, const char* id, int& index, std::span<const char* const> names);
+    // A level enumeration's names in its table's order, for LabelledCombo: an entry's index
+    // is its place in the table.
+    template <typename E, std::size_t N>
+    static std::array<const char*, N> EnumLabels(const std::array<LevelEnumName<E>, N>& table) {
+        std::array<const char*, N> out{};
+        for (std::size_t i = 0; i < N; ++i) out[i] = table[i].name.data();
+        return out;
+    }
     // When the mouse is over the control laid out last: the action once for each of the
     // left, right and middle buttons that went down this frame.
     static void CheckLastGUIObjectMouseDown(const std::function<void()>& action);
