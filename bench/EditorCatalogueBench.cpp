@@ -7,50 +7,25 @@
 // no allocation per frame once warm.
 //   build/bench/EditorCatalogueBench
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include "AllocationCounter.h"
+#include "EditorSession.h"
 
 #include <filesystem>
-#include <fstream>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
-#include "engine/core/SceneManager.h"
-#include "engine/gui/GuiSystem.h"
-#include "engine/input/InputSystem.h"
-#include "engine/input/ScriptedInput.h"
-#include "engine/render/DebugLinePass.h"
-#include "engine/render/NullRenderer.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/Screen.h"
-#include "game/editor/BaseWindow.h"
-#include "game/editor/EditorScene.h"
 #include "game/editor/SGCatalogue.h"
 #include "game/editor/SGCoinSettings.h"
 #include "game/editor/SGMain.h"
 #include "game/editor/SGSegmentInstance.h"
-#include "game/track/LevelDataSource.h"
 
 namespace {
 
-// A folder of its own holding the built-in level as the editor's two files.
-std::filesystem::path BuiltInLevelFolder() {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("editor-catalogue-bench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    for (auto [resource, file] : {std::pair{LevelDataSource::kTilesResource, LevelDataSource::kEditorTilesFile},
-                                  std::pair{LevelDataSource::kSegmentsResource, LevelDataSource::kEditorSegmentsFile}}) {
-        auto text = engine::Resources::loadText(std::string(LevelDataSource::kResourceFolder) + std::string(resource));
-        std::ofstream(folder / std::string(file), std::ios::binary) << (text ? *text : std::string());
-    }
-    return folder;
-}
+constexpr const char* kFolderPrefix = "editor-catalogue-bench-";
 
 void BM_LoadBuiltInCatalogue(benchmark::State& state) {
     engine::Log::setConsoleLevel(engine::LogLevel::Warning);
-    const std::filesystem::path folder = BuiltInLevelFolder();
+    const std::filesystem::path folder = bench::BuiltInLevelFolder(kFolderPrefix);
     SGCatalogue catalogue;
     catalogue.SetFolder(folder);
     for (auto _ : state) {
@@ -67,7 +42,7 @@ BENCHMARK(BM_LoadBuiltInCatalogue)->Unit(benchmark::kMillisecond);
 
 void BM_SaveBuiltInCatalogue(benchmark::State& state) {
     engine::Log::setConsoleLevel(engine::LogLevel::Warning);
-    const std::filesystem::path folder = BuiltInLevelFolder();
+    const std::filesystem::path folder = bench::BuiltInLevelFolder(kFolderPrefix);
     SGCatalogue catalogue;
     catalogue.SetFolder(folder);
     if (!catalogue.Load()) state.SkipWithError("the built-in level did not load");
@@ -83,21 +58,9 @@ void BM_SaveBuiltInCatalogue(benchmark::State& state) {
 BENCHMARK(BM_SaveBuiltInCatalogue)->Unit(benchmark::kMillisecond);
 
 void BM_EditorFrameWithASegmentSelected(benchmark::State& state) {
-    engine::Log::setConsoleLevel(engine::LogLevel::Error);
-    const std::filesystem::path folder = BuiltInLevelFolder();
-    LevelDataSource::SetStreamingAssetsFolder(folder);
-    engine::Screen::setSize(EditorScene::kWindowWidth, EditorScene::kWindowHeight);
-    engine::ScriptedInput script;
-    engine::InputSystem input(&script);
-    engine::NullRenderer renderer;
-    engine::RenderSystem render(renderer);
-    render.addPass(&engine::DebugLinePass::get(), engine::DebugLinePass::kOrder);
+    bench::EditorSession session;
+    if (!session.start(kFolderPrefix)) state.SkipWithError("no editor scene");
     engine::Engine& e = engine::Engine::get();
-    e.addSystem(&input, engine::InputSystem::kOrder);
-    e.addSystem(&render, engine::RenderSystem::kOrder);
-    EditorScene::Register();
-    if (!engine::SceneManager::loadScene(EditorScene::kName)) state.SkipWithError("no editor scene");
-    e.step(1.0f / 60);
     SGMain* editor = SGMain::instance;
     if (!editor || editor->catalogue->masterSegments.size() < 10) {
         state.SkipWithError("the editor did not load the built-in level");
@@ -115,14 +78,7 @@ void BM_EditorFrameWithASegmentSelected(benchmark::State& state) {
         state.counters["allocs_per_frame"] = double(bench::allocations() - before) / double(frames ? frames : 1);
         state.counters["tiles_shown"] = double(segment->Tiles().size());
     }
-    engine::Engine::reset();
-    engine::gui::GuiSystem::reset();
-    engine::DebugLinePass::reset();
-    Segwright::BaseWindow::DestroyAllWindows();
-    SGMain::Reset();
-    SGCoinSettings::Reset();
-    LevelDataSource::Reset();
-    std::filesystem::remove_all(folder);
+    session.end();
 }
 BENCHMARK(BM_EditorFrameWithASegmentSelected)->Unit(benchmark::kMicrosecond);
 

@@ -8,69 +8,32 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
+#include "EditorSession.h"
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-#include <memory>
 #include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
-#include "engine/core/SceneManager.h"
-#include "engine/gui/GuiSystem.h"
-#include "engine/input/InputSystem.h"
-#include "engine/input/ScriptedInput.h"
-#include "engine/render/DebugLinePass.h"
-#include "engine/render/NullRenderer.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/Screen.h"
 #include "game/editor/BaseWindow.h"
 #include "game/editor/DebugLogWindow.h"
-#include "game/editor/EditorScene.h"
 #include "game/editor/SGCatalogue.h"
-#include "game/editor/SGCoinSettings.h"
 #include "game/editor/SGMain.h"
-#include "game/track/LevelDataSource.h"
 
 namespace {
 
-std::filesystem::path BuiltInLevelFolder() {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("editor-frame-bench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    for (auto [resource, file] : {std::pair{LevelDataSource::kTilesResource, LevelDataSource::kEditorTilesFile},
-                                  std::pair{LevelDataSource::kSegmentsResource, LevelDataSource::kEditorSegmentsFile}}) {
-        auto text = engine::Resources::loadText(std::string(LevelDataSource::kResourceFolder) + std::string(resource));
-        std::ofstream(folder / std::string(file), std::ios::binary) << (text ? *text : std::string());
-    }
-    return folder;
-}
-
 void BM_EditorFrame(benchmark::State& state) {
-    engine::Log::setConsoleLevel(engine::LogLevel::Error);
-    const std::filesystem::path folder = BuiltInLevelFolder();
-    LevelDataSource::SetStreamingAssetsFolder(folder);
-    engine::Screen::setSize(EditorScene::kWindowWidth, EditorScene::kWindowHeight);
-    engine::ScriptedInput script;
-    engine::InputSystem input(&script);
-    engine::NullRenderer renderer;
-    engine::RenderSystem render(renderer);
-    render.addPass(&engine::DebugLinePass::get(), engine::DebugLinePass::kOrder);
-    engine::Engine& e = engine::Engine::get();
-    e.addSystem(&input, engine::InputSystem::kOrder);
-    e.addSystem(&render, engine::RenderSystem::kOrder);
-    EditorScene::Register();
-    if (!engine::SceneManager::loadScene(EditorScene::kName)) {
+    bench::EditorSession session;
+    if (!session.start("editor-frame-bench-")) {
         state.SkipWithError("no editor scene");
+        session.end();
         return;
     }
-    e.step(1.0f / 60);
+    engine::Engine& e = engine::Engine::get();
+    engine::ScriptedInput& script = session.script;
     SGMain* editor = SGMain::instance;
     if (!editor || editor->catalogue->masterSegments.empty()) {
         state.SkipWithError("the editor did not load the built-in level");
+        session.end();
         return;
     }
     const SGCatalogue& catalogue = *editor->catalogue;
@@ -101,14 +64,7 @@ void BM_EditorFrame(benchmark::State& state) {
     state.counters["tiles"] = double(catalogue.masterTiles.size());
     state.counters["segments"] = double(catalogue.masterSegments.size());
 
-    engine::Engine::reset();
-    engine::gui::GuiSystem::reset();
-    engine::DebugLinePass::reset();
-    Segwright::BaseWindow::DestroyAllWindows();
-    SGMain::Reset();
-    SGCoinSettings::Reset();
-    LevelDataSource::Reset();
-    std::filesystem::remove_all(folder);
+    session.end();
 }
 BENCHMARK(BM_EditorFrame)->Unit(benchmark::kMicrosecond);
 
