@@ -12,19 +12,17 @@
 #include "engine/render/Window.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRenderer.h"
-#include "game/PluginInterface/AgeVerification.h"
 #include "game/profile/GameData.h"
-#include "game/profile/PlayerData.h"
 #include "game/rider/GamePlayer.h"
 #include "game/ui/MenuDeath.h"
 #include "game/ui/MenuHighScore.h"
 #include "game/ui/MenuMain2.h"
-#include "tests/game/ui/MenuFixture.h"
+#include "tests/game/ui/RunFixture.h"
 #include "tests/render/ScreenShots.h"
 
 namespace {
 
-class EndOfRunShots : public MenuFixture {};
+class EndOfRunShots : public RunFixture {};
 
 TEST_F(EndOfRunShots, HighScoreWithItsRiderThenTheEndOfRunScreenAfterTheTally) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
@@ -39,12 +37,7 @@ TEST_F(EndOfRunShots, HighScoreWithItsRiderThenTheEndOfRunScreenAfterTheTally) {
         return drawn;
     };
 
-    PluginInterface::AgeVerification::SetHasSelectedAge(true);
-    PluginInterface::AgeVerification::SetSelectedAge(30);
-    PlayerData::SetPlayedBefore(true);
-    PlayerData::SetCompletedTutorial(true);
-    DailyRewardTakenToday();
-    LoadMain();
+    LoadMainAsAReturningPlayer();
     ScreenDriver::FramesUntil([] { return !menus().mainMenu2->animating; }, 120);
     ASSERT_TRUE(driver.Tap(menus().mainMenu2, "Normal/Play")) << driver.LastError();
     ScreenShots::Advance(1.0f);

@@ -4,7 +4,6 @@
 // first screen) and the clock stands at a fixed local time.
 #include <string>
 
-#include "engine/ui/Text.h"
 #include "game/PluginInterface/KTAdMobManager.h"
 #include "game/profile/GameClock.h"
 #include "game/profile/PlayerData.h"
@@ -37,18 +36,8 @@ protected:
         NMenuManager::CreateAdverts();
         ASSERT_TRUE(ScreenDriver::FramesUntil([] { return PluginInterface::KTAdMobManager::Rewarded().IsReady(); }, 120));
     }
-    static std::string TextAt(const IMenu* menu, const std::string& path) {
-        engine::GameObject* part = ScreenDriver::Control(menu, path);
-        auto* text = part ? part->getComponent<engine::ui::Text>() : nullptr;
-        return text ? text->text() : "<no text at " + path + ">";
-    }
-    static bool Showing(const IMenu* menu, const std::string& path) {
-        engine::GameObject* part = ScreenDriver::Control(menu, path);
-        return part && part->activeInHierarchy();
-    }
     // Seconds of game time in frames of the driver's length.
     static void Wait(float seconds) { ScreenDriver::Frames(static_cast<int>(seconds / ScreenDriver::kFrameSeconds) + 1); }
-    void Tap(const IMenu* menu, const std::string& path) { ASSERT_TRUE(driver.Tap(menu, path)) << driver.LastError(); }
     void Back() { driver.Press(engine::KeyCode::Escape); }
 
     // Deals, picks `card` and leaves by the continue button.

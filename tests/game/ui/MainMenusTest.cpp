@@ -8,7 +8,6 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
 #include "game/PluginInterface/KTConsentManagement.h"
 #include "game/editor/SGMain.h"
 #include "game/foundation/AudioManager.h"
@@ -50,16 +49,6 @@ protected:
         MenuFixture::TearDown();
     }
     static void Wait(float seconds) { ScreenDriver::Frames(static_cast<int>(seconds / ScreenDriver::kFrameSeconds) + 1); }
-    void Tap(const IMenu* menu, const std::string& path) { ASSERT_TRUE(driver.Tap(menu, path)) << driver.LastError(); }
-    static bool Showing(const IMenu* menu, const std::string& path) {
-        engine::GameObject* part = ScreenDriver::Control(menu, path);
-        return part && part->activeInHierarchy();
-    }
-    static std::string TextAt(const IMenu* menu, const std::string& path) {
-        engine::GameObject* part = ScreenDriver::Control(menu, path);
-        auto* text = part ? part->getComponent<engine::ui::Text>() : nullptr;
-        return text ? text->text() : "<no text at " + path + ">";
-    }
     // The main menu up, slid in, nothing else in front.
     void OpenMainMenu() {
         PlayerData::SetPlayedBefore(true);

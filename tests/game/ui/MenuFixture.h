@@ -2,9 +2,11 @@
 // The game scene "main" exactly as the runner builds it, with the screen driver's finger on
 // it: every screen, the top bar and the menu manager up, the first screen shown.
 #include <filesystem>
+#include <string>
 
 #include "engine/core/DataFolder.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Text.h"
 #include "game/PluginInterface/KTAdMobManager.h"
 #include "game/PluginInterface/RuntimeUtility.h"
 #include "platform/ads/AdService.h"
@@ -87,6 +89,20 @@ protected:
             << driver.LastError();
     }
     static NMenuManager& menus() { return *NMenuManager::Manager; }
+    // The text drawn by the control at `path` of `menu`, or a note that there is none.
+    static std::string TextAt(const IMenu* menu, const std::string& path) {
+        engine::GameObject* part = ScreenDriver::Control(menu, path);
+        auto* text = part ? part->getComponent<engine::ui::Text>() : nullptr;
+        return text ? text->text() : "<no text at " + path + ">";
+    }
+    // Whether the control at `path` of `menu` is there and active.
+    static bool Showing(const IMenu* menu, const std::string& path) {
+        engine::GameObject* part = ScreenDriver::Control(menu, path);
+        return part && part->activeInHierarchy();
+    }
+    // A tap on the control at `path` of `menu` through the real input; fails the test when it
+    // cannot be tapped.
+    void Tap(const IMenu* menu, const std::string& path) { ASSERT_TRUE(driver.Tap(menu, path)) << driver.LastError(); }
     static IMenu* Top() { return NMenuManager::Manager->Top(); }
     // Names of the stack, bottom first: readable in a failure.
     static std::string StackNames() {

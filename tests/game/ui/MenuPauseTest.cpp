@@ -10,7 +10,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
 #include "game/PluginInterface/AgeVerification.h"
 #include "game/foundation/AudioManager.h"
 #include "game/foundation/GameAudioController.h"
@@ -59,15 +58,7 @@ protected:
     }
     static MenuPause* pause() { return NMenuManager::Manager->pauseMenu; }
     static MissionUI* panel() { return NMenuManager::Manager->pauseMenu->missionUi; }
-    static bool Showing(const IMenu* menu, const std::string& path) {
-        engine::GameObject* part = ScreenDriver::Control(menu, path);
-        return part && part->activeInHierarchy();
-    }
-    static std::string TextAt(const std::string& path) {
-        engine::GameObject* part = ScreenDriver::Control(pause(), path);
-        auto* text = part ? part->getComponent<engine::ui::Text>() : nullptr;
-        return text ? text->text() : "<no text at " + path + ">";
-    }
+    static std::string TextAt(const std::string& path) { return MenuFixture::TextAt(pause(), path); }
     static std::string Tab(int i, const std::string& part) {
         return "Card/Missions/MissionPanel/Tab" + std::to_string(i) + "/Body/" + part;
     }

@@ -8,7 +8,6 @@
 #include "engine/core/Random.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
 #include "game/PluginInterface/AgeVerification.h"
 #include "game/foundation/AudioManager.h"
 #include "game/foundation/KTMsgBox.h"
@@ -70,15 +69,8 @@ protected:
         EXPECT_EQ(GameData::GameState, GameState::Playing);
     }
     static MenuResurrection* offer() { return NMenuManager::Manager->resurrectionMenu; }
-    static std::string TextAt(const std::string& path) {
-        engine::GameObject* part = ScreenDriver::Control(offer(), path);
-        auto* text = part ? part->getComponent<engine::ui::Text>() : nullptr;
-        return text ? text->text() : "<no text at " + path + ">";
-    }
-    static bool Showing(const std::string& path) {
-        engine::GameObject* part = ScreenDriver::Control(offer(), path);
-        return part && part->activeInHierarchy();
-    }
+    static std::string TextAt(const std::string& path) { return MenuFixture::TextAt(offer(), path); }
+    static bool Showing(const std::string& path) { return MenuFixture::Showing(offer(), path); }
     static bool TimerSounding() {
         AudioManager* pool = AudioManager::Manager;
         for (int i = 0; pool && i < AudioManager::MAX_AUDIO_SOURCES; ++i) {

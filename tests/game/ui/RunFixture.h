@@ -1,9 +1,6 @@
 #pragma once
 // A run under way on the game scene the runner builds, started as a returning player starts
 // one: the Play button of the main menu, the HUD in front.
-#include <string>
-
-#include "engine/ui/Text.h"
 #include "game/PluginInterface/AgeVerification.h"
 #include "game/profile/GameData.h"
 #include "game/profile/PlayerData.h"
@@ -13,13 +10,18 @@
 
 class RunFixture : public MenuFixture {
 protected:
-    void StartRun() {
+    // The main menu as a returning player sees it: age given, played before, tutorial done,
+    // today's daily reward taken.
+    void LoadMainAsAReturningPlayer() {
         PluginInterface::AgeVerification::SetHasSelectedAge(true);
         PluginInterface::AgeVerification::SetSelectedAge(30);
         PlayerData::SetPlayedBefore(true);
         PlayerData::SetCompletedTutorial(true);
         DailyRewardTakenToday();
         LoadMain();
+    }
+    void StartRun() {
+        LoadMainAsAReturningPlayer();
         ASSERT_TRUE(driver.Tap(menus().mainMenu2, "Normal/Play")) << driver.LastError();
         ASSERT_EQ(Top(), hud());
         ASSERT_EQ(GameData::GameState, GameState::Playing);
@@ -35,15 +37,5 @@ protected:
         Wait(MenuPlay::kStartOfRunSeconds + 0.6f);
     }
     static MenuPlay* hud() { return NMenuManager::Manager->playMenu; }
-    static std::string TextAt(const IMenu* menu, const std::string& path) {
-        engine::GameObject* part = ScreenDriver::Control(menu, path);
-        auto* text = part ? part->getComponent<engine::ui::Text>() : nullptr;
-        return text ? text->text() : "<no text at " + path + ">";
-    }
-    static bool Showing(const IMenu* menu, const std::string& path) {
-        engine::GameObject* part = ScreenDriver::Control(menu, path);
-        return part && part->activeInHierarchy();
-    }
     static void Wait(float seconds) { ScreenDriver::Frames(static_cast<int>(seconds / ScreenDriver::kFrameSeconds)); }
-    void Tap(const IMenu* menu, const std::string& path) { ASSERT_TRUE(driver.Tap(menu, path)) << driver.LastError(); }
 };
