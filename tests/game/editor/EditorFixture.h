@@ -74,6 +74,11 @@ protected:
     static void frames(int n) {
         for (int i = 0; i < n; ++i) engine::Engine::get().step(kDt);
     }
+    // Selects the view and waits for its inspector.
+    void Select(SGBaseInstance* view) {
+        editor->SetSelectedHeirarchyObject(view);
+        frames(2);
+    }
 
     // Points in window pixels from the top left, as a designer sees the screen.
     static glm::vec2 engineMouse(glm::vec2 topLeft) { return {topLeft.x, float(engine::Screen::height()) - topLeft.y}; }

@@ -5,7 +5,7 @@
 
 #include <limits>
 
-#include "EditorFixture.h"
+#include "EditorTileFixture.h"
 #include "engine/core/GameObject.h"
 #include "game/editor/SGCoinCurveInstance.h"
 #include "game/editor/SGCoinSetInstance.h"
@@ -17,34 +17,22 @@ namespace {
 
 using engine::KeyCode;
 
-class SGCoinViewsTest : public EditorFixture {
+class SGCoinViewsTest : public EditorTileFixture {
 protected:
     void SetUp() override {
         SGCoinSettings::Reset();
-        EditorFixture::SetUp();
-        if (HasFatalFailure()) return;
-        editor->CreateNewTileInWorkspace("Street");
-        frames(2);
-        ASSERT_FALSE(editor->workspaceTileViews.empty());
-        tile = editor->workspaceTileViews.back().get();
-        tile->data->SetType(enCellType::Run);
+        EditorTileFixture::SetUp();
     }
     void TearDown() override {
-        EditorFixture::TearDown();
+        EditorTileFixture::TearDown();
         SGCoinSettings::Reset();
     }
     SGCoinSetInstance* NewCoinSet() {
         tile->data->CreateNewCoinSet();
         auto* view = static_cast<SGCoinSetInstance*>(tile->editorCoinSets.back().view.get());
-        editor->SetSelectedHeirarchyObject(view);
-        frames(2);
+        Select(view);
         return view;
     }
-    void Select(SGBaseInstance* view) {
-        editor->SetSelectedHeirarchyObject(view);
-        frames(2);
-    }
-    SGTileInstance* tile = nullptr;
 };
 
 TEST_F(SGCoinViewsTest, ACoinSetShowsOneMeshPerCoinAndFollowsTheCountAndTheGlobalSettings) {

@@ -3,7 +3,7 @@
 // and the inspector's fields typed into through the real input.
 #include <gtest/gtest.h>
 
-#include "EditorFixture.h"
+#include "EditorTileFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "game/editor/SGCatalogue.h"
@@ -14,26 +14,19 @@ namespace {
 
 using engine::KeyCode;
 
-class SGObstacleInstanceTest : public EditorFixture {
+class SGObstacleInstanceTest : public EditorTileFixture {
 protected:
     void SetUp() override {
-        EditorFixture::SetUp();
+        EditorTileFixture::SetUp();
         if (HasFatalFailure()) return;
-        editor->CreateNewTileInWorkspace("Street");
-        frames(2);
-        ASSERT_FALSE(editor->workspaceTileViews.empty());
-        tile = editor->workspaceTileViews.back().get();
-        tile->data->SetType(enCellType::Run);
         tile->data->CreateNewObstacle();
         ASSERT_EQ(tile->editorObstacles.size(), 1u);
         view = static_cast<SGObstacleInstance*>(tile->editorObstacles[0].view.get());
         ASSERT_NE(view, nullptr);
-        editor->SetSelectedHeirarchyObject(view);
-        frames(2);
+        Select(view);
     }
     SGObstacleData& data() { return *view->Data; }
 
-    SGTileInstance* tile = nullptr;
     SGObstacleInstance* view = nullptr;
 };
 

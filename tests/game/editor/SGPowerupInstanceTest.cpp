@@ -2,7 +2,7 @@
 // spawn chance typed through the real input, and the keys while selected.
 #include <gtest/gtest.h>
 
-#include "EditorFixture.h"
+#include "EditorTileFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "game/editor/SGPowerupInstance.h"
@@ -12,24 +12,17 @@ namespace {
 
 using engine::KeyCode;
 
-class SGPowerupInstanceTest : public EditorFixture {
+class SGPowerupInstanceTest : public EditorTileFixture {
 protected:
     void SetUp() override {
-        EditorFixture::SetUp();
+        EditorTileFixture::SetUp();
         if (HasFatalFailure()) return;
-        editor->CreateNewTileInWorkspace("Street");
-        frames(2);
-        ASSERT_FALSE(editor->workspaceTileViews.empty());
-        tile = editor->workspaceTileViews.back().get();
-        tile->data->SetType(enCellType::Run);
         tile->data->CreateNewPowerup();
         ASSERT_EQ(tile->editorPowerups.size(), 1u);
         view = static_cast<SGPowerupInstance*>(tile->editorPowerups[0].view.get());
         ASSERT_NE(view, nullptr);
-        editor->SetSelectedHeirarchyObject(view);
-        frames(2);
+        Select(view);
     }
-    SGTileInstance* tile = nullptr;
     SGPowerupInstance* view = nullptr;
 };
 

@@ -23,11 +23,6 @@ struct GameSceneStatics : GameSceneFixture {
 
 class SGTestPlayTest : public EditorViewsFixture {
 protected:
-    // Selects the view and waits for its inspector.
-    void Select(SGBaseInstance* view) {
-        editor->SetSelectedHeirarchyObject(view);
-        frames(2);
-    }
     void PressTest() { press("##Toolbox", "Test"); }
 };
 
