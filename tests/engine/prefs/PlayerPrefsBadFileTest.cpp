@@ -18,7 +18,7 @@
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "support/TestDataFolder.h"
+#include "tests/engine/prefs/PrefsFolderFixture.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -70,29 +70,9 @@ std::string bytesOf(const fs::path& p) {
 
 constexpr const char* kTable = "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value);";
 
-class PlayerPrefsBadFileTest : public ::testing::Test {
+class PlayerPrefsBadFileTest : public PrefsFolderFixture {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/prefs-bad-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder_ = pattern;
-        file_ = folder_ / "prefs.sqlite";
-        PlayerPrefs::reset();
-        DataFolder::reset();
-        DataFolder::setOverride(folder_);
-        Log::addSink(&log_);
-    }
-    void TearDown() override {
-        Log::removeSink(&log_);
-        PlayerPrefs::reset();
-        restoreTestDataFolder();
-        std::error_code ec;
-        fs::permissions(file_, fs::perms::owner_all, ec);
-        fs::remove_all(folder_, ec);
-    }
-
-    fs::path folder_, file_;
-    CaptureSink log_;
+    PlayerPrefsBadFileTest() : PrefsFolderFixture("prefs-bad") {}
 };
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "support/TestDataFolder.h"
+#include "tests/engine/prefs/PrefsFolderFixture.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -48,33 +48,14 @@ std::vector<fs::path> damagedCopies(const fs::path& folder) {
     return out;
 }
 
-class PlayerPrefsTest : public ::testing::Test {
+class PlayerPrefsTest : public PrefsFolderFixture {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/prefs-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder_ = pattern;
-        file_ = folder_ / "prefs.sqlite";
-        PlayerPrefs::reset();
-        DataFolder::reset();
-        DataFolder::setOverride(folder_);
-        Log::addSink(&log_);
-    }
-    void TearDown() override {
-        Log::removeSink(&log_);
-        PlayerPrefs::reset();
-        restoreTestDataFolder();
-        std::error_code ec;
-        fs::remove_all(folder_, ec);
-    }
+    PlayerPrefsTest() : PrefsFolderFixture("prefs-test") {}
     // What a fresh start of the game would read.
     void reopen() {
         PlayerPrefs::reset();
         ASSERT_TRUE(PlayerPrefs::open(file_).ok());
     }
-
-    fs::path folder_, file_;
-    CaptureSink log_;
 };
 
 }  // namespace
