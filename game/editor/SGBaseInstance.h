@@ -51,6 +51,7 @@ public:
     virtual void _DrawExpandedGUI(int level);
     // True while the mouse is over the inspector.
     virtual bool _DrawInspectorWindow();
+    // Lays the inspector out for the current screen; gaining focus runs it too.
     virtual void _OnScreenSizeChanged();
     // The header over every inspector: the title and "_", which unselects the object at the
     // next frame. Sits right against the hierarchy, InspectorHeight above the bottom edge.

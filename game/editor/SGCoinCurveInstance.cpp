@@ -15,12 +15,7 @@ SGCoinCurveInstance::SGCoinCurveInstance(SGBaseInstance& parent, SGCoinCurveData
 
 SGCoinCurveInstance::~SGCoinCurveInstance() { Data->SubscribedEditorCoinSets.Unsubscribe(this); }
 
-void SGCoinCurveInstance::UpdateInspectorRect() { m_InspectorWindowRect = SGUtility::InspectorRect(); }
-
-void SGCoinCurveInstance::_OnGainedFocusInHeirarchy() {
-    UpdateInspectorRect();
-    SGBaseInstance::_OnGainedFocusInHeirarchy();
-}
+void SGCoinCurveInstance::_OnScreenSizeChanged() { m_InspectorWindowRect = SGUtility::InspectorRect(); }
 
 void SGCoinCurveInstance::_UpdateGUIWidgets() {
     m_PositionWidget.SetVector(Data->Position());

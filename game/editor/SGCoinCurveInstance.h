@@ -16,10 +16,8 @@ public:
 
     std::string _GetHeirarchyName() override { return LabelWith("Coin Curve"); }
     bool _DrawInspectorWindow() override;
-    void _OnScreenSizeChanged() override { UpdateInspectorRect(); }
-    void _OnGainedFocusInHeirarchy() override;
+    void _OnScreenSizeChanged() override;
     void _UpdateGUIWidgets() override;
-    static void UpdateInspectorRect();
     static engine::ui::Rect m_InspectorWindowRect;
 
     void OnCoinSetDataPositionChanged(const glm::vec3&) override { FollowData(); }

@@ -15,12 +15,7 @@ SGCoinSetInstance::SGCoinSetInstance(SGBaseInstance& parent, SGCoinSetData::Ref 
 
 SGCoinSetInstance::~SGCoinSetInstance() { Data->SubscribedEditorCoinSets.Unsubscribe(this); }
 
-void SGCoinSetInstance::UpdateInspectorRect() { m_InspectorWindowRect = SGUtility::InspectorRect(); }
-
-void SGCoinSetInstance::_OnGainedFocusInHeirarchy() {
-    UpdateInspectorRect();
-    SGBaseInstance::_OnGainedFocusInHeirarchy();
-}
+void SGCoinSetInstance::_OnScreenSizeChanged() { m_InspectorWindowRect = SGUtility::InspectorRect(); }
 
 void SGCoinSetInstance::_UpdateGUIWidgets() {
     m_PositionWidget.SetVector(Data->Position());

@@ -301,12 +301,7 @@ void SGObstacleInstance::_DrawExpandedGUI(int level) {
     for (size_t i = 0; i < EditorCoinSets.size(); ++i) EditorCoinSets[i]->_DrawGUIInHierarchy(level);
 }
 
-void SGObstacleInstance::UpdateInspectorRect() { m_InspectorWindowRect = SGUtility::InspectorRect(); }
-void SGObstacleInstance::_OnScreenSizeChanged() { UpdateInspectorRect(); }
-void SGObstacleInstance::_OnGainedFocusInHeirarchy() {
-    UpdateInspectorRect();
-    SGBaseInstance::_OnGainedFocusInHeirarchy();
-}
+void SGObstacleInstance::_OnScreenSizeChanged() { m_InspectorWindowRect = SGUtility::InspectorRect(); }
 void SGObstacleInstance::_OnLostFocusInHeirarchy() {
     DestroyEndMesh();
     SGBaseInstance::_OnLostFocusInHeirarchy();

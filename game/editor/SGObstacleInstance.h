@@ -44,7 +44,6 @@ public:
     void _OnScreenSizeChanged() override;
     std::string _GetHeirarchyName() override;
     void _UpdateGUIWidgets() override;
-    void _OnGainedFocusInHeirarchy() override;
     void _OnLostFocusInHeirarchy() override;
     void _AddToScene(engine::Transform* parent, const glm::vec3& position) override;
     void _SetPosition(const glm::vec3&) override {}
@@ -64,7 +63,6 @@ public:
     // Views of the obstacle's own coin sets, in the data's order.
     std::vector<std::unique_ptr<SGCoinSetInstance>> EditorCoinSets;
     static engine::ui::Rect m_InspectorWindowRect;
-    static void UpdateInspectorRect();
 
     // --- the data's reports ---
     void OnTypeChanged(HXObstacleType type) override;

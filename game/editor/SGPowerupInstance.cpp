@@ -111,12 +111,7 @@ void SGPowerupInstance::_OnClickedInHeirarchy() {
     SGBaseInstance::_OnClickedInHeirarchy();
 }
 
-void SGPowerupInstance::UpdateInspectorRect() { m_InspectorWindowRect = SGUtility::InspectorRect(); }
-
-void SGPowerupInstance::_OnGainedFocusInHeirarchy() {
-    UpdateInspectorRect();
-    SGBaseInstance::_OnGainedFocusInHeirarchy();
-}
+void SGPowerupInstance::_OnScreenSizeChanged() { m_InspectorWindowRect = SGUtility::InspectorRect(); }
 
 bool SGPowerupInstance::_DrawInspectorWindow() {
     _DrawInspectorHeader("Powerup Inspector");

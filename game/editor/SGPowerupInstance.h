@@ -35,8 +35,7 @@ public:
 
     void _DrawGUIInHierarchy(int level) override;
     bool _DrawInspectorWindow() override;
-    void _OnScreenSizeChanged() override { UpdateInspectorRect(); }
-    void _OnGainedFocusInHeirarchy() override;
+    void _OnScreenSizeChanged() override;
     std::string _GetHeirarchyName() override;
     void _UpdateGUIWidgets() override;
     void _OnClickedInHeirarchy() override;
@@ -46,7 +45,6 @@ public:
     glm::vec3 _GetWorldPosition() override;
     void _OnPostRender() override;
     void _Update(float dt) override;
-    static void UpdateInspectorRect();
     static engine::ui::Rect m_InspectorWindowRect;
 
     void OnTypeChanged(PowerUpType type) override;

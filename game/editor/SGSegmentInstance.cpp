@@ -326,13 +326,7 @@ bool SGSegmentInstance::_DrawInspectorWindow() {
     return rect.contains(SGUtility::MouseInGuiUnits());
 }
 
-void SGSegmentInstance::_OnScreenSizeChanged() {
-    const glm::vec2 gui = SGMain::ScreenSizeInGuiUnits();
-    m_InspectorWindowRect = {{gui.x - SGSettings::HierarchyWidth - SGSettings::InspectorWidth,
-                              gui.y - SGSettings::InspectorHeight + SGSettings::WindowHeaderHeight},
-                             {float(SGSettings::InspectorWidth),
-                              float(SGSettings::InspectorHeight - SGSettings::WindowHeaderHeight)}};
-}
+void SGSegmentInstance::_OnScreenSizeChanged() { m_InspectorWindowRect = SGUtility::InspectorRect(); }
 
 void SGSegmentInstance::_UpdateGUIWidgets() { locationDropDownIndex = int(m_SegmentLocation); }
 
