@@ -64,6 +64,11 @@ void BaseWindow::Open() {
     if (p.y >= screen.y - 10) p.y = screen.y - size.y;
 }
 
+void BaseWindow::PlaceCentred(glm::vec2 size) {
+    const glm::vec2 screen = SGMain::ScreenSizeInGuiUnits();
+    windowRect = {{screen.x * 0.5f - size.x * 0.5f, screen.y * 0.5f - size.y * 0.5f}, size};
+}
+
 void BaseWindow::Close() {
     // The window may be forgotten before the queue runs (a test play): find it again then.
     BaseWindow* self = this;

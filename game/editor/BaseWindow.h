@@ -56,6 +56,8 @@ public:
 
 protected:
     BaseWindow() = default;
+    // windowRect at size (GUI units), centred on the current screen: where a dialog opens.
+    void PlaceCentred(glm::vec2 size);
 
 private:
     static std::vector<std::unique_ptr<BaseWindow>>& windows();

@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "game/editor/SGCoinSettings.h"
-#include "game/editor/SGMain.h"
 #include "game/editor/SGUtility.h"
 
 namespace Segwright {
@@ -12,13 +11,11 @@ GlobalCoinSettingsWindow::GlobalCoinSettingsWindow()
       m_CoinLength("Length", SGCoinSettings::CoinLength),
       m_CoinsPerSet("Coins Per Set", float(SGCoinSettings::CoinNumberPerSpawn)) {
     windowName = "Global Coin Settings";
-    const glm::vec2 screen = SGMain::ScreenSizeInGuiUnits();
-    windowRect = {{screen.x * 0.5f - 100, screen.y * 0.5f - 75}, {200, 150}};
+    PlaceCentred({200, 150});
 }
 
 void GlobalCoinSettingsWindow::Open() {
-    const glm::vec2 screen = SGMain::ScreenSizeInGuiUnits();
-    windowRect = {{screen.x * 0.5f - 100, screen.y * 0.5f - 75}, {200, 150}};
+    PlaceCentred({200, 150});
     BaseWindow::Open();
 }
 

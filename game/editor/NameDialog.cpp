@@ -11,13 +11,11 @@ namespace Segwright {
 
 NameDialog::NameDialog(const char* title, const char* button) : button_(button) {
     windowName = title;
-    const glm::vec2 screen = SGMain::ScreenSizeInGuiUnits();
-    windowRect = {{screen.x * 0.5f - 200, screen.y * 0.5f - 75}, {400, 150}};
+    PlaceCentred({400, 150});
 }
 
 void NameDialog::Open() {
-    const glm::vec2 screen = SGMain::ScreenSizeInGuiUnits();
-    windowRect = {{screen.x * 0.5f - 200, screen.y * 0.5f - 75}, {400, 150}};
+    PlaceCentred({400, 150});
     BaseWindow::Open();
 }
 
