@@ -7,7 +7,6 @@
 #include "engine/core/Resources.h"
 #include "engine/input/Input.h"
 #include "game/editor/SGMaterialManager.h"
-#include "game/editor/SGSettings.h"
 #include "game/editor/SGUtility.h"
 #include "game/track/MainScene.h"
 
@@ -99,15 +98,9 @@ void SGCoinRowInstance::_Update(float dt) {
     using engine::Input;
     using K = engine::KeyCode;
     const bool command = SGUtility::CommandControlHeld();
-    glm::vec3 p = DataPosition();
-    if (Input::getKey(K::W)) p.z += SGSettings::ObjectMoveSpeedZ * dt;
-    if (Input::getKey(K::S)) p.z -= SGSettings::ObjectMoveSpeedZ * dt;
-    if (Input::getKey(K::A)) p.x -= SGSettings::ObjectMoveSpeedX * dt;
-    if (Input::getKey(K::D) && !command) p.x += SGSettings::ObjectMoveSpeedX * dt;
-    if (Input::getKey(K::R)) p.y += SGSettings::ObjectMoveSpeedY * dt;
-    if (Input::getKey(K::F)) p.y -= SGSettings::ObjectMoveSpeedY * dt;
-    if (Input::getKeyDown(K::LeftBracket)) p.x = p.x > 0 ? 0.0f : -SGSettings::LaneWidth;
-    if (Input::getKeyDown(K::RightBracket)) p.x = p.x < 0 ? 0.0f : SGSettings::LaneWidth;
+    glm::vec3 p = SGUtility::MovedByKeys(DataPosition(), dt);
+    if (Input::getKeyDown(K::LeftBracket)) p.x = SGUtility::LaneLeft(p.x);
+    if (Input::getKeyDown(K::RightBracket)) p.x = SGUtility::LaneRight(p.x);
     SetDataPosition(p);  // equal positions are ignored by the data
     if (Input::getKeyDown(K::D) && command) DuplicateInParent();
 }

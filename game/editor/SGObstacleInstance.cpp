@@ -28,10 +28,6 @@ bool Same(const glm::vec3& a, const glm::vec3& b) {
     return d.x * d.x + d.y * d.y + d.z * d.z < 1e-10f;
 }
 
-// One-lane step of a bracket key: left stops at the left lane, right at the right one.
-float LaneLeft(float x) { return x > 0 ? 0.0f : -SGSettings::LaneWidth; }
-float LaneRight(float x) { return x < 0 ? 0.0f : SGSettings::LaneWidth; }
-
 }  // namespace
 
 std::string SGObstacleInstance::GetMeshResourcePathFromType(int type) {
@@ -234,13 +230,8 @@ void SGObstacleInstance::_Update(float dt) {
     using engine::Input;
     using K = engine::KeyCode;
     const bool shift = SGUtility::ShiftHeld(), command = SGUtility::CommandControlHeld();
-    glm::vec3 m(0), r(0);
-    if (Input::getKey(K::W)) m.z += SGSettings::ObjectMoveSpeedZ * dt;
-    if (Input::getKey(K::S)) m.z -= SGSettings::ObjectMoveSpeedZ * dt;
-    if (Input::getKey(K::A)) m.x -= SGSettings::ObjectMoveSpeedX * dt;
-    if (Input::getKey(K::D) && !command) m.x += SGSettings::ObjectMoveSpeedX * dt;
-    if (Input::getKey(K::R)) m.y += SGSettings::ObjectMoveSpeedY * dt;
-    if (Input::getKey(K::F)) m.y -= SGSettings::ObjectMoveSpeedY * dt;
+    const glm::vec3 m = SGUtility::MovedByKeys(glm::vec3(0), dt);
+    glm::vec3 r(0);
     if (Input::getKey(K::Q)) r.y -= SGSettings::ObjectMoveSpeedRot * dt;
     if (Input::getKey(K::E)) r.y += SGSettings::ObjectMoveSpeedRot * dt;
     SGObstacleData& d = *Data;
@@ -269,7 +260,8 @@ void SGObstacleInstance::_Update(float dt) {
         return;  // the tile's lists changed under us; the rest waits for the next frame
     }
     UpdateEndMesh();
-    for (auto [key, step] : {std::pair{K::LeftBracket, &LaneLeft}, std::pair{K::RightBracket, &LaneRight}}) {
+    for (auto [key, step] :
+         {std::pair{K::LeftBracket, &SGUtility::LaneLeft}, std::pair{K::RightBracket, &SGUtility::LaneRight}}) {
         if (!Input::getKeyDown(key)) continue;
         if (shift) {
             glm::vec3 end = d.EndPosition();

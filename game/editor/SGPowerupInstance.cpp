@@ -11,7 +11,6 @@
 #include "game/editor/SGJSONParsing.h"
 #include "game/editor/SGMain.h"
 #include "game/editor/SGMaterialManager.h"
-#include "game/editor/SGSettings.h"
 #include "game/editor/SGTileInstance.h"
 #include "game/editor/SGUtility.h"
 
@@ -87,15 +86,9 @@ void SGPowerupInstance::_Update(float dt) {
     using engine::Input;
     using K = engine::KeyCode;
     const bool command = SGUtility::CommandControlHeld();
-    glm::vec3 p = Data->Position();
-    if (Input::getKey(K::W)) p.z += SGSettings::ObjectMoveSpeedZ * dt;
-    if (Input::getKey(K::S)) p.z -= SGSettings::ObjectMoveSpeedZ * dt;
-    if (Input::getKey(K::A)) p.x -= SGSettings::ObjectMoveSpeedX * dt;
-    if (Input::getKey(K::D) && !command) p.x += SGSettings::ObjectMoveSpeedX * dt;
-    if (Input::getKey(K::R)) p.y += SGSettings::ObjectMoveSpeedY * dt;
-    if (Input::getKey(K::F)) p.y -= SGSettings::ObjectMoveSpeedY * dt;
-    if (Input::getKeyDown(K::LeftBracket)) p.x = p.x > 0 ? 0.0f : -SGSettings::LaneWidth;
-    if (Input::getKeyDown(K::RightBracket)) p.x = p.x < 0 ? 0.0f : SGSettings::LaneWidth;
+    glm::vec3 p = SGUtility::MovedByKeys(Data->Position(), dt);
+    if (Input::getKeyDown(K::LeftBracket)) p.x = SGUtility::LaneLeft(p.x);
+    if (Input::getKeyDown(K::RightBracket)) p.x = SGUtility::LaneRight(p.x);
     Data->SetPosition(p);
     if (Input::getKeyDown(K::D) && command) TileParent.Duplicate(*Data);
 }

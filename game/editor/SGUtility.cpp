@@ -29,6 +29,20 @@ bool SGUtility::CommandControlHeld() {
            Input::getKey(KeyCode::LeftCommand) || Input::getKey(KeyCode::RightCommand);
 }
 
+glm::vec3 SGUtility::MovedByKeys(glm::vec3 p, float dt) {
+    const bool command = CommandControlHeld();
+    if (Input::getKey(KeyCode::W)) p.z += SGSettings::ObjectMoveSpeedZ * dt;
+    if (Input::getKey(KeyCode::S)) p.z -= SGSettings::ObjectMoveSpeedZ * dt;
+    if (Input::getKey(KeyCode::A)) p.x -= SGSettings::ObjectMoveSpeedX * dt;
+    if (Input::getKey(KeyCode::D) && !command) p.x += SGSettings::ObjectMoveSpeedX * dt;
+    if (Input::getKey(KeyCode::R)) p.y += SGSettings::ObjectMoveSpeedY * dt;
+    if (Input::getKey(KeyCode::F)) p.y -= SGSettings::ObjectMoveSpeedY * dt;
+    return p;
+}
+
+float SGUtility::LaneLeft(float x) { return x > 0 ? 0.0f : -SGSettings::LaneWidth; }
+float SGUtility::LaneRight(float x) { return x < 0 ? 0.0f : SGSettings::LaneWidth; }
+
 namespace {
 ImU32 colourU32(const ImVec4& c) { return ImGui::ColorConvertFloat4ToU32(c); }
 

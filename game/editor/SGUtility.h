@@ -33,6 +33,12 @@ public:
     static bool ShiftHeld();
     // Left or Right Control or Command.
     static bool CommandControlHeld();
+    // p moved by the keys held this frame: W/S along z, A/D across (D only without Command
+    // or Control, which make it duplicate), R/F up and down. dt: seconds.
+    static glm::vec3 MovedByKeys(glm::vec3 p, float dt);
+    // One lane step of a bracket key: left stops at the left lane, right at the right one.
+    static float LaneLeft(float x);
+    static float LaneRight(float x);
 
     // The text in the current colour with a one-pixel black outline.
     static void Label(const std::string& text);
