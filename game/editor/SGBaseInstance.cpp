@@ -2,8 +2,10 @@
 
 #include <imgui.h>
 
+#include "game/editor/SGDialogRequests.h"
 #include "game/editor/SGMain.h"
 #include "game/editor/SGSettings.h"
+#include "game/editor/SGTextBuffer.h"
 #include "game/editor/SGUtility.h"
 
 SGBaseInstance::SGBaseInstance() : m_Alive(std::make_shared<SGBaseInstance*>(this)) {}
@@ -31,6 +33,21 @@ void SGBaseInstance::_DrawInspectorHeader(const std::string& title) {
         });
     }
     SGUtility::EndArea();
+}
+
+void SGBaseInstance::_DrawInspectorNameRow(const std::string& name, int polys, bool isTile) {
+    SGUtility::Label(name);
+    ImGui::SameLine();
+    static SGTextBuffer line;
+    SGUtility::Label(line.Clear().Add("Polys: ").Add(polys).str());
+    ImGui::SameLine();
+    ImGui::BeginDisabled(!SGDialogRequests::OpenRename);
+    if (ImGui::Button("Rename")) {
+        SGMain::QueueGUIOperation([name, isTile] {
+            if (SGDialogRequests::OpenRename) SGDialogRequests::OpenRename(name, isTile);
+        });
+    }
+    ImGui::EndDisabled();
 }
 
 void SGBaseInstance::_DrawHierarchyRow(int level, const std::string& label, bool expandButton) {

@@ -56,6 +56,9 @@ public:
     // The header over every inspector: the title and "_", which unselects the object at the
     // next frame. Sits right against the hierarchy, InspectorHeight above the bottom edge.
     void _DrawInspectorHeader(const std::string& title);
+    // The first line of the segment and tile inspectors: the name, its poly count and
+    // "Rename", which opens the rename dialog on that name (isTile: a tile's, else a segment's).
+    void _DrawInspectorNameRow(const std::string& name, int polys, bool isTile);
     virtual std::string _GetHeirarchyName();
     virtual void _UpdateGUIWidgets();
 

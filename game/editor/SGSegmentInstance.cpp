@@ -258,20 +258,9 @@ bool SGSegmentInstance::_DrawInspectorWindow() {
     // One inspector is drawn at a time: its controls need no id of the object's own.
     if (SGUtility::BeginArea("##SegmentInspector", rect, SGUtility::Area::ScrollingBox)) {
         auto space = [](float units) { ImGui::Dummy(ImVec2(1, SGUtility::GuiToPixels(units))); };
-        SGUtility::Label(m_Name);
-        ImGui::SameLine();
-        static SGTextBuffer line;
-        SGUtility::Label(line.Clear().Add("Polys: ").Add(GetMaxPolys(SGSettings::NumTilesToCheckForLimits)).str());
-        ImGui::SameLine();
-        ImGui::BeginDisabled(!SGDialogRequests::OpenRename);
-        if (ImGui::Button("Rename")) {
-            const std::string name = m_Name;
-            SGMain::QueueGUIOperation([name] {
-                if (SGDialogRequests::OpenRename) SGDialogRequests::OpenRename(name, false);
-            });
-        }
-        ImGui::EndDisabled();
+        _DrawInspectorNameRow(m_Name, GetMaxPolys(SGSettings::NumTilesToCheckForLimits), false);
         space(16);
+        static SGTextBuffer line;
         for (int i = 0; i < int(m_Tiles.size()); ++i)
             SGUtility::Label(line.Clear().Add("Poly Count (").Add(i).Add("): ").Add(GetPolysAtTileIndex(i)).str());
         space(16);

@@ -237,20 +237,9 @@ bool SGTileInstance::_DrawInspectorWindow() {
     // One inspector is drawn at a time: its controls need no id of the object's own.
     if (SGUtility::BeginArea("##TileInspector", rect, SGUtility::Area::ScrollingBox)) {
         auto space = [](float units) { ImGui::Dummy(ImVec2(1, SGUtility::GuiToPixels(units))); };
-        SGUtility::Label(data->Name);
-        ImGui::SameLine();
-        static SGTextBuffer line;
-        SGUtility::Label(line.Clear().Add("Polys: ").Add(_GetPolyCountIncludingChildren()).str());
-        ImGui::SameLine();
-        ImGui::BeginDisabled(!SGDialogRequests::OpenRename);
-        if (ImGui::Button("Rename")) {
-            const std::string name = data->Name;
-            SGMain::QueueGUIOperation([name] {
-                if (SGDialogRequests::OpenRename) SGDialogRequests::OpenRename(name, true);
-            });
-        }
-        ImGui::EndDisabled();
+        _DrawInspectorNameRow(data->Name, _GetPolyCountIncludingChildren(), true);
         space(16);
+        static SGTextBuffer line;
         for (const auto& [name, count] : polyCounts) SGUtility::Label(line.Clear().Add(name).Add(": ").Add(count).str());
         space(16);
         static const auto names = SGUtility::EnumLabels(kEnCellTypeNames);
