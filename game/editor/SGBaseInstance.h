@@ -56,9 +56,6 @@ public:
     // The header over every inspector: the title and "_", which unselects the object at the
     // next frame. Sits right against the hierarchy, InspectorHeight above the bottom edge.
     void _DrawInspectorHeader(const std::string& title);
-    // The first line of the segment and tile inspectors: the name, its poly count and
-    // "Rename", which opens the rename dialog on that name (isTile: a tile's, else a segment's).
-    void _DrawInspectorNameRow(const std::string& name, int polys, bool isTile);
     virtual std::string _GetHeirarchyName();
     virtual void _UpdateGUIWidgets();
 
@@ -99,6 +96,9 @@ protected:
     // selected style while selected; a press on the label runs _OnClickedInHeirarchy.
     // The children's rows are the caller's to draw.
     void _DrawHierarchyRow(int level, const std::string& label, bool expandButton);
+    // The first line of the segment and tile inspectors: the name, its poly count and
+    // "Rename", which opens the rename dialog on that name (isTile: a tile's, else a segment's).
+    void _DrawInspectorNameRow(const std::string& name, int polys, bool isTile);
 
 private:
     std::shared_ptr<SGBaseInstance*> m_Alive;

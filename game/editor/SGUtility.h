@@ -1,8 +1,9 @@
 #pragma once
-// The level editor's static helpers: the modifier-key tests every shortcut uses, readable
-// text over the 3D view (outlined and shadowed labels), the click test on the control just
-// laid out, the layout areas of the panels in GUI units, and what every view runs on a mesh
-// it has just loaded (mesh colliders, pickers, triangle count, collider bounds).
+// The level editor's static helpers: the modifier-key tests every shortcut uses and the
+// move and lane-step keys of the element views, readable text over the 3D view (outlined and
+// shadowed labels), the drop-downs over level enumerations, the click test on the control
+// just laid out, the layout areas of the panels in GUI units, and what every view runs on a
+// mesh it has just loaded (mesh colliders, pickers, triangle count, collider bounds).
 //
 // GUI units: a 1280 x 800 screen at a GUI scale of 1; SGMain::guiScaleVector turns them into
 // pixels. Every panel rectangle of the editor is given in them.
