@@ -5,6 +5,7 @@
 #include "engine/gui/GuiSystem.h"
 #include "engine/render/Camera.h"
 #include "game/editor/SGCoinCurveInstance.h"
+#include "game/editor/SGCoinInstance.h"
 #include "game/editor/SGCoinSetInstance.h"
 #include "game/editor/CreateTileDialog.h"
 #include "game/editor/RenameDialog.h"
@@ -44,6 +45,10 @@ void EditorScene::Build() {
     if (!makers.powerup)
         makers.powerup = [](SGTileInstance& tile, const SGPowerupData::Ref& data) -> std::unique_ptr<SGBaseInstance> {
             return std::make_unique<SGPowerupInstance>(tile, data);
+        };
+    if (!makers.coin)
+        makers.coin = [](SGTileInstance& tile, const SGCoinData::Ref& data) -> std::unique_ptr<SGBaseInstance> {
+            return std::make_unique<SGCoinInstance>(tile, data);
         };
     if (!makers.coinSet)
         makers.coinSet = [](SGTileInstance& tile, const SGCoinSetData::Ref& data) -> std::unique_ptr<SGBaseInstance> {

@@ -1,7 +1,7 @@
 #pragma once
-// One coin of a tile at its own position. The editor has no control that makes one: a
-// tile's single coins are the coin positions of a document that none of its coin sets
-// lays out (a hand-written or generated level), kept so that a save writes them back.
+// One coin of a tile at its own position: a coin the designer placed by hand ("+ Coin"),
+// or a coin position of a document that none of its coin sets lays out (the built-in
+// level holds hundreds). A save writes every one back after the sets' coins.
 #include <memory>
 #include <string>
 #include <vector>

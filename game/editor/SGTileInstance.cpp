@@ -200,6 +200,8 @@ int SGTileInstance::_GetPolyCountIncludingChildren() {
 void SGTileInstance::RebuildPolyCounts() {
     polyCounts.clear();
     polyCounts.emplace_back("Scenery", _PolyCount);
+    // Loose coins are coins too: the lines add up to the "Polys" total.
+    for (const auto& c : editorCoins) AddPolys(polyCounts, "Coins", c.view ? c.view->_PolyCount : 0);
     for (const auto& c : editorCoinSets) AddPolys(polyCounts, "Coins", c.view ? c.view->_PolyCount : 0);
     for (const auto& c : editorCoinCurves) AddPolys(polyCounts, "Coins", c.view ? c.view->_PolyCount : 0);
     for (const auto& c : editorObstacles) {
@@ -263,6 +265,8 @@ bool SGTileInstance::_DrawInspectorWindow() {
         create("+ Powerup", [](SGTileData& t) { t.CreateNewPowerup(); });
         ImGui::SameLine();
         create("+ Obstacle", [](SGTileData& t) { t.CreateNewObstacle(); });
+        ImGui::SameLine();
+        create("+ Coin", [](SGTileData& t) { t.CreateNewCoin(); });
         create("+ Coin Set", [](SGTileData& t) { t.CreateNewCoinSet(); });
         ImGui::SameLine();
         create("+ Coin Curve", [](SGTileData& t) { t.CreateNewCoinCurve(); });
@@ -354,16 +358,24 @@ void SGTileInstance::OnTileTypeChanged(enCellType) {
 
 void SGTileInstance::RemoveFromTile(SGBaseInstance* child) {
     SGTileData::Ref tile = data;
+    // The tile data marks itself; the editor has to know too, or Escape would quit
+    // without asking about the removal.
+    auto queue = [](std::function<void()> remove) {
+        SGMain::QueueGUIOperation([remove = std::move(remove)] {
+            remove();
+            if (SGMain::instance) SGMain::instance->MarkUnsavedChanges();
+        });
+    };
     if (auto e = ElementOf(editorPowerups, child)) {
-        SGMain::QueueGUIOperation([tile, e] { tile->RemovePowerup(e); });
+        queue([tile, e] { tile->RemovePowerup(e); });
     } else if (auto e = ElementOf(editorObstacles, child)) {
-        SGMain::QueueGUIOperation([tile, e] { tile->RemoveObstacle(e); });
+        queue([tile, e] { tile->RemoveObstacle(e); });
     } else if (auto e = ElementOf(editorCoins, child)) {
-        SGMain::QueueGUIOperation([tile, e] { tile->RemoveCoin(e); });
+        queue([tile, e] { tile->RemoveCoin(e); });
     } else if (auto e = ElementOf(editorCoinSets, child)) {
-        SGMain::QueueGUIOperation([tile, e] { tile->RemoveCoinSet(e); });
+        queue([tile, e] { tile->RemoveCoinSet(e); });
     } else if (auto e = ElementOf(editorCoinCurves, child)) {
-        SGMain::QueueGUIOperation([tile, e] { tile->RemoveCoinCurve(e); });
+        queue([tile, e] { tile->RemoveCoinCurve(e); });
     }
     // The removed views leave the selection as they are destroyed.
 }
