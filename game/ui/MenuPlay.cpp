@@ -39,7 +39,8 @@ namespace {
 constexpr std::string_view kColorClear = "<color=#00000000>";
 
 // The tutorial prompt of a tile by the end of its name; the first row that matches wins, so
-// "Jumping 2" comes before "Jumping" would.
+// "Jumping 2" comes before "Jumping" would. The shipped street opens on "Tutorial Intro";
+// "Introduction" stays for level files written with the longer name.
 enum class Arrow { None, Left, Right, Up, Down };
 enum class Finger { Hide, Keep, ShowWithBoard };
 struct Prompt {
@@ -50,6 +51,7 @@ struct Prompt {
 };
 constexpr Prompt kPrompts[] = {
     {"Introduction", "Bike Time!", Arrow::None, Finger::Hide},
+    {"Intro", "Bike Time!", Arrow::None, Finger::Hide},
     {"Swipe Left", "Swipe Left!", Arrow::Left, Finger::Hide},
     {"Swipe Right", "Swipe Right!", Arrow::Right, Finger::Hide},
     {"Jumping", "Swipe Up To Jump!", Arrow::Up, Finger::Hide},
@@ -402,7 +404,7 @@ void MenuPlay::UpdateTutorial() {
         ShowTutorialPanel(kHoverboardHint, nullptr, true);
         endTutorialTime_ -= GameData::deltaTime;
         if (!boardOn) {
-            SetActive(hoverboardPowerup_.powerupButtonObject, true);
+            ShowTutorialHoverboardButton();
             return;
         }
         endTutorialTime_ = 0;
@@ -427,10 +429,19 @@ void MenuPlay::UpdateTutorial() {
         const bool fingerOn = finger == Finger::ShowWithBoard || (finger == Finger::Keep && FingerTap_ &&
                                                                   FingerTap_->activeSelf());
         ShowTutorialPanel(text, shown, fingerOn);
-        if (finger == Finger::ShowWithBoard) SetActive(hoverboardPowerup_.powerupButtonObject, true);
+        if (finger == Finger::ShowWithBoard) ShowTutorialHoverboardButton();
         return;
     }
     SetActive(tutorial_, false);
+}
+
+// The button was hidden since the run began, its count left from the last run (or the
+// template's): write the stock as it comes up. Once up, taps and the rider keep it current.
+void MenuPlay::ShowTutorialHoverboardButton() {
+    engine::GameObject* button = hoverboardPowerup_.powerupButtonObject;
+    if (!button || button->activeSelf()) return;
+    SetBoostCount(hoverboardPowerup_, GameData::m_HelmetQuantity, true);
+    button->setActive(true);
 }
 
 engine::Routine MenuPlay::IWaitToDisableHoverTut() {

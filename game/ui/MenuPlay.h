@@ -114,6 +114,7 @@ private:
     void UpdatePowerups();
     void UpdateTutorial();
     void ShowTutorialPanel(const char* text, engine::GameObject* arrow, bool finger);
+    void ShowTutorialHoverboardButton();
     void SetBoostCount(const Powerup& button, int stock, bool buyWhenEmpty);
     void ShowPowerupButtons();
     void ReadRivals();

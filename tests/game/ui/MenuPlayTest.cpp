@@ -1,6 +1,7 @@
 // The in-run HUD on the game scene the runner builds, its buttons tapped through the real
 // input: the start-of-run missions and a pause in their middle, the tutorial prompts, the
 // drop-downs, the next rival, the power-up bars, the boost buttons and the resume countdown.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,9 @@
 #include "game/profile/PlayerData.h"
 #include "game/screens/MenuBuyBoost.h"
 #include "game/track/KTTile.h"
+#include "game/track/KTTileLoader.h"
 #include "game/track/stCell.h"
+#include "game/ui/MenuMain.h"
 #include "game/ui/MenuPause.h"
 #include "game/ui/MenuPlay.h"
 #include "tests/game/ui/RunFixture.h"
@@ -81,6 +84,9 @@ TEST_F(MenuPlayTest, APauseDuringTheMissionsEndsThemAndTheHudComesBackWhole) {
     EXPECT_EQ(Top(), menus().pauseMenu);
 }
 
+// The prompt each tutorial tile of the shipped street gives, read from the tile list the run
+// controller loaded: a tile added to or renamed in the level data without a prompt decided
+// here fails, as does a row here naming a tile the data does not have.
 TEST_F(MenuPlayTest, TutorialTilesPromptByTheEndOfTheirName) {
     StartRunPastTheMissions();
     PlayerData::SetCompletedTutorial(false);
@@ -91,24 +97,37 @@ TEST_F(MenuPlayTest, TutorialTilesPromptByTheEndOfTheirName) {
         const char* arrow;  // the one arrow shown, or nullptr
         bool finger;
         bool boardButton;
-    } cases[] = {
-        {"Tutorial Introduction", "Bike Time!", nullptr, false, false},
-        {"Tutorial Swipe Left", "Swipe Left!", "Left", false, false},
-        {"Tutorial Swipe Right", "Swipe Right!", "Right", false, false},
-        {"Tutorial Jumping", "Swipe Up To Jump!", "Up", false, false},
-        {"Tutorial Jumping 2", "Swipe Up To Grind!", "Up", false, false},
-        {"Tutorial Swipe Left 2", "Swipe Left!", "Left", false, false},
-        {"Tutorial Sliding 2", "Swipe Down To Slide!", "Down", false, false},
-        {"Tutorial DoubleTap", "Double Tap For Hoverboard!", nullptr, true, true},
-        {"Tutorial Grind", "", nullptr, false, false},
-        {"Tutorial FreeMove", "Double Tap For Hoverboard!", nullptr, true, true},
     };
-    for (const Case& c : cases) {
+    const std::vector<Case> shipped = {
+        {"Tutorial Intro", "Bike Time!", nullptr, false, false},
+        {"Tutorial Slow Swipe Left", "Swipe Left!", "Left", false, false},
+        {"Tutorial Slow Swipe Right", "Swipe Right!", "Right", false, false},
+        {"Tutorial Slow Jumping", "Swipe Up To Jump!", "Up", false, false},
+        {"Tutorial Slow Sliding", "Swipe Down To Slide!", "Down", false, false},
+        {"Tutorial Slow Swipe Left 2", "Swipe Left!", "Left", false, false},
+        {"Tutorial Slow Jumping 2", "Swipe Up To Grind!", "Up", false, false},
+        {"Tutorial Slow Sliding 2", "Swipe Down To Slide!", "Down", false, false},
+        {"Tutorial Slow DoubleTap", "Double Tap For Hoverboard!", nullptr, true, true},
+        {"Tutorial FreeMove", "Double Tap For Hoverboard!", nullptr, true, true},
+        {"Tutorial Complete", "Double Tap For Hoverboard!", nullptr, true, true},
+    };
+    // Names a level designer may give tiles in the editor's files.
+    const std::vector<Case> authored = {
+        {"Tutorial Introduction", "Bike Time!", nullptr, false, false},
+        {"Tutorial Grind", "", nullptr, false, false},
+        {"Tutorial Coins", "Collect Coins!", nullptr, false, false},
+    };
+    const KTTileLoader::TileDictionary* tiles = KTTileLoader::tileList();
+    ASSERT_NE(tiles, nullptr);
+    for (const auto& [name, tile] : *tiles) {
+        if (!name.starts_with("Tutorial")) continue;
+        EXPECT_TRUE(std::any_of(shipped.begin(), shipped.end(), [&](const Case& c) { return name == c.tile; }))
+            << "no prompt decided for the shipped tile '" << name << "'";
+    }
+    auto check = [&](const Case& c, KTTile::Ref tile) {
         SCOPED_TRACE(c.tile);
         ScreenDriver::Control(hud(), "Hoverboard")->setActive(false);
-        auto tile = std::make_shared<KTTile>();
-        tile->Name = c.tile;
-        auto cell = std::make_shared<stCell>(glm::vec3(0.0f), enCellType::Run, nullptr);
+        auto cell = std::make_shared<stCell>(glm::vec3(0.0f), tile->Type, nullptr);
         cell->tileDefinition = tile;
         GameData::PlayerCurrentCell = cell;
         ScreenDriver::Frames(1);
@@ -118,12 +137,82 @@ TEST_F(MenuPlayTest, TutorialTilesPromptByTheEndOfTheirName) {
             EXPECT_EQ(Showing(std::string("Tutorial/") + arrow), c.arrow && std::string(c.arrow) == arrow) << arrow;
         EXPECT_EQ(Showing("Tutorial/Finger"), c.finger);
         EXPECT_EQ(Showing("Hoverboard"), c.boardButton);
+    };
+    for (const Case& c : shipped) {
+        auto found = tiles->find(c.tile);
+        if (found == tiles->end()) {
+            ADD_FAILURE() << "'" << c.tile << "' is not a tile of the shipped level data";
+            continue;
+        }
+        check(c, found->second);
+    }
+    for (const Case& c : authored) {
+        auto tile = std::make_shared<KTTile>();
+        tile->Name = c.tile;
+        tile->Type = enCellType::Run;
+        check(c, tile);
     }
     auto plain = std::make_shared<stCell>(glm::vec3(0.0f), enCellType::Run, nullptr);
     GameData::PlayerCurrentCell = plain;
     ScreenDriver::Frames(1);
     EXPECT_FALSE(Showing("Tutorial")) << "a cell without a tutorial tile hides the prompt";
     GameData::PlayerCurrentCell.reset();
+}
+
+// A new player as the game meets one: the rider picked on the first-launch screen, the
+// tutorial street under way, its first prompt up two seconds in.
+TEST_F(MenuPlayTest, AFirstLaunchTutorialOpensWithItsFirstPrompt) {
+    PlayerData::SetCompletedTutorial(false);  // as on a device that never played
+    LoadMain();
+    ASSERT_EQ(Top(), menus().mainMenu);
+    Wait(MenuMain::FakeLoadingSeconds + 0.5f);
+    ASSERT_TRUE(driver.Tap(menus().mainMenu, "Boy")) << driver.LastError();
+    ASSERT_EQ(Top(), hud());
+    // The street starts on its plain start cell; the first tutorial tile comes within seconds.
+    ASSERT_TRUE(ScreenDriver::FramesUntil(
+        [] { return GameData::PlayerCurrentCell && GameData::PlayerCurrentCell->tileDefinition; }, 600));
+    ScreenDriver::Frames(1);  // the HUD's update after the rider's
+    EXPECT_EQ(GameData::PlayerCurrentCell->tileDefinition->Name, "Tutorial Intro");
+    EXPECT_TRUE(Showing("Tutorial"));
+    EXPECT_EQ(TextAt("Tutorial/Text"), "Bike Time!");
+}
+
+// The hoverboard button is hidden at the start of the tutorial run; when a tile brings it up,
+// it shows the stock the rider has, not what it last showed.
+TEST_F(MenuPlayTest, TheTutorialsHoverboardButtonComesUpWithTheStock) {
+    struct Case {
+        const char* tile;
+        int stock;
+        const char* shown;
+    } cases[] = {
+        {"Tutorial Slow DoubleTap", 6, "6"},
+        {"Tutorial Complete", 3, "3"},
+        {"Tutorial Slow DoubleTap", 0, "BUY"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.tile) + " with " + std::to_string(c.stock));
+        TearDown();
+        SetUp();
+        PlayerData::SetCompletedTutorial(false);
+        LoadMain();
+        Wait(MenuMain::FakeLoadingSeconds + 0.5f);
+        ASSERT_TRUE(driver.Tap(menus().mainMenu, "Girl")) << driver.LastError();
+        ASSERT_EQ(Top(), hud());
+        HoldTheRun();
+        ASSERT_FALSE(Showing("Hoverboard"));
+        GameData::SetHelmetQuantity(c.stock);
+        const KTTileLoader::TileDictionary* tiles = KTTileLoader::tileList();
+        ASSERT_NE(tiles, nullptr);
+        auto found = tiles->find(c.tile);
+        ASSERT_NE(found, tiles->end());
+        auto cell = std::make_shared<stCell>(glm::vec3(0.0f), found->second->Type, nullptr);
+        cell->tileDefinition = found->second;
+        GameData::PlayerCurrentCell = cell;
+        ScreenDriver::Frames(1);
+        ASSERT_TRUE(Showing("Hoverboard"));
+        EXPECT_EQ(TextAt("Hoverboard/AmountBack/Amount"), c.shown);
+        GameData::PlayerCurrentCell.reset();
+    }
 }
 
 TEST_F(MenuPlayTest, TwoNotificationsInOneFrameShowOneAfterTheOtherFourSecondsApart) {
