@@ -4,6 +4,7 @@
 Usage: tools/generate_rider_models.py [resources-folder]
 
   Riders/<Name>.json     a rider on a bike, one per character of Profile/CharacterData.json
+  Riders/Meshes/*.obj    the tapered limbs and torso the riders are built from
   Boards/<Name>.json     a hoverboard, one per board of Profile/HoverboardData.json
   Riders/DeathRocket.json the rocket a crashed rider rides when a death rocket is armed
   Riders/GrindSparks.json, Riders/Splash.json  the grind's sparks and the water's splash
@@ -18,7 +19,7 @@ Usage: tools/generate_rider_models.py [resources-folder]
 
 The rider's root stands on the road (wheels touch y = 0) facing +z, about 1.75 units tall.
 Its Animation carries the bike clips (Running_*), the hoverboard clips (Hb_*), the chopper
-clips and the death-rocket clips; the board holds the hoverboard clips under the same names
+clips, the death-rocket clips and the select screen's two (Character_Select, Long_Idle_Loop); the board holds the hoverboard clips under the same names
 plus Hb_Fast_Ride_Close_Wings, and the rocket the three death-rocket clips, so a clip played
 on rider, board and rocket together keeps them moving as one.
 
@@ -50,16 +51,17 @@ ORANGE = "#F26419"
 LIGHT = "#FFF4C2"
 FLAME = "#FFBE0B"
 
-# name, bike body, shirt, trousers, helmet, skin
+# name, bike body, shirt, trousers, helmet, skin, trim (helmet stripe, chest band, feature),
+# and the one feature of their own that tells them apart at a glance
 RIDERS = [
-    ("Kit", "#D7263D", "#3A86FF", "#1D2D44", "#F4B400", "#E0AC8A"),
-    ("Juno", "#06D6A0", "#EF476F", "#2E3A46", "#FFFFFF", "#8D5B3E"),
-    ("Dex", "#1B6CA8", "#F4D35E", "#3B3F46", "#D7263D", "#C68B6A"),
-    ("Mara", "#8338EC", "#06D6A0", "#1D2D44", "#EDEDED", "#F1C6A6"),
-    ("Otto", "#F26419", "#1B6CA8", "#2E3A46", "#06D6A0", "#B57A55"),
-    ("Pip", "#F4B400", "#E63946", "#3B3F46", "#3A86FF", "#E8B796"),
-    ("Rook", "#3B3F46", "#F26419", "#1D2D44", "#8338EC", "#6E4630"),
-    ("Sol", "#EDEDED", "#8338EC", "#2E3A46", "#F26419", "#D9A07C"),
+    ("Kit", "#D7263D", "#3A86FF", "#1D2D44", "#F4B400", "#E0AC8A", "#EF476F", "ponytail"),
+    ("Juno", "#06D6A0", "#EF476F", "#2E3A46", "#FFFFFF", "#8D5B3E", "#EF476F", "crest"),
+    ("Dex", "#1B6CA8", "#F4D35E", "#3B3F46", "#D7263D", "#C68B6A", "#D7263D", "scarf"),
+    ("Mara", "#8338EC", "#06D6A0", "#1D2D44", "#EDEDED", "#F1C6A6", "#8338EC", "ears"),
+    ("Otto", "#F26419", "#1B6CA8", "#2E3A46", "#06D6A0", "#B57A55", "#EDEDED", "pads"),
+    ("Pip", "#F4B400", "#E63946", "#3B3F46", "#3A86FF", "#E8B796", "#FFBE0B", "antenna"),
+    ("Rook", "#3B3F46", "#F26419", "#1D2D44", "#8338EC", "#6E4630", "#F26419", "spikes"),
+    ("Sol", "#EDEDED", "#8338EC", "#2E3A46", "#F26419", "#D9A07C", "#06D6A0", "goggles"),
 ]
 # name, deck, trim, jets
 BOARDS = [
@@ -150,28 +152,151 @@ def cylinder(name, pos, radius, height, color, rot=(0, 0, 0), segments=12, unlit
     return obj(name, pos, rot, components=[renderer(mesh, color, unlit)])
 
 
-def sphere(name, pos, radius, color, scale=None, unlit=False):
-    mesh = {"primitive": "sphere", "radius": radius, "segments": 12, "rings": 8}
+def sphere(name, pos, radius, color, scale=None, unlit=False, segments=12, rings=8):
+    mesh = {"primitive": "sphere", "radius": radius, "segments": segments, "rings": rings}
     return obj(name, pos, scale=scale, components=[renderer(mesh, color, unlit)])
 
 
-# Rest poses of the rider's animated nodes (local position, local Euler degrees). The body
-# leans into the bars: the torso is pitched forward, arms reach for the grips, thighs run
-# forward to the knees and the shins drop to the foot pegs.
+# Small meshes the primitives cannot make (tapered limbs and a torso that narrows to the
+# waist), written as OBJ files next to the models: path -> OBJ text.
+MESHES = {}
+MESH_DIR = "Riders/Meshes"
+
+
+def taper_mesh(bottom, top, height, shift=0.0):
+    """A box narrowing from `bottom` (width, depth) at y -height/2 to `top` at +height/2, the
+    top moved `shift` along z; flat faces, one normal each. Returns its resource path."""
+    key = "Taper_" + "_".join(str(round(v * 1000)) for v in (*bottom, *top, height, shift))
+    path = f"{MESH_DIR}/{key}"
+    if path not in MESHES:
+        (bw, bd), (tw, td), hy = bottom, top, height / 2
+        lo = [(-bw / 2, -hy, -bd / 2), (bw / 2, -hy, -bd / 2), (bw / 2, -hy, bd / 2), (-bw / 2, -hy, bd / 2)]
+        hi = [(-tw / 2, hy, shift - td / 2), (tw / 2, hy, shift - td / 2), (tw / 2, hy, shift + td / 2),
+              (-tw / 2, hy, shift + td / 2)]
+        faces = [[lo[0], lo[1], lo[2], lo[3]], [hi[3], hi[2], hi[1], hi[0]]]
+        for i in range(4):
+            j = (i + 1) % 4
+            faces.append([lo[i], hi[i], hi[j], lo[j]])
+        lines = ["# written by tools/generate_rider_models.py"]
+        vi = 0
+        centre = (0.0, 0.0, shift / 2)
+        for f in faces:
+            a, b, c = f[0], f[1], f[2]
+            u = tuple(b[k] - a[k] for k in range(3))
+            v = tuple(c[k] - a[k] for k in range(3))
+            n = (u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0])
+            mid = tuple(sum(p[k] for p in f) / 4 - centre[k] for k in range(3))
+            if sum(n[k] * mid[k] for k in range(3)) < 0:  # the normal points out of the shape
+                n = tuple(-x for x in n)
+            ln = math.sqrt(sum(x * x for x in n))
+            for p in f:
+                lines.append("v %.4f %.4f %.4f" % p)
+            lines.append("vn %.4f %.4f %.4f" % tuple(x / ln for x in n))
+            lines.append("f " + " ".join(f"{vi + k + 1}//-1" for k in range(4)))
+            vi += 4
+        MESHES[path] = "\n".join(lines) + "\n"
+    return path
+
+
+def taper(name, pos, bottom, top, height, color, rot=(0, 0, 0), shift=0.0):
+    return obj(name, pos, rot, components=[renderer(taper_mesh(bottom, top, height, shift), color)])
+
+
+def tube(name, a, b, thickness, color, x=0.0):
+    """A square bar from point a to point b, both in the y-z plane at the given x."""
+    dy, dz = b[1] - a[1], b[2] - a[2]
+    mid = (x, (a[1] + b[1]) / 2, (a[2] + b[2]) / 2)
+    return box(name, mid, (thickness, math.hypot(dy, dz), thickness), color, rot=(math.degrees(math.atan2(dz, dy)), 0, 0))
+
+
+def fk(chain, point):
+    """`point` in the last frame of `chain` ([(position, Euler)] from the rig down) in the rig's
+    frame, turned as the engine turns (z, then x, then y)."""
+    p = point
+    for pos, rot in reversed(chain):
+        p = add(pos, rot_y(rot_x(rot_z(p, rot[2]), rot[0]), rot[1]))
+    return p
+
+
+def solve(reach, target, ranges, prefer=None):
+    """Angles (one per range) bringing reach(angles) to `target`: a grid search refined three
+    times, plain and deterministic. `prefer` (angles, weight) breaks ties towards a pose."""
+    def cost(angles):
+        d = sum((a - b) ** 2 for a, b in zip(reach(angles), target))
+        if prefer:
+            d += prefer[1] * sum((a - b) ** 2 for a, b in zip(angles, prefer[0]))
+        return d
+
+    best = tuple((lo + hi) / 2 for lo, hi in ranges)
+    spans = [hi - lo for lo, hi in ranges]
+    for step in (8.0, 2.0, 0.5, 0.1):
+        grids = []
+        for (lo, hi), centre, span in zip(ranges, best, spans):
+            n = int(round(span / step))
+            grids.append([min(hi, max(lo, centre - span / 2 + i * step)) for i in range(n + 1)])
+        candidates = [()]
+        for g in grids:
+            candidates = [c + (v,) for c in candidates for v in g]
+        best = min(candidates, key=cost)
+        spans = [step * 4] * len(ranges)
+    return tuple(round(a, 1) for a in best)
+
+
+# The bike, in the rider's own units (the wheels touch y = 0, the front is +z).
 WHEEL_Y = 0.33
+FRONT_HUB, BACK_HUB = (0, WHEEL_Y, 0.6), (0, WHEEL_Y, -0.55)
+HEAD_TUBE = ((0, 0.92, 0.43), (0, 0.66, 0.5))  # top, bottom: the fork turns about this line
+SEAT_TOP = 0.84
+GRIP = (0.33, 0.95, 0.4)  # the right grip's middle; the left one mirrors it
+PEG = (0.2, 0.4, 0.2)  # the right foot peg
+SHOULDER = (0.22, 0.5, 0)  # in the torso's frame, right side
+HIP = (0.12, 0.02, 0.02)  # in the body's frame, right side
+UPPER_ARM, FOREARM = 0.27, 0.27  # shoulder to elbow, elbow to the middle of the hand
+THIGH, SHIN = 0.42, 0.37  # hip to knee, knee to ankle
+ANKLE_ABOVE_PEG = 0.07
+BODY_AT = (0, 0.86, -0.2)
+TORSO_LEAN = (28, 0, 0)
+ELBOW_BEND = -35.0  # the forearm folds forward from the upper arm
+
+
+def _arm_pose():
+    """Shoulder turn and elbow bend that put the right hand on its grip (the left mirrors it)."""
+    def reach(angles):
+        a, c, b = angles
+        return fk([(BODY_AT, (0, 0, 0)), ((0, 0, 0), TORSO_LEAN), (SHOULDER, (a, 0, c)), ((0, -UPPER_ARM, 0), (b, 0, 0))],
+                  (0, -FOREARM, 0))
+    return solve(reach, GRIP, [(-120, 0), (-20, 40), (-80, 0)], prefer=((-55, 8, ELBOW_BEND), 1e-5))
+
+
+def _leg_pose():
+    """Hip and knee angles that put the right ankle over its foot peg."""
+    target = (HIP[0], PEG[1] + ANKLE_ABOVE_PEG, PEG[2])
+
+    def reach(angles):
+        t, k = angles
+        return fk([(BODY_AT, (0, 0, 0)), (HIP, (t, 0, 0)), ((0, -THIGH, 0), (k, 0, 0))], (0, -SHIN, 0))
+    return solve(reach, target, [(-120, 0), (0, 150)])
+
+
+ARM_X, ARM_Z, ARM_BEND = _arm_pose()
+LEG_X, KNEE_X = _leg_pose()
+
+# Rest poses of the rider's animated nodes (local position, local Euler degrees). The body
+# leans into the bars: the torso is pitched forward, the arms reach down to the grips with
+# the elbows bent, the thighs run forward to the knees and the shins drop to the foot pegs.
 RIDER_REST = {
     "Rig": ((0, 0, 0), (0, 0, 0)),
-    "Rig/Bike/WheelFront": ((0, WHEEL_Y, 0.6), (0, 0, 0)),
-    "Rig/Bike/WheelBack": ((0, WHEEL_Y, -0.55), (0, 0, 0)),
-    "Rig/Body": ((0, 0.86, -0.2), (0, 0, 0)),
-    "Rig/Body/Torso": ((0, 0, 0), (28, 0, 0)),
-    "Rig/Body/Torso/Head": ((0, 0.74, 0), (-20, 0, 0)),
-    "Rig/Body/Torso/ArmL": ((-0.25, 0.56, 0), (-62, 0, -8)),
-    "Rig/Body/Torso/ArmR": ((0.25, 0.56, 0), (-62, 0, 8)),
-    "Rig/Body/LegL": ((-0.13, 0.02, 0.02), (-78, 0, 0)),
-    "Rig/Body/LegR": ((0.13, 0.02, 0.02), (-78, 0, 0)),
-    "Rig/Body/LegL/KneeL": ((0, -0.42, 0), (95, 0, 0)),
-    "Rig/Body/LegR/KneeR": ((0, -0.42, 0), (95, 0, 0)),
+    "Rig/Bike/WheelFront": (FRONT_HUB, (0, 0, 0)),
+    "Rig/Bike/WheelBack": (BACK_HUB, (0, 0, 0)),
+    "Rig/Body": (BODY_AT, (0, 0, 0)),
+    "Rig/Body/Torso": ((0, 0, 0), TORSO_LEAN),
+    "Rig/Body/Torso/Head": ((0, 0.7, 0.02), (-20, 0, 0)),
+    "Rig/Body/Torso/ArmL": ((-SHOULDER[0], SHOULDER[1], SHOULDER[2]), (ARM_X, 0, -ARM_Z)),
+    "Rig/Body/Torso/ArmR": (SHOULDER, (ARM_X, 0, ARM_Z)),
+    "Rig/Body/LegL": ((-HIP[0], HIP[1], HIP[2]), (LEG_X, 0, 0)),
+    "Rig/Body/LegR": (HIP, (LEG_X, 0, 0)),
+    "Rig/Body/LegL/KneeL": ((0, -THIGH, 0), (KNEE_X, 0, 0)),
+    "Rig/Body/LegR/KneeR": ((0, -THIGH, 0), (KNEE_X, 0, 0)),
 }
 
 # The jetpack's middle, in the torso's frame: on the back of the chest (whose back face is at
@@ -192,67 +317,142 @@ HAT_HAIR = "Rig/Body/Torso/Head/Helmet"
 
 def wheel(name, pos, rim):
     return obj(name, pos, children=[
-        cylinder("Tyre", (0, 0, 0), WHEEL_Y, 0.13, TYRE, rot=(0, 0, 90), segments=16),
-        cylinder("Hub", (0, 0, 0), 0.13, 0.15, rim, rot=(0, 0, 90), segments=10),
-        # Two spokes in the hub colour make the spin readable from behind.
-        box("Spoke1", (0, 0, 0), (0.16, 0.5, 0.05), rim),
-        box("Spoke2", (0, 0, 0), (0.16, 0.05, 0.5), rim),
+        cylinder("Tyre", (0, 0, 0), WHEEL_Y, 0.12, TYRE, rot=(0, 0, 90), segments=16),
+        cylinder("Rim", (0, 0, 0), 0.24, 0.13, rim, rot=(0, 0, 90), segments=16),
+        cylinder("Hub", (0, 0, 0), 0.07, 0.16, DARK, rot=(0, 0, 90), segments=8),
+        # Two spokes across the rim make the spin readable from behind.
+        box("Spoke1", (0, 0, 0), (0.14, 0.44, 0.04), DARK),
+        box("Spoke2", (0, 0, 0), (0.14, 0.04, 0.44), DARK),
     ])
 
 
-def arm(name, pos, rot, shirt, skin):
+def bike_model(bike, trim):
+    top, bottom = HEAD_TUBE
+    gx, gy, gz = GRIP
+    fork = obj("Fork", children=[
+        tube("LegL", (0, top[1], top[2]), FRONT_HUB, 0.06, METAL, x=-0.1),
+        tube("LegR", (0, top[1], top[2]), FRONT_HUB, 0.06, METAL, x=0.1),
+        box("Crown", (0, top[1] - 0.06, top[2] + 0.02), (0.26, 0.05, 0.1), DARK),
+    ])
+    return obj("Bike", children=[
+        tube("HeadTube", top, bottom, 0.09, DARK),
+        tube("TopTube", (0, 0.8, 0.42), (0, 0.72, -0.3), 0.08, METAL),
+        tube("DownTube", (0, 0.7, 0.46), (0, 0.3, 0.05), 0.08, METAL),
+        tube("SwingArmL", (0, 0.36, -0.05), BACK_HUB, 0.06, METAL, x=-0.1),
+        tube("SwingArmR", (0, 0.36, -0.05), BACK_HUB, 0.06, METAL, x=0.1),
+        tube("Shock", (0, 0.74, -0.3), (0, 0.4, -0.42), 0.06, trim),
+        box("Tank", (0, 0.74, 0.2), (0.3, 0.2, 0.46), bike, rot=(-8, 0, 0)),
+        box("TankStripe", (0, 0.845, 0.2), (0.08, 0.02, 0.44), trim, rot=(-8, 0, 0)),
+        box("Engine", (0, 0.38, 0.02), (0.24, 0.26, 0.38), DARK),
+        box("Frame", (0, 0.52, -0.12), (0.22, 0.12, 0.3), METAL),
+        box("Seat", (0, SEAT_TOP - 0.04, -0.3), (0.24, 0.08, 0.46), DARK),
+        box("Tail", (0, 0.76, -0.64), (0.24, 0.1, 0.3), bike, rot=(-12, 0, 0)),
+        box("FenderFront", (0, 0.7, 0.62), (0.16, 0.04, 0.42), bike, rot=(-10, 0, 0)),
+        box("FenderBack", (0, 0.7, -0.72), (0.16, 0.04, 0.3), bike, rot=(25, 0, 0)),
+        box("Plate", (0, 0.74, 0.6), (0.22, 0.12, 0.02), "#FFFFFF", rot=(-20, 0, 0)),
+        box("Handlebar", (0, gy, gz), (gx * 2 - 0.1, 0.04, 0.04), DARK),
+        box("GripL", (-gx, gy, gz), (0.14, 0.06, 0.06), TYRE),
+        box("GripR", (gx, gy, gz), (0.14, 0.06, 0.06), TYRE),
+        sphere("Headlight", (0, 0.86, 0.58), 0.06, LIGHT, unlit=True, segments=8, rings=5),
+        box("Pegs", (0, PEG[1], PEG[2]), (PEG[0] * 2 + 0.1, 0.04, 0.06), METAL),
+        cylinder("Exhaust", (0.19, 0.36, -0.48), 0.05, 0.46, METAL, rot=(80, 0, 0), segments=8),
+        box("Taillight", (0, 0.8, -0.8), (0.16, 0.05, 0.02), "#E63946", unlit=True),
+        fork,
+        wheel("WheelFront", FRONT_HUB, METAL),
+        wheel("WheelBack", BACK_HUB, METAL),
+    ])
+
+
+def arm(name, pos, rot, shirt, gloves, bend, side):
+    """Upper arm from the shoulder, the forearm from a bent elbow, the hand on its grip."""
     return obj(name, pos, rot, children=[
-        box("Upper", (0, -0.14, 0), (0.13, 0.3, 0.13), shirt),
-        box("Fore", (0, -0.42, 0), (0.11, 0.28, 0.11), skin),
-        sphere("Glove", (0, -0.58, 0), 0.075, DARK),
-    ])
-
-
-def leg(side, pos, rot, trousers, knee_rot):
-    return obj("Leg" + side, pos, rot, children=[
-        box("Thigh", (0, -0.21, 0), (0.16, 0.44, 0.17), trousers),
-        obj("Knee" + side, (0, -0.42, 0), knee_rot, children=[
-            box("Shin", (0, -0.2, 0), (0.14, 0.4, 0.14), trousers),
-            box("Shoe", (0, -0.42, 0.06), (0.15, 0.1, 0.26), DARK),
+        sphere("Shoulder", (0, -0.01, 0), 0.075, shirt, segments=8, rings=5),
+        taper("Upper", (0, -UPPER_ARM / 2, 0), (0.09, 0.09), (0.12, 0.12), UPPER_ARM, shirt),
+        obj("Elbow" + side, (0, -UPPER_ARM, 0), (bend, 0, 0), children=[
+            taper("Fore", (0, -FOREARM / 2 + 0.02, 0), (0.075, 0.075), (0.095, 0.095), FOREARM - 0.04, shirt),
+            box("Glove", (0, -FOREARM, 0.0), (0.1, 0.1, 0.1), gloves),
         ]),
     ])
 
 
-def rider_model(name, bike, shirt, trousers, helmet, skin):
-    R = RIDER_REST
-    bike_parts = obj("Bike", children=[
-        box("Tank", (0, 0.66, 0.12), (0.32, 0.26, 0.56), bike, rot=(-6, 0, 0)),
-        box("Engine", (0, 0.42, 0.0), (0.26, 0.22, 0.42), DARK),
-        box("Frame", (0, 0.5, -0.3), (0.1, 0.1, 0.6), METAL, rot=(12, 0, 0)),
-        box("Seat", (0, 0.8, -0.3), (0.24, 0.08, 0.46), DARK),
-        box("Tail", (0, 0.74, -0.62), (0.26, 0.14, 0.3), bike, rot=(-10, 0, 0)),
-        box("Fork", (0, 0.62, 0.54), (0.08, 0.62, 0.08), METAL, rot=(-18, 0, 0)),
-        box("Handlebar", (0, 0.94, 0.42), (0.74, 0.06, 0.06), DARK),
-        box("Fairing", (0, 0.86, 0.52), (0.34, 0.22, 0.14), bike, rot=(-20, 0, 0)),
-        sphere("Headlight", (0, 0.84, 0.6), 0.07, LIGHT, unlit=True),
-        box("Pegs", (0, 0.4, 0.24), (0.46, 0.04, 0.06), METAL),
-        box("Exhaust", (0.2, 0.36, -0.5), (0.08, 0.08, 0.42), METAL),
-        box("Taillight", (0, 0.76, -0.78), (0.16, 0.05, 0.02), "#E63946", unlit=True),
-        wheel("WheelFront", R["Rig/Bike/WheelFront"][0], METAL),
-        wheel("WheelBack", R["Rig/Bike/WheelBack"][0], METAL),
+def leg(side, pos, rot, trousers, boots, knee_rot):
+    return obj("Leg" + side, pos, rot, children=[
+        taper("Thigh", (0, -THIGH / 2, 0), (0.13, 0.14), (0.17, 0.18), THIGH, trousers),
+        obj("Knee" + side, (0, -THIGH, 0), knee_rot, children=[
+            taper("Shin", (0, -SHIN / 2, 0), (0.1, 0.11), (0.13, 0.14), SHIN, trousers),
+            # The boot's sole meets the peg: its toe points forward whatever the shin's slope.
+            box("Shoe", (0, -SHIN - 0.02, 0.05), (0.13, 0.1, 0.24), boots, rot=(-(LEG_X + KNEE_X), 0, 0)),
+        ]),
     ])
+
+
+def feature(kind, trim, helmet):
+    """The one thing each rider wears that no other does, hung on the head or the torso."""
+    head, torso = [], []
+    if kind == "ponytail":
+        head += [box("Ponytail", (0, -0.04, -0.2), (0.07, 0.2, 0.06), trim, rot=(-35, 0, 0)),
+                 box("PonytailTip", (0, -0.15, -0.27), (0.06, 0.1, 0.05), trim, rot=(-55, 0, 0))]
+    elif kind == "crest":
+        head += [wedge("Crest", (0, 0.24, -0.03), (0.05, 0.1, 0.3), trim, rot=(0, 180, 0))]
+    elif kind == "scarf":
+        torso += [box("Scarf", (0, 0.58, 0), (0.26, 0.07, 0.24), trim),
+                  box("ScarfTail", (0.06, 0.46, -0.16), (0.09, 0.24, 0.03), trim, rot=(-20, 0, 10))]
+    elif kind == "ears":
+        head += [wedge("EarL", (-0.1, 0.21, -0.02), (0.07, 0.1, 0.08), trim, rot=(0, 0, 20)),
+                 wedge("EarR", (0.1, 0.21, -0.02), (0.07, 0.1, 0.08), trim, rot=(0, 0, -20))]
+    elif kind == "pads":
+        torso += [box("PadL", (-0.22, 0.52, 0), (0.16, 0.06, 0.22), trim, rot=(0, 0, 15)),
+                  box("PadR", (0.22, 0.52, 0), (0.16, 0.06, 0.22), trim, rot=(0, 0, -15))]
+    elif kind == "antenna":
+        head += [box("Antenna", (0.08, 0.28, -0.06), (0.02, 0.16, 0.02), DARK),
+                 sphere("AntennaTip", (0.08, 0.37, -0.06), 0.035, trim, segments=6, rings=4, unlit=True)]
+    elif kind == "spikes":
+        head += [wedge(f"Spike{i}", (0, 0.2 - 0.03 * abs(i - 1), 0.06 - 0.1 * i), (0.04, 0.07, 0.07), trim,
+                       rot=(-20 - 25 * i, 180, 0)) for i in range(3)]
+    elif kind == "goggles":
+        head += [box("Goggles", (0, 0.14, 0.1), (0.26, 0.05, 0.06), trim, rot=(-35, 0, 0)),
+                 box("Strap", (0, 0.1, -0.02), (0.34, 0.03, 0.28), DARK)]
+    return head, torso
+
+
+HELMET_SHAPE = (1, 0.95, 1.12)
+
+
+def helmet_shell(colour, parts):
+    """The rider's helmet with what is fixed on it (placed in the head's frame), so the magnet
+    helmet, which takes the helmet's place, hides them with it."""
+    shell = sphere("Helmet", HELMET_ON_HEAD, 0.17, colour, scale=HELMET_SHAPE)
+    for part in parts:
+        at = part.get("position", [0, 0, 0])
+        part["position"] = r3(tuple((a - h) / k for a, h, k in zip(at, HELMET_ON_HEAD, HELMET_SHAPE)))
+    shell["children"] = parts
+    return shell
+
+
+def rider_model(name, bike, shirt, trousers, helmet, skin, trim, kind):
+    R = RIDER_REST
+    head_extra, torso_extra = feature(kind, trim, helmet)
     body = obj("Body", R["Rig/Body"][0], children=[
+        box("Hips", (0, 0.0, 0.0), (0.3, 0.14, 0.22), trousers),
         obj("Torso", R["Rig/Body/Torso"][0], R["Rig/Body/Torso"][1], children=[
-            box("Chest", (0, 0.3, 0), (0.42, 0.58, 0.26), shirt),
-            box("Belt", (0, 0.04, 0), (0.4, 0.08, 0.25), DARK),
-            box("Number", (0, 0.34, -0.135), (0.2, 0.2, 0.01), "#FFFFFF", unlit=True),
+            # Shoulders wider than the waist, the chest a little deeper than the belly.
+            taper("Chest", (0, 0.3, 0), (0.3, 0.19), (0.44, 0.25), 0.44, shirt),
+            box("Band", (0, 0.36, 0), (0.38, 0.06, 0.235), trim),
+            box("Belt", (0, 0.06, 0), (0.31, 0.07, 0.2), DARK),
+            cylinder("Neck", (0, 0.57, 0.01), 0.055, 0.12, skin, segments=8),
             obj("Head", R["Rig/Body/Torso/Head"][0], R["Rig/Body/Torso/Head"][1], children=[
-                sphere("Face", (0, 0, 0), 0.15, skin),
-                sphere("Helmet", (0, 0.04, -0.02), 0.18, helmet, scale=(1, 0.95, 1.1)),
-                box("Visor", (0, 0.0, 0.15), (0.26, 0.08, 0.06), DARK),
+                sphere("Face", (0, -0.01, 0.01), 0.125, skin, segments=10, rings=6),
+                helmet_shell(helmet, [box("Chin", (0, -0.12, 0.13), (0.18, 0.05, 0.06), helmet, rot=(15, 0, 0)),
+                                      box("Stripe", (0, 0.2, -0.02), (0.06, 0.02, 0.3), trim)] + head_extra),
+                box("Visor", (0, 0.02, 0.15), (0.24, 0.07, 0.08), DARK, rot=(-8, 0, 0)),
                 obj("HelmetBone", HELMET_ON_HEAD),
             ]),
-            arm("ArmL", R["Rig/Body/Torso/ArmL"][0], R["Rig/Body/Torso/ArmL"][1], shirt, skin),
-            arm("ArmR", R["Rig/Body/Torso/ArmR"][0], R["Rig/Body/Torso/ArmR"][1], shirt, skin),
+            arm("ArmL", R["Rig/Body/Torso/ArmL"][0], R["Rig/Body/Torso/ArmL"][1], shirt, DARK, ARM_BEND, "L"),
+            arm("ArmR", R["Rig/Body/Torso/ArmR"][0], R["Rig/Body/Torso/ArmR"][1], shirt, DARK, ARM_BEND, "R"),
             obj("JetpackBone", tuple(a - b for a, b in zip(PACK_ON_BACK, PACK_OFFSET))),
-        ]),
-        leg("L", R["Rig/Body/LegL"][0], R["Rig/Body/LegL"][1], trousers, R["Rig/Body/LegL/KneeL"][1]),
-        leg("R", R["Rig/Body/LegR"][0], R["Rig/Body/LegR"][1], trousers, R["Rig/Body/LegR/KneeR"][1]),
+        ] + torso_extra),
+        leg("L", R["Rig/Body/LegL"][0], R["Rig/Body/LegL"][1], trousers, DARK, R["Rig/Body/LegL/KneeL"][1]),
+        leg("R", R["Rig/Body/LegR"][0], R["Rig/Body/LegR"][1], trousers, DARK, R["Rig/Body/LegR/KneeR"][1]),
     ])
     anim = {"type": "Animation", "clip": "Running_Run", "playAutomatically": True, "clips": rider_clips()}
     # Clips on the game's clock: held by the pause, slowed by the tutorial.
@@ -260,8 +460,35 @@ def rider_model(name, bike, shirt, trousers, helmet, skin):
     # The board gear (without it the rider can never mount a hoverboard) and the jetpack's hanger.
     gear = [{"type": "HelmetController", "HelmetBone": HELMET_BONE, "HatHair": HAT_HAIR},
             {"type": "JetpackController", "JetpackBone": JETPACK_BONE}]
-    return obj(name, scale=(MODEL_SCALE,) * 3, components=[anim, speed] + gear,
-               children=[obj("Rig", children=[bike_parts, body])])
+    model = obj(name, scale=(MODEL_SCALE,) * 3, components=[anim, speed] + gear,
+                children=[obj("Rig", children=[bike_model(bike, trim), body])])
+    if triangles(model) > RIDER_TRIANGLES:
+        raise SystemExit(f"{name}: {triangles(model)} triangles, more than {RIDER_TRIANGLES}")
+    return model
+
+
+# What a phone draws for one rider with its bike, every frame of a run.
+RIDER_TRIANGLES = 3000
+
+
+def triangles(node):
+    """Triangles the engine builds for a model's drawn parts (its primitives and meshes)."""
+    count = 0
+    for c in node.get("components", []):
+        if c.get("type") != "MeshRenderer":
+            continue
+        m = c["mesh"]
+        if isinstance(m, str):
+            count += 12  # the tapered boxes: six four-sided faces
+        elif m["primitive"] == "box":
+            count += 12
+        elif m["primitive"] == "wedge":
+            count += 8
+        elif m["primitive"] == "cylinder":
+            count += 4 * m["segments"]
+        elif m["primitive"] == "sphere":
+            count += m["segments"] * (2 * m["rings"] - 2)
+    return count + sum(triangles(ch) for ch in node.get("children", []))
 
 
 # The deck sits under the wheels: the board holder lifts the rider 0.3 while a board is used.
@@ -279,8 +506,15 @@ def board_model(name, deck, trim, jets):
     hover = obj("Hover", B["Hover"][0], children=[
         box("Deck", (0, 0, 0), (0.62, 0.08, 1.9), deck),
         box("Stripe", (0, 0.045, 0), (0.14, 0.01, 1.7), trim),
-        wedge("Nose", (0, 0, 1.05), (0.62, 0.08, 0.2), trim),
-        box("Tail", (0, 0.02, -0.98), (0.62, 0.1, 0.08), trim),
+        # A nose that tapers and lifts, a kicked-up tail, rails along both edges and two grip
+        # pads where the wheels stand: a board, not a plank, seen from above or behind.
+        taper("Nose", (0, 0.02, 1.06), (0.62, 0.08), (0.3, 0.06), 0.22, deck, rot=(80, 0, 0)),
+        wedge("Tail", (0, 0.06, -1.02), (0.62, 0.1, 0.16), trim, rot=(0, 180, 0)),
+        box("RailL", (-0.32, 0.0, 0), (0.04, 0.11, 1.8), trim),
+        box("RailR", (0.32, 0.0, 0), (0.04, 0.11, 1.8), trim),
+        box("PadFront", (0, 0.045, 0.55), (0.46, 0.012, 0.36), DARK),
+        box("PadBack", (0, 0.045, -0.5), (0.46, 0.012, 0.36), DARK),
+        cylinder("Badge", (0, 0.05, 0), 0.12, 0.012, trim, segments=12),
         obj("WingL", B["Hover/WingL"][0], children=[box("Flap", (0, 0, -0.25), (0.1, 0.04, 0.5), trim)]),
         obj("WingR", B["Hover/WingR"][0], children=[box("Flap", (0, 0, -0.25), (0.1, 0.04, 0.5), trim)]),
         obj("Jets", B["Hover/Jets"][0], children=[
@@ -627,6 +861,35 @@ def rider_clips():
                         (0.8, {"p": (0, 0, 0), "r": (0, 0, 0)})]),
              node(ARM_L, [(0, {"r": (0, 0, 0)}), (0.3, {"r": (20, 0, -60)}), (0.8, {"r": (0, 0, 0)})]),
              node(ARM_R, [(0, {"r": (0, 0, 0)}), (0.3, {"r": (20, 0, 60)}), (0.8, {"r": (0, 0, 0)})]))
+
+    # -- the select screen: a hello once the rider is picked, then a long idle while looked at --
+    wave = (-115, 0, 30)
+    add_clip("Character_Select", 2.0, "Once",
+             pivot_turn(RIG, R, BACK_HUB, [(0, (0, 0, 0)), (0.35, (-9, 0, 0)), (0.7, (-6, 0, 0)), (1.5, (-6, 0, 0)),
+                                           (2.0, (0, 0, 0))]),
+             node(TORSO, [(0, {"r": (0, 0, 0)}), (0.35, {"r": (-22, 0, 0)}), (1.6, {"r": (-22, 0, 0)}),
+                          (2.0, {"r": (0, 0, 0)})]),
+             node(HEAD, [(0, {"r": (0, 0, 0)}), (0.35, {"r": (12, -18, 0)}), (1.6, {"r": (12, -18, 0)}),
+                         (2.0, {"r": (0, 0, 0)})]),
+             node(ARM_R, [(0, {"r": (0, 0, 0)}), (0.35, {"r": wave})] +
+                  [(0.35 + 0.2 * (i + 1), {"r": add(wave, (0, 0, 22 if i % 2 == 0 else 0))}) for i in range(6)] +
+                  [(2.0, {"r": (0, 0, 0)})]),
+             node(LEG_L, [(0, {"r": (0, 0, 0)}), (0.35, {"r": (6, 0, -6)}), (1.6, {"r": (6, 0, -6)}),
+                          (2.0, {"r": (0, 0, 0)})]))
+    add_clip("Long_Idle_Loop", 4.0, "Loop",
+             node(BODY, [(0, {"p": (0, 0, 0)}), (1.0, {"p": (0, 0.015, 0)}), (2.0, {"p": (0, 0, 0)}),
+                         (3.0, {"p": (0, 0.015, 0)}), (4.0, {"p": (0, 0, 0)})]),
+             node(TORSO, [(0, {"r": (-10, 0, 0)}), (1.0, {"r": (-13, 4, 0)}), (2.0, {"r": (-10, 0, 0)}),
+                          (3.0, {"r": (-13, -4, 0)}), (4.0, {"r": (-10, 0, 0)})]),
+             node(HEAD, [(0, {"r": (5, 0, 0)}), (0.6, {"r": (5, 30, 0)}), (1.6, {"r": (5, 30, 0)}),
+                         (2.2, {"r": (5, 0, 0)}), (2.8, {"r": (5, -30, 0)}), (3.6, {"r": (5, -30, 0)}),
+                         (4.0, {"r": (5, 0, 0)})]),
+             # The left hand leaves the grip for the hip a while, the right foot taps the peg.
+             node(ARM_L, [(0, {"r": (0, 0, 0)}), (0.8, {"r": (45, 0, -25)}), (2.6, {"r": (45, 0, -25)}),
+                          (3.2, {"r": (0, 0, 0)}), (4.0, {"r": (0, 0, 0)})]),
+             node(LEG_R, [(0, {"r": (0, 0, 0)}), (2.8, {"r": (0, 0, 0)}), (3.0, {"r": (-10, 0, 0)}),
+                          (3.2, {"r": (0, 0, 0)}), (3.4, {"r": (-10, 0, 0)}), (3.6, {"r": (0, 0, 0)}),
+                          (4.0, {"r": (0, 0, 0)})]))
 
     # -- chopper: 69 and 121 frames at 30 per second --
     hang_arm = (-150, 0, 0)
@@ -1031,6 +1294,10 @@ def main():
     write(os.path.join(root, "Powerups", "BoardHelmet.json"), board_helmet())
     with open(os.path.join(root, SOFT_DOT + ".png"), "wb") as f:
         f.write(soft_dot_png())
+    os.makedirs(os.path.join(root, MESH_DIR), exist_ok=True)
+    for path, text in sorted(MESHES.items()):
+        with open(os.path.join(root, path + ".obj"), "w") as f:
+            f.write(text)
 
 
 if __name__ == "__main__":

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,9 @@ const ClipRow kRiderClips[] = {
     {"Hb_Expire", 0.8f, WM::Once},
     {"Chopper_grab  0-69", 2.3f, WM::Once},
     {"Chopper_idle  70-191", 121.0f / 30.0f, WM::Loop},
+    // The select screen plays the hello until it ends, then the idle loop.
+    {"Character_Select", 2.0f, WM::Once},
+    {"Long_Idle_Loop", 4.0f, WM::Loop},
 };
 
 // The board holds the hoverboard set under the rider's names, plus the wing close.
@@ -219,6 +223,71 @@ TEST_F(RiderModelsTest, TheRiderIsABodyOnABikeAboutOnePointEightTall) {
     EXPECT_NEAR(high / scale, 1.8f, 0.15f);
     // The run clip leaves the root alone: the rider controller places it.
     EXPECT_EQ(model->transform().localPosition(), glm::vec3(0));
+}
+
+TEST_F(RiderModelsTest, EveryRiderHoldsTheGripsStandsOnThePegsAndFitsAPhonesBudget) {
+    for (const char* name : kRiders) {
+        SCOPED_TRACE(name);
+        GameObject* model = instantiate(std::string("Riders/") + name);
+        ASSERT_NE(model, nullptr);
+        ASSERT_TRUE(model->getComponent<Animation>()->sample("Running_Run", 0));
+        const float scale = model->transform().localScale().x;
+        auto at = [&](const char* path) {
+            engine::Transform* t = model->transform().find(path);
+            EXPECT_NE(t, nullptr) << path;
+            return t ? t->position() / scale : glm::vec3(0);
+        };
+        // In the model's own units: the hands close round the grips, the boots rest on the pegs.
+        for (const char* side : {"L", "R"}) {
+            SCOPED_TRACE(side);
+            const std::string arm = std::string("Rig/Body/Torso/Arm") + side + "/Elbow" + side + "/Glove";
+            EXPECT_LT(glm::distance(at(arm.c_str()), at((std::string("Rig/Bike/Grip") + side).c_str())), 0.04f);
+            const glm::vec3 shoe = at((std::string("Rig/Body/Leg") + side + "/Knee" + side + "/Shoe").c_str());
+            const glm::vec3 pegs = at("Rig/Bike/Pegs");
+            EXPECT_NEAR(shoe.z, pegs.z, 0.08f);
+            EXPECT_NEAR(shoe.y, pegs.y + 0.05f, 0.05f) << "the sole on the peg, not in it or above it";
+            EXPECT_NEAR(std::abs(shoe.x), 0.12f, 0.03f);
+        }
+        std::vector<engine::MeshRenderer*> parts;
+        model->getComponentsInChildren(parts, true);
+        size_t triangles = 0;
+        for (auto* p : parts) triangles += p->mesh()->triangleCount();
+        EXPECT_LE(triangles, 3000u) << "rider and bike, drawn every frame of a run";
+        EXPECT_GT(triangles, 600u) << "shaped, not a few boxes";
+    }
+}
+
+TEST_F(RiderModelsTest, EveryRiderWearsSomethingOfTheirOwn) {
+    // The parts no other rider has, by name and colour: every rider has some, and no two
+    // riders have the same.
+    std::vector<std::set<std::string>> looks;
+    for (const char* name : kRiders) {
+        GameObject* model = instantiate(std::string("Riders/") + name);
+        ASSERT_NE(model, nullptr);
+        std::vector<engine::MeshRenderer*> parts;
+        model->getComponentsInChildren(parts, true);
+        std::set<std::string> look;
+        for (auto* p : parts) {
+            const glm::vec4 c = p->material()->color;
+            look.insert(p->gameObject().name() + " " + std::to_string(int(c.r * 255)) + "," +
+                        std::to_string(int(c.g * 255)) + "," + std::to_string(int(c.b * 255)));
+        }
+        looks.push_back(look);
+    }
+    for (size_t i = 0; i < looks.size(); ++i) {
+        SCOPED_TRACE(kRiders[i]);
+        std::set<std::string> names;  // part names of this rider that no other rider has
+        for (const std::string& part : looks[i]) {
+            const std::string partName = part.substr(0, part.find(' '));
+            bool shared = false;
+            for (size_t j = 0; j < looks.size() && !shared; ++j)
+                for (const std::string& other : looks[j])
+                    if (j != i && other.substr(0, other.find(' ')) == partName) shared = true;
+            if (!shared) names.insert(partName);
+        }
+        EXPECT_FALSE(names.empty()) << "a feature no other rider wears";
+        for (size_t j = i + 1; j < looks.size(); ++j) EXPECT_NE(looks[i], looks[j]) << kRiders[j];
+    }
 }
 
 TEST_F(RiderModelsTest, EveryRiderCarriesTheBoardGearAndHangsTheJetpackOnItsBackAndTheHelmetsOnItsHead) {

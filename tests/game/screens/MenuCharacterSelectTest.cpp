@@ -1,3 +1,4 @@
+#include "engine/anim/Animation.h"
 #include "game/screens/CharacterShop.h"
 #include "tests/game/screens/StoreScreenTest.h"
 
@@ -41,6 +42,32 @@ TEST_F(MenuCharacterSelectTest, RowsLookedAtShowTheirOfferAndTheirModel) {
     EXPECT_FALSE(Showing(screen, kList + "RiderMara"));
     Tap(screen, kList + "BoardAurora");
     EXPECT_EQ(TextAt(screen, "Detail/DailyReward/Label"), "Day 7 Reward");
+}
+
+// A rider just picked says hello twice, then idles for as long as it is looked at; it does not
+// turn on the spot as the boards do.
+TEST_F(MenuCharacterSelectTest, EveryPickedRiderPlaysItsHelloTwiceThenItsIdleLoop) {
+    MenuCharacterSelect* screen = OpenSeen();
+    for (const char* rider : {"RiderKit", "RiderJuno", "RiderDex", "RiderMara", "RiderOtto", "RiderPip", "RiderRook",
+                              "RiderSol"}) {
+        SCOPED_TRACE(rider);
+        Tap(screen, kList + rider);
+        ASSERT_NE(screen->characterObject, nullptr);
+        auto* anim = screen->characterObject->getComponent<engine::Animation>();
+        ASSERT_NE(anim, nullptr);
+        engine::Transform* spinner = screen->characterObject->transform().parent();
+        const glm::quat facing = spinner->localRotation();
+        EXPECT_TRUE(anim->isPlaying("Character_Select"));
+        Wait(1.9f);
+        EXPECT_TRUE(anim->isPlaying("Character_Select")) << "the first hello is two seconds long";
+        Wait(0.3f);
+        EXPECT_TRUE(anim->isPlaying("Character_Select")) << "and plays twice";
+        Wait(2.1f);
+        EXPECT_TRUE(anim->isPlaying("Long_Idle_Loop"));
+        Wait(8.0f);
+        EXPECT_TRUE(anim->isPlaying("Long_Idle_Loop")) << "the idle loops on";
+        EXPECT_EQ(spinner->localRotation(), facing) << "a rider with its select clips does not turn";
+    }
 }
 
 // Boards turn on the spot in the preview, as do riders whose model has no select clips.
