@@ -102,7 +102,8 @@ TEST_F(UiMesh, TheBakeFollowsThePoseButNotThePlaceOrTurnInTheWorld) {
     ASSERT_EQ(moved.size(), first.size());
     float drift = 0;
     for (size_t i = 0; i < first.size(); ++i) drift = std::max(drift, glm::distance(first[i].position, moved[i].position));
-    EXPECT_LT(drift, 1e-4f);
+    // Only rounding: at 900 units a float's step is 6e-5, and each joint of the rig rounds once.
+    EXPECT_LT(drift, 5e-4f);
 
     pose("Running_Jump", 0.3f);
     frames(1);
