@@ -1,11 +1,6 @@
 #include "game/editor/SGCatalogue.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -13,6 +8,7 @@
 #include "game/editor/SGCoinSettings.h"
 #include "game/editor/SGJSONParsing.h"
 #include "game/foundation/KTFile.h"
+#include "game/foundation/KTFileGroup.h"
 #include "game/track/LevelDataSource.h"
 
 namespace {
@@ -21,82 +17,6 @@ namespace fs = std::filesystem;
 using engine::Status;
 
 std::string Q(std::string_view text) { return LevelDataParse::Quote(text); }
-
-// The whole text on disk, flushed to the device, or an error naming the file.
-Status WriteDurably(const fs::path& file, std::string_view text) {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return Status::failure("cannot write " + file.string() + ": " + std::strerror(errno));
-    size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            const std::string why = std::strerror(errno);
-            ::close(fd);
-            return Status::failure("cannot write " + file.string() + ": " + why);
-        }
-        done += size_t(n);
-    }
-    if (::fsync(fd) != 0) {
-        const std::string why = std::strerror(errno);
-        ::close(fd);
-        return Status::failure("cannot write " + file.string() + ": " + why);
-    }
-    if (::close(fd) != 0) return Status::failure("cannot write " + file.string() + ": " + std::strerror(errno));
-    return engine::success();
-}
-
-void RemoveQuietly(const fs::path& file) {
-    std::error_code ignore;
-    fs::remove(file, ignore);
-}
-
-fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
-    fs::path out = file;
-    out += std::string(suffix);
-    return out;
-}
-
-// Replaces `first` and `second` together: both new texts are complete on disk before
-// either old file is touched, and the old `first` is kept aside until `second` is in
-// place, so any failure leaves the old pair.
-Status ReplacePair(const fs::path& first, std::string_view firstText, const fs::path& second,
-                   std::string_view secondText) {
-    const fs::path firstTemp = WithSuffix(first, ".tmp");
-    const fs::path secondTemp = WithSuffix(second, ".tmp");
-    const fs::path firstBackup = WithSuffix(first, ".bak");
-    auto fail = [&](const std::string& message) {
-        RemoveQuietly(firstTemp);
-        RemoveQuietly(secondTemp);
-        return Status::failure(message + "; the saved files were left as they were");
-    };
-    if (Status s = WriteDurably(firstTemp, firstText); !s) return fail(s.error());
-    if (Status s = WriteDurably(secondTemp, secondText); !s) return fail(s.error());
-    std::error_code ec;
-    const bool hadFirst = fs::exists(first, ec);
-    if (hadFirst) {
-        fs::copy_file(first, firstBackup, fs::copy_options::overwrite_existing, ec);
-        if (ec) return fail("cannot keep a copy of " + first.string() + ": " + ec.message());
-    }
-    fs::rename(firstTemp, first, ec);
-    if (ec) {
-        RemoveQuietly(firstBackup);
-        return fail("cannot replace " + first.string() + ": " + ec.message());
-    }
-    fs::rename(secondTemp, second, ec);
-    if (ec) {
-        const std::string why = ec.message();
-        std::error_code restore;
-        if (hadFirst) {
-            fs::rename(firstBackup, first, restore);
-        } else {
-            fs::remove(first, restore);
-        }
-        return fail("cannot replace " + second.string() + ": " + why);
-    }
-    RemoveQuietly(firstBackup);
-    return engine::success();
-}
 
 bool Blank(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t'; });
@@ -118,6 +38,14 @@ Status SGCatalogue::Load() {
     const fs::path folder = Folder();
     const fs::path tilesPath = folder / std::string(LevelDataSource::kEditorTilesFile);
     const fs::path segmentsPath = folder / std::string(LevelDataSource::kEditorSegmentsFile);
+    // A save that a kill interrupted is finished or undone first: the files read below are
+    // then all of one save.
+    if (Status s = LevelDataSource::SettleEditorFiles(folder); !s) return RefuseSaving(s.error());
+    {
+        std::error_code ec;
+        const fs::path stray = folder / (std::string(SGCoinSettings::kFileName) + ".tmp");
+        if (fs::is_regular_file(stray, ec)) fs::remove(stray, ec);
+    }
     // The coin settings shape every coin set read below, and hold with or without a level.
     if (Status s = SGCoinSettings::Load(folder); !s) engine::Log::error("SGMain: coin settings: " + s.error());
     const bool haveTiles = KTFile::Exists(tilesPath);
@@ -246,14 +174,15 @@ Status SGCatalogue::Save(std::string_view baseName) {
     const fs::path folder = Folder();
     std::error_code ec;
     fs::create_directories(folder, ec);
-    const fs::path segmentsPath = folder / (std::string(baseName) + "_Segments.json");
-    const fs::path tilesPath = folder / (std::string(baseName) + "_Tiles.json");
-    if (Status s = ReplacePair(segmentsPath, SegmentsDocument(), tilesPath, TilesDocument()); !s) {
+    // One group: the game never reads the segments of one save with the tiles of another,
+    // and the coin positions never part from the settings they were laid out with.
+    const std::vector<KTFileGroup::File> files = {
+        {std::string(baseName) + "_Segments.json", SegmentsDocument()},
+        {std::string(baseName) + "_Tiles.json", TilesDocument()},
+        {std::string(SGCoinSettings::kFileName), SGCoinSettings::Document()},
+    };
+    if (Status s = KTFileGroup::Replace(folder, baseName, files); !s) {
         engine::Log::error("SGMain: " + s.error());
-        return s;
-    }
-    if (Status s = SGCoinSettings::Save(folder); !s) {
-        engine::Log::error("SGMain: coin settings: " + s.error());
         return s;
     }
     m_LastSaveFailed = false;

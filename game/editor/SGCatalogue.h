@@ -4,8 +4,9 @@
 // folder, which a test play's track loaders read).
 //
 // The files are a designer's work, so:
-// - a save writes both files to temporary files first and replaces the old pair only once
-//   both new ones are complete; a failed save leaves the old pair as it was;
+// - a save replaces both files and the coin settings as one group (KTFileGroup): a failed
+//   save leaves the old files as they were, and after a kill at any point the next load
+//   (the editor's or the game's) finds all the old files or all the new ones;
 // - a load builds a new catalogue and takes it only when both files read cleanly; a load
 //   that fails (a missing second file included) leaves the catalogue as it was and refuses
 //   every save until a good load or a new catalogue, so half a catalogue is never written

@@ -84,6 +84,10 @@ engine::Status SGCoinSettings::Load(const std::filesystem::path& folder) {
 }
 
 engine::Status SGCoinSettings::Save(const std::filesystem::path& folder) {
+    return KTFile::WriteAllText(folder / std::string(kFileName), Document());
+}
+
+std::string SGCoinSettings::Document() {
     std::string text = "{\"Version\":1,";
     SGJSONParsing::AppendKeyValueJSONPair("CoinHeightCurve", CoinHeightCurve, text);
     text += ',';
@@ -91,7 +95,7 @@ engine::Status SGCoinSettings::Save(const std::filesystem::path& folder) {
     text += ',';
     SGJSONParsing::AppendKeyValueJSONPair("CoinNumberPerSpawn", CoinNumberPerSpawn, text);
     text += '}';
-    return KTFile::WriteAllText(folder / std::string(kFileName), text);
+    return text;
 }
 
 void SGCoinSettings::Reset() {

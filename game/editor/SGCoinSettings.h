@@ -9,6 +9,7 @@
 // Every coin set and coin curve listens for a change and lays its coins out again; a
 // listener leaves the list when it is destroyed, so a change never reaches a freed set.
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -48,6 +49,8 @@ public:
     // a bad one is an error naming the file and the key, and leaves the values as they were.
     static engine::Status Load(const std::filesystem::path& folder);
     static engine::Status Save(const std::filesystem::path& folder);
+    // The settings file's text; the level's save writes it in one group with the level files.
+    static std::string Document();
 
     static void Reset();
 

@@ -17,6 +17,8 @@ public:
     static constexpr std::string_view kSegmentsResource = "ServerData_segments";
     static constexpr std::string_view kEditorTilesFile = "ServerData_Tiles.json";
     static constexpr std::string_view kEditorSegmentsFile = "ServerData_Segments.json";
+    // The editor saves its files as one group of this name (KTFileGroup).
+    static constexpr std::string_view kEditorFileGroup = "ServerData";
 
     struct Document {
         std::string text;
@@ -25,8 +27,14 @@ public:
 
     // The built-in document "JSON/LevelData/<name>".
     static engine::Result<Document> BuiltIn(std::string_view name);
-    // The editor's file of that name in the streaming-assets folder, read whole.
+    // The editor's file of that name in the streaming-assets folder, read whole once a
+    // save that a kill interrupted is settled (SettleEditorFiles).
     static engine::Result<Document> EditorFile(std::string_view fileName);
+    // Finishes or undoes an interrupted save of the editor's files in `folder`, so they are
+    // all of one save, and removes the temporary files it left. Saves of earlier builds
+    // left a ".bak" and ".tmp" files instead of records: those are settled the same way.
+    // An error means the files must not be read.
+    static engine::Status SettleEditorFiles(const std::filesystem::path& folder);
 
     // The folder the level editor saves into: "StreamingAssets" in the data folder.
     static std::filesystem::path StreamingAssetsFolder();

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/foundation/KTFileGroup.h"
 
 namespace {
 
@@ -126,30 +127,18 @@ void restoreFile(const std::filesystem::path& store, const std::filesystem::path
 constexpr int kFinished = 0;
 constexpr int kTooManyTries = 400;
 
-}  // namespace
-
-std::vector<std::string> KillReport::distinct() const {
-    std::vector<std::string> out;
-    for (const auto& s : states)
-        if (std::find(out.begin(), out.end(), s) == out.end()) out.push_back(s);
-    return out;
-}
-
-KillReport killBetweenWrites(const std::filesystem::path& store, const std::function<void()>& restart,
-                             const std::function<void()>& action,
-                             const std::function<std::string()>& snapshot) {
+// The loop both kinds of kill share: put the files back, fork, arm the kill at write k in
+// the child, and record what a relaunch finds.
+KillReport runKills(const std::function<void()>& putBack, const std::function<void(int)>& arm,
+                    const std::function<void()>& forget, const std::function<void()>& restart,
+                    const std::function<void()>& action, const std::function<std::string()>& snapshot) {
     KillReport report;
-    const bool hadFile = std::filesystem::exists(store);
-    const std::filesystem::path copy = store.string() + ".kill-between-writes";
-    std::error_code ec;
-    if (hadFile) std::filesystem::copy_file(store, copy, std::filesystem::copy_options::overwrite_existing, ec);
     restart();
     report.before = snapshot();
-    // Nothing of the parent's store may be open or half-read when a child starts.
-    engine::PlayerPrefs::reset();
-
+    // Nothing of the parent's may be open or half-read when a child starts.
+    forget();
     for (int k = 1; k <= kTooManyTries; ++k) {
-        restoreFile(store, copy, hadFile);
+        putBack();
         const pid_t child = ::fork();
         if (child < 0) {
             ADD_FAILURE() << "fork failed";
@@ -158,7 +147,7 @@ KillReport killBetweenWrites(const std::filesystem::path& store, const std::func
         if (child == 0) {
             ::alarm(20);
             restart();
-            installShim(k);
+            arm(k);
             action();
             ::_exit(kFinished);
         }
@@ -176,9 +165,54 @@ KillReport killBetweenWrites(const std::filesystem::path& store, const std::func
             break;
         }
         report.states.push_back(snapshot());
-        engine::PlayerPrefs::reset();
+        forget();
         if (k == kTooManyTries) ADD_FAILURE() << "the action kept writing past " << kTooManyTries << " writes";
     }
+    return report;
+}
+
+}  // namespace
+
+std::vector<std::string> KillReport::distinct() const {
+    std::vector<std::string> out;
+    for (const auto& s : states)
+        if (std::find(out.begin(), out.end(), s) == out.end()) out.push_back(s);
+    return out;
+}
+
+KillReport killBetweenWrites(const std::filesystem::path& store, const std::function<void()>& restart,
+                             const std::function<void()>& action,
+                             const std::function<std::string()>& snapshot) {
+    const bool hadFile = std::filesystem::exists(store);
+    const std::filesystem::path copy = store.string() + ".kill-between-writes";
+    std::error_code ec;
+    if (hadFile) std::filesystem::copy_file(store, copy, std::filesystem::copy_options::overwrite_existing, ec);
+    KillReport report = runKills([&] { restoreFile(store, copy, hadFile); }, installShim,
+                                 [] { engine::PlayerPrefs::reset(); }, restart, action, snapshot);
     std::filesystem::remove(copy, ec);
+    return report;
+}
+
+KillReport killBetweenFileSteps(const std::filesystem::path& folder, const std::function<void()>& restart,
+                                const std::function<void()>& action,
+                                const std::function<std::string()>& snapshot) {
+    namespace fs = std::filesystem;
+    const fs::path copy = folder.string() + ".kill-between-steps";
+    std::error_code ec;
+    fs::remove_all(copy, ec);
+    fs::copy(folder, copy, fs::copy_options::recursive, ec);
+    auto putBack = [&] {
+        std::error_code ignore;
+        fs::remove_all(folder, ignore);
+        fs::copy(copy, folder, fs::copy_options::recursive, ignore);
+    };
+    auto arm = [](int at) {
+        KTFileGroup::BeforeStep = [at, seen = 0]() mutable {
+            if (++seen >= at) ::kill(::getpid(), SIGKILL);
+        };
+    };
+    KillReport report = runKills(putBack, arm, [] { KTFileGroup::Reset(); }, restart, action, snapshot);
+    putBack();
+    fs::remove_all(copy, ec);
     return report;
 }

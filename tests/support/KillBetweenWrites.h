@@ -38,3 +38,10 @@ struct KillReport {
 KillReport killBetweenWrites(const std::filesystem::path& store, const std::function<void()>& restart,
                              const std::function<void()>& action,
                              const std::function<std::string()>& snapshot);
+
+// The same for files replaced through KTFileGroup (the level editor's save): `folder` is put
+// back before every try, and the child is killed just before its k-th step on disk (each
+// create, write, flush to the device, rename and removal). The folder is left as it started.
+KillReport killBetweenFileSteps(const std::filesystem::path& folder, const std::function<void()>& restart,
+                                const std::function<void()>& action,
+                                const std::function<std::string()>& snapshot);

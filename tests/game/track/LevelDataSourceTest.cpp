@@ -116,4 +116,39 @@ TEST_F(TestPlaySourceTest, ABadEditorFileFallsBackToTheBuiltInData) {
     EXPECT_TRUE(LevelDataSource::TestPlayProblem.empty());
 }
 
+// An earlier build's save kept the old segments file as ".bak" until both renames were
+// done; a kill left the pair mixed or temporary files behind. The next read settles them.
+TEST_F(TestPlaySourceTest, AnEarlierBuildsInterruptedSaveIsSettledBeforeReading) {
+    const struct {
+        const char* what;
+        bool segmentsTemp, bak, tilesTemp;
+        const char* segments;  // what ServerData_Segments.json holds
+        const char* tiles;     // what ServerData_Tiles.json holds afterwards
+    } cases[] = {
+        {"before the first rename", true, true, true, "old", "old"},
+        {"between the renames", false, true, true, "new", "new"},
+        {"after both renames", false, true, false, "new", "new"},
+        {"a temporary file alone", true, false, false, "old", "old"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        Write("ServerData_Segments.json", c.segments);
+        Write("ServerData_Tiles.json", c.tiles == std::string("new") && !c.tilesTemp ? "new" : "old");
+        if (c.segmentsTemp) Write("ServerData_Segments.json.tmp", "new");
+        if (c.bak) Write("ServerData_Segments.json.bak", "old");
+        if (c.tilesTemp) Write("ServerData_Tiles.json.tmp", "new");
+        ASSERT_TRUE(LevelDataSource::SettleEditorFiles(folder));
+        auto segments = LevelDataSource::EditorFile("ServerData_Segments.json");
+        auto tiles = LevelDataSource::EditorFile("ServerData_Tiles.json");
+        ASSERT_TRUE(segments && tiles);
+        EXPECT_EQ(segments->text, c.segments);
+        EXPECT_EQ(tiles->text, c.tiles);
+        size_t files = 0;
+        for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder)) ++files;
+        EXPECT_EQ(files, 2u);
+    }
+}
+
 }  // namespace
