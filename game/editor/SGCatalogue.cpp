@@ -185,6 +185,11 @@ Status SGCatalogue::Save(std::string_view baseName) {
         engine::Log::error("SGMain: " + s.error());
         return s;
     }
+    for (const auto& segment : masterSegments) {
+        if (segment->Tiles().empty())
+            engine::Log::warning("SGMain: segment " + Q(segment->Name()) +
+                                 " has no tiles: the game leaves it out until it holds one");
+    }
     m_LastSaveFailed = false;
     return engine::success();
 }
@@ -304,7 +309,7 @@ std::vector<std::string> SGCatalogue::CheckForTestPlay() const {
     if (masterSegments.empty()) problems.push_back("There is no segment to play");
     for (const auto& segment : masterSegments) {
         const auto& views = segment->Tiles();
-        // The track would queue nothing from it and wait for ever.
+        // The game leaves it out: the test play would not be the level as designed.
         if (views.empty()) problems.push_back("Segment " + Q(segment->Name()) + " has no tiles");
         for (size_t i = 0; i < views.size(); ++i) {
             const SGTileData::Ref& tile = views[i]->data;

@@ -62,8 +62,6 @@ Status ReadSegment(const JsonValue& json, const KTTileLoader::TileDictionary& ti
                    Segment& segment, SegmentSpawnLoc& location, bool& shouldTest) {
     const JsonValue names = json["Tiles"];
     if (!names.isNull() && !names.isArray()) return Status::failure("\"Tiles\" is not an array of tile names");
-    // A segment of no tiles would queue nothing: the track builder would ask again forever
-    // while the rider stood still.
     if (names.count() == 0) return Status::failure("\"Tiles\" names no tiles (a segment needs at least one)");
     if (auto s = LevelDataParse::AtMost(names.count(), LevelDataLimits::TilesPerSegment, "tiles"); !s)
         return Status::failure("\"Tiles\": " + s.error());
@@ -161,6 +159,7 @@ engine::Status KTSegmentLoader::LoadDocument(std::string_view text, std::string_
     if (!segments.isArray()) return fail("\"Segments\" is not an array");
     if (segments.count() == 0) return fail("\"Segments\" holds no segments");
     std::vector<std::string> warnings;
+    size_t playable = 0;
     for (size_t i = 0; i < segments.count(); ++i) {
         const JsonValue json = segments[i];
         if (!json.isObject()) return fail("\"Segments\": segment " + std::to_string(i) + " is not an object");
@@ -169,6 +168,14 @@ engine::Status KTSegmentLoader::LoadDocument(std::string_view text, std::string_
         if (!name) return fail("segment " + std::to_string(i) + ": " + name.error());
         segment->Name = *name;
         const std::string where = "segment " + std::to_string(i) + " " + LevelDataParse::Quote(segment->Name);
+        // A segment of no tiles would queue nothing: the track builder would ask again forever
+        // while the rider stood still. It can never be played, so it is left out rather than
+        // the whole level refused: the editor saves a new segment before it holds a tile.
+        if (const JsonValue names = json["Tiles"]; (names.isNull() || names.isArray()) && names.count() == 0) {
+            warnings.push_back(where + ": \"Tiles\" names no tiles, so the segment is left out");
+            continue;
+        }
+        ++playable;
         SegmentSpawnLoc location = SegmentSpawnLoc::Anywhere;
         bool shouldTest = false;
         if (auto s = ReadSegment(json, *tiles, tilesOrigin, *segment, location, shouldTest); !s)
@@ -185,6 +192,7 @@ engine::Status KTSegmentLoader::LoadDocument(std::string_view text, std::string_
             normal[list].push_back(segment);
         }
     }
+    if (playable == 0) return fail("no segment of \"Segments\" names a tile");
     for (const std::string& warning : warnings) engine::Log::warning("KTSegmentLoader: " + source + ": " + warning);
 
     // Marked segments play on their own only when one of them can be scheduled as ordinary

@@ -281,6 +281,18 @@ TEST_F(SGCatalogueTest, TestPlayCheckListsWhatTheGameWouldNotPlayAsDesigned) {
     EXPECT_EQ(problems[1], "Segment \"Main\": Min Spawn 0.6 is above Max Spawn 0.5");
 }
 
+TEST_F(SGCatalogueTest, ANewSegmentWithoutTilesIsNamedBySaveAndTheGameStillLoadsTheLevel) {
+    SGCatalogue catalogue;
+    SaveSmallLevel(catalogue);
+    log.clear();
+    ASSERT_TRUE(catalogue.CreateNewSegment("Bare"));  // saved at once, before it holds a tile
+    EXPECT_TRUE(log.contains("SGMain: segment \"Bare\" has no tiles: the game leaves it out until it holds one"));
+    EXPECT_FALSE(log.contains("segment \"Main\" has no tiles"));
+    const std::string played = WhatTheGamePlays(GameTiles(), Read(tilesFile()), Read(segmentsFile()));
+    EXPECT_NE(played.find(" Main 0 0 0: Corner"), std::string::npos) << played;
+    EXPECT_EQ(played.find("Bare"), std::string::npos) << played;
+}
+
 TEST_F(SGCatalogueTest, CoinSettingsAreSavedBesideTheLevelAndReadBeforeIt) {
     SGCatalogue catalogue;
     ASSERT_TRUE(catalogue.CreateNewTile("Coins"));

@@ -137,9 +137,6 @@ TEST_F(KTSegmentLoaderTest, SegmentsBeyondTheFormatAreRejectedByField) {
         std::vector<std::string> fragments;
     };
     const std::vector<Case> cases = {
-        {"no tiles", segment("", "0", "0", "0"), {"\"Tiles\" names no tiles"}},
-        {"tiles absent", R"({"Name":"Bad","MinSpawnDistance":"0","MaxSpawnDistance":"0","TimeUntilNextAllowed":"0"})", {"\"Tiles\" names no tiles"}},
-        {"only empty names", segment(R"("","")", "0", "0", "0"), {"\"Tiles\" names no tiles"}},
         {"too many tiles", segment(sixtyFive, "0", "0", "0"), {"\"Tiles\"", "65 tiles", "at most 64"}},
         {"window below zero", segment("\"Road\"", "\"-1\"", "0", "0"), {"\"MinSpawnDistance\"", "outside 0 to 10"}},
         {"window huge", segment("\"Road\"", "0", "\"1e30\"", "0"), {"\"MaxSpawnDistance\"", "outside 0 to 10"}},
@@ -161,6 +158,26 @@ TEST_F(KTSegmentLoaderTest, SegmentsBeyondTheFormatAreRejectedByField) {
     engine::Status name = KTSegmentLoader::LoadDocument(SegmentsDoc(R"({"Name":["A"],"Tiles":["Road"]})"), "a/segs.json", false);
     ASSERT_FALSE(name.ok());
     EXPECT_NE(name.error().find("a/segs.json: segment 0: \"Name\" is an array"), std::string::npos) << name.error();
+}
+
+// A segment without tiles can never be played; the editor saves a new one before it holds
+// a tile. It is left out with a warning naming it, and the rest of the level plays.
+TEST_F(KTSegmentLoaderTest, SegmentsWithoutTilesAreLeftOutByNameAndTheRestLoads) {
+    const std::string empty = R"({"Name":"Empty","location":"City","Tiles":[],"MinSpawnDistance":"0","MaxSpawnDistance":"0","TimeUntilNextAllowed":"0"})";
+    const std::string absent = R"({"Name":"Absent","location":"Nowhere","MinSpawnDistance":"x"})";
+    const std::string blanks = R"({"Name":"Blanks","Tiles":["",""]})";
+    ASSERT_TRUE(KTSegmentLoader::LoadDocument(
+        SegmentsDoc(empty + "," + Segment("Fine", "City", "\"Road\"") + "," + absent + "," + blanks), "a/segs.json", false));
+    ASSERT_EQ(HXSegmentManager::CitySegments.size(), 1u);
+    EXPECT_EQ(HXSegmentManager::CitySegments[0]->Name, "Fine");
+    EXPECT_TRUE(log.contains("a/segs.json: segment 0 \"Empty\": \"Tiles\" names no tiles, so the segment is left out"));
+    EXPECT_TRUE(log.contains("a/segs.json: segment 2 \"Absent\": \"Tiles\" names no tiles"));
+    EXPECT_TRUE(log.contains("a/segs.json: segment 3 \"Blanks\": \"Tiles\" names no tiles"));
+
+    // With nothing left to play the level is refused.
+    engine::Status none = KTSegmentLoader::LoadDocument(SegmentsDoc(empty), "a/segs.json", false);
+    ASSERT_FALSE(none);
+    EXPECT_NE(none.error().find("no segment of \"Segments\" names a tile"), std::string::npos) << none.error();
 }
 
 TEST_F(KTSegmentLoaderTest, ADocumentOfTheWrongShapeIsAnErrorNamingIt) {
