@@ -563,10 +563,21 @@ def merge_drawables(root, mesh_prefix):
 
 
 # --- coin, clouds and back plane --------------------------------------------------------
+# The coin's size: in a line at the street's shortest spacing (2 units) its neighbours stay
+# apart on screen where the follow camera sees the rider, so a line reads as coins, not a bar.
+COIN_RADIUS = 0.25
+
+
 def coin():
+    """A gold disc standing upright: a darker rim round a raised face, lit like the street so it
+    turns visibly as it spins, and a diamond struck on both sides that keeps its shine at every
+    turn (unlit), so a pickup catches the eye down the street without a glow round it."""
+    rim, face, mark = "#D9A20B", "#F5C518", "#FFD21F"
     return obj("Coin", components=[{"type": "Coin"}], children=[
-        cylinder("Disc", (0, 0, 0), 0.36, 0.09, "#F5C518", rot=(90, 0, 0), segments=16, unlit=True),
-        cylinder("Face", (0, 0, -0.05), 0.24, 0.02, "#FFE066", rot=(90, 0, 0), segments=12, unlit=True),
+        cylinder("Disc", (0, 0, 0), COIN_RADIUS, 0.06, rim, rot=(90, 0, 0), segments=20),
+        cylinder("Face", (0, 0, 0), COIN_RADIUS * 0.78, 0.08, face, rot=(90, 0, 0), segments=16),
+        box("Mark", (0, 0, 0), (COIN_RADIUS * 0.5, COIN_RADIUS * 0.5, 0.095), mark, rot=(0, 0, 45),
+            unlit=True),
     ])
 
 

@@ -110,7 +110,9 @@ TEST_F(EditorTestPlayShot, TheRunRidesTheSegmentBuiltInTheEditor) {
         const glm::vec3 p = camera->worldToScreenPoint(world);
         return shot->at(int(p.x), shot->height() - 1 - int(p.y));
     };
-    // The coin set's coins ahead of the rider down the middle lane, drawn gold.
+    // The coin set's coins ahead of the rider down the middle lane, drawn gold: lit, so a coin
+    // turned away from the light is a darker gold, but gold (red over green well over blue), not
+    // asphalt, paint or sky.
     const float riderZ = GamePlayer::instance->playerTransform->position().z;
     int gold = 0, ahead = 0;
     for (Coin* coin : GameData::PlayerCurrentCell->coins) {
@@ -118,7 +120,7 @@ TEST_F(EditorTestPlayShot, TheRunRidesTheSegmentBuiltInTheEditor) {
         if (at.z < riderZ + 4.0f) continue;
         ++ahead;
         const glm::u8vec4 c = pixel(at);
-        gold += c.r > 170 && c.g > 120 && c.b < 90;
+        gold += c.r > 90 && c.r >= c.g && c.g > 2 * c.b + 30;
     }
     EXPECT_GT(ahead, 2);
     EXPECT_GT(gold, ahead / 2) << gold << " of " << ahead << " coins drawn gold";
