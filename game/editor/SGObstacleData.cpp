@@ -104,13 +104,14 @@ Result SGObstacleData::FromJSON(const engine::JsonValue& node) {
         if (!set) return Result::failure("coin set " + std::to_string(i) + ": " + set.error());
         obstacle->CoinSetData.push_back(*set);
     }
-    bool mismatch = false;
-    auto loose = SGCoinLocations::ReadLoose(node["CoinLocations"], obstacle->CoinSetData, mismatch);
+    size_t unmatched = 0;
+    auto loose = SGCoinLocations::ReadLoose(node["CoinLocations"], obstacle->CoinSetData, unmatched);
     if (!loose) return Result::failure(loose.error());
     obstacle->LooseCoinLocations = std::move(*loose);
-    if (mismatch) {
+    if (unmatched) {
         engine::Log::warning("SGObstacleData: the coin positions of a " + std::string(SGJSONParsing::EnumName(*type, kHXObstacleTypeNames)) +
-                             " were written under other coin settings; a save lays its coin sets out again");
+                             " were written under other coin settings; " + std::to_string(unmatched) +
+                             " that its coin sets do not lay out now are kept as its own coins");
     }
     obstacle->WrapMode = node["wrapMode"].text();
     return obstacle;

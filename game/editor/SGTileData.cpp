@@ -135,14 +135,14 @@ engine::Result<SGTileData::Ref> SGTileData::CreateFromJSONNode(const engine::Jso
         return R::failure(s.error());
     if (auto s = ReadAll<SGCoinCurveData>(node, "CoinCurveData", "coin curve", tile->CoinCurveData); !s)
         return R::failure(s.error());
-    bool mismatch = false;
-    auto loose = SGCoinLocations::ReadLoose(node["CoinLocations"], tile->CoinSetData, mismatch);
+    size_t unmatched = 0;
+    auto loose = SGCoinLocations::ReadLoose(node["CoinLocations"], tile->CoinSetData, unmatched);
     if (!loose) return R::failure(loose.error());
     for (const glm::vec3& p : *loose) tile->CoinData.push_back(std::make_shared<SGCoinData>(p));
-    if (mismatch) {
+    if (unmatched) {
         engine::Log::warning("SGTileData: tile " + LevelDataParse::Quote(tile->Name) +
-                             ": its coin positions were written under other coin settings; a save lays its coin "
-                             "sets out again");
+                             ": its coin positions were written under other coin settings; " + std::to_string(unmatched) +
+                             " that its coin sets do not lay out now are kept as loose coins (remove any a set doubles)");
     }
     tile->m_IsDirty = false;
     return tile;

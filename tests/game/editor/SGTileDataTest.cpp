@@ -205,4 +205,42 @@ TEST_F(SGTileDataTest, CoinPositionsNoSetLaysOutAreKeptAsSingleCoins) {
               std::string::npos);
 }
 
+// A file written under other coin settings: which positions were a set's cannot be told,
+// so every one is kept (as loose coins) and the log says so; none is ever dropped.
+TEST_F(SGTileDataTest, UnderOtherCoinSettingsEveryCoinPositionOfTheFileIsKept) {
+    // Written under 4 coins per set of length 8: the set's four, then two loose coins.
+    const std::vector<std::string> written = {"0.00,0.50,0.00", "0.00,0.50,2.67", "0.00,0.50,5.33",
+                                              "0.00,0.50,8.00", "1.50,0.50,-3.00", "-1.50,0.50,12.00"};
+    std::string list;
+    for (const std::string& p : written) list += (list.empty() ? "\"" : ",\"") + p + "\"";
+    const std::string coinSet = R"([{"Position":"0,0.5,0"}])";
+    const std::string tileText = R"({"Name":"t","CoinSetData":)" + coinSet + R"(,"CoinLocations":[)" + list + "]}";
+    const std::string obstacleText =
+        R"({"Name":"t","Obstacles":[{"type":"BUS","CoinSetData":)" + coinSet + R"(,"CoinLocations":[)" + list + "]}]}";
+    const struct {
+        float length;
+        int perSet;
+        size_t loose;  // coins kept outside the set
+    } cases[] = {{8, 4, 2}, {8, 6, 6}, {8, 3, 6}, {12, 4, 6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("length " + std::to_string(c.length) + ", " + std::to_string(c.perSet) + " per set");
+        SGCoinSettings::Reset();
+        ASSERT_TRUE(SGCoinSettings::Apply(SGCoinSettings::kStartHeightCurve, c.length, c.perSet));
+        log.clear();
+        auto tile = SGTileData::CreateFromJSONNode(Parse(tileText).root());
+        ASSERT_TRUE(tile.ok()) << tile.error();
+        EXPECT_EQ((*tile)->CoinData.size(), c.loose);
+        const bool differ = c.loose != 2;
+        EXPECT_EQ(log.contains("written under other coin settings; 6 that its coin sets do not lay out now are kept"), differ);
+        const std::string saved = (*tile)->ConstructJSONString();
+        for (const std::string& p : written) EXPECT_NE(saved.find("\"" + p + "\""), std::string::npos) << p << " was lost";
+
+        auto onObstacle = SGTileData::CreateFromJSONNode(Parse(obstacleText).root());
+        ASSERT_TRUE(onObstacle.ok()) << onObstacle.error();
+        EXPECT_EQ((*onObstacle)->Obstacles[0]->LooseCoinLocations.size(), c.loose);
+        const std::string obstacleSaved = (*onObstacle)->ConstructJSONString();
+        for (const std::string& p : written) EXPECT_NE(obstacleSaved.find("\"" + p + "\""), std::string::npos) << p << " was lost";
+    }
+}
+
 }  // namespace
