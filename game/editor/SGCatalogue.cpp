@@ -140,6 +140,9 @@ std::unique_ptr<SGSegmentInstance> SGCatalogue::ParseSegment(const engine::JsonV
         segment->AddTileToSegment(std::make_unique<SGTileInstance>(*found), false);
     }
     segment->ClearNameChanged();
+    // The location drop-down must show what was read: choosing the entry it shows would
+    // otherwise change the segment.
+    segment->_UpdateGUIWidgets();
     segment->SetIsDirty(false);
     return segment;
 }

@@ -1,6 +1,6 @@
-// The loose coins of the built-in level in the editor scene the runner builds: a designer
-// selects a tile of a shipped segment, finds its coins in the hierarchy, moves one, copies
-// one, adds one, saves and reads the files back.
+// The built-in level in the editor scene the runner builds, as a designer meets it: the
+// segments' inspector, and the loose coins of a shipped tile found in the hierarchy, moved,
+// copied, added, saved and read back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,7 +24,7 @@ std::string Read(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-class SGCoinInstanceTest : public EditorViewsFixture {
+class SGBuiltInLevelTest : public EditorViewsFixture {
 protected:
     void SetUp() override {
         kStandIns = false;
@@ -63,7 +63,7 @@ protected:
     SGTileInstance* street = nullptr;
 };
 
-TEST_F(SGCoinInstanceTest, EveryLooseCoinOfAShippedTileHasItsMeshOnTheTileAndCountsInThePolys) {
+TEST_F(SGBuiltInLevelTest, EveryLooseCoinOfAShippedTileHasItsMeshOnTheTileAndCountsInThePolys) {
     ASSERT_EQ(street->editorCoins.size(), 11u);
     int coinPolys = 0;
     for (size_t i = 0; i < street->editorCoins.size(); ++i) {
@@ -88,7 +88,7 @@ TEST_F(SGCoinInstanceTest, EveryLooseCoinOfAShippedTileHasItsMeshOnTheTileAndCou
     EXPECT_EQ(segment->GetPolysAtTileIndex(0), street->_GetPolyCountIncludingChildren());
 }
 
-TEST_F(SGCoinInstanceTest, ADesignerMovesCopiesAndAddsCoinsAndTheFilesKeepThem) {
+TEST_F(SGBuiltInLevelTest, ADesignerMovesCopiesAndAddsCoinsAndTheFilesKeepThem) {
     segment->_Expanded = true;
     street->_Expanded = true;
     frames(1);
@@ -146,7 +146,7 @@ TEST_F(SGCoinInstanceTest, ADesignerMovesCopiesAndAddsCoinsAndTheFilesKeepThem) 
     EXPECT_EQ(Read(folder / "ServerData_Segments.json"), segments);
 }
 
-TEST_F(SGCoinInstanceTest, RemoveCoinFromTileTakesItOutOfEveryView) {
+TEST_F(SGBuiltInLevelTest, RemoveCoinFromTileTakesItOutOfEveryView) {
     editor->AddToWorkspace(street->data);  // a second view of the same tile
     frames(2);
     SGTileInstance& second = *editor->workspaceTileViews.back();
@@ -158,6 +158,20 @@ TEST_F(SGCoinInstanceTest, RemoveCoinFromTileTakesItOutOfEveryView) {
     EXPECT_EQ(second.editorCoins.size(), 10u);
     EXPECT_TRUE(editor->selectedHierarchyObjects.empty());
     EXPECT_TRUE(editor->HasUnsavedChanges());
+}
+
+TEST_F(SGBuiltInLevelTest, EverySegmentsInspectorShowsTheLocationItWasReadWith) {
+    for (const auto& shipped : editor->catalogue->masterSegments) {
+        EXPECT_EQ(shipped->locationDropDownIndex, int(shipped->SegmentLocation())) << shipped->Name();
+    }
+    // "Warm-up Street" is a City segment; its inspector is open and changes nothing by itself.
+    ASSERT_EQ(editor->selectedHierarchyObjects, (std::vector<SGBaseInstance*>{segment}));
+    EXPECT_EQ(segment->SegmentLocation(), SegmentSpawnLoc::City);
+    frames(5);
+    ASSERT_NE(ImGui::FindWindowByName("##SegmentInspector"), nullptr);
+    EXPECT_TRUE(ImGui::FindWindowByName("##SegmentInspector")->Active);
+    EXPECT_EQ(segment->SegmentLocation(), SegmentSpawnLoc::City);
+    EXPECT_FALSE(editor->HasUnsavedChanges());
 }
 
 }  // namespace
