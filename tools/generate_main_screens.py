@@ -8,11 +8,25 @@ Usage: tools/generate_main_screens.py   (rewrites the three files; they are comm
 
 Layout at the 640 x 960 reference, centre origin; the top bar covers the top 100 units.
 The menus leave the middle of the screen open: the riders stand there in the street.
+
+The buttons that slide in after the loading are pinned to the edge they slide out over, and
+sit close enough to it that the screen's fixed slide distances (MenuMain, MenuMain2) take
+them wholly off a screen of any height: up 200 for the options, down 300 for the bottom rows,
+right 100 for the free-stuff column (hence its narrow buttons), up 300 for the first-launch
+title and down 100 for its rider buttons.
 """
 from generate_store_screens import (ACCENT, INK, NEGATIVE, PANEL, POSITIVE, WHITE, button, icon, image,
                                     label, node, rect, text, write)
 
 SHADOW = "#1D2D44B3"
+TOP, BOTTOM, RIGHT = (0.5, 1), (0.5, 0), (1, 0.5)
+
+
+def pin(n, anchor):
+    """Anchors a node's rect to a screen edge; its position is then measured from that edge."""
+    r = n["components"][0]
+    r["anchorMin"] = r["anchorMax"] = list(anchor)
+    return n
 
 
 def preloader():
@@ -20,16 +34,16 @@ def preloader():
     bar = node("Bar", rect((0, 0), (520, 28)), image("#FFFFFF40", raycast=False),
                {"type": "Slider", "min": 0, "max": 1, "value": 0.5, "fillRect": "Fill", "interactable": False},
                children=[node("Fill", rect(stretch=0), image(ACCENT, raycast=False))])
-    return node("Preloader", rect((0, -400), (600, 110)), image(SHADOW, raycast=False), active=False,
+    return node("Preloader", rect((0, 80), (600, 110), anchor=BOTTOM), image(SHADOW, raycast=False), active=False,
                 children=[label("Caption", "LOADING...", (0, 30), (520, 40), size=24, bold=True), bar])
 
 
 def first_launch():
     write("MenuMain", node("Panel", rect(stretch=0), children=[
-        label("Title", "KERBSIDE RUSH", (0, 300), (600, 90), size=56, bold=True),
-        label("TapToPlay", "TAP A RIDER TO PLAY", (0, 230), (600, 50), size=30, bold=True, color=ACCENT),
-        button("Boy", "KIT", (-150, -300), (250, 96)),
-        button("Girl", "JUNO", (150, -300), (250, 96)),
+        pin(label("Title", "KERBSIDE RUSH", (0, -180), (600, 90), size=56, bold=True), TOP),
+        pin(label("TapToPlay", "TAP A RIDER TO PLAY", (0, -250), (600, 50), size=30, bold=True, color=ACCENT), TOP),
+        pin(button("Boy", "KIT", (-150, 50), (250, 92)), BOTTOM),
+        pin(button("Girl", "JUNO", (150, 50), (250, 92)), BOTTOM),
         preloader()]))
 
 
@@ -51,18 +65,18 @@ def main_menu():
         label("Countdown", "", (26, 0), (100, 40), size=18, bold=True)])
     normal = node("Normal", rect(stretch=0), children=[
         scores,
-        button("Settings", "OPTIONS", (220, 300), (170, 88), color=PANEL, ink=WHITE, font=22),
+        pin(button("Settings", "OPTIONS", (220, -150), (170, 88), color=PANEL, ink=WHITE, font=22), TOP),
         daily,
         side("TreasureChain", "CHAIN", 40),
         side("Leaderboard", "LEAGUE", -70),
-        button("FreeGems", "FREE 3 GEMS", (222, 150), (180, 96), color=POSITIVE, font=20),
-        button("FreeCoins", "FREE 1,000 COINS", (222, 40), (180, 96), color=POSITIVE, font=18),
-        button("Play", "PLAY", (0, -250), (420, 110), font=44),
-        button("Missions", "MISSIONS", (-200, -380), (180, 96), color=PANEL, ink=WHITE, font=22),
-        button("Characters", "RIDERS", (0, -380), (180, 96), color=PANEL, ink=WHITE, font=22, children=[
+        pin(button("FreeGems", "FREE\n3 GEMS", (-50, 150), (92, 100), color=POSITIVE, font=18), RIGHT),
+        pin(button("FreeCoins", "FREE\n1,000\nCOINS", (-50, 40), (92, 100), color=POSITIVE, font=18), RIGHT),
+        pin(button("Play", "PLAY", (0, 230), (420, 110), font=44), BOTTOM),
+        pin(button("Missions", "MISSIONS", (-200, 100), (180, 96), color=PANEL, ink=WHITE, font=22), BOTTOM),
+        pin(button("Characters", "RIDERS", (0, 100), (180, 96), color=PANEL, ink=WHITE, font=22, children=[
             node("NotifDot", rect((80, 40), (28, 28)), image(NEGATIVE, sprite="UI/Sprites/disc", raycast=False),
-                 active=False)]),
-        button("Shop", "SHOP", (200, -380), (180, 96), color=PANEL, ink=WHITE, font=22),
+                 active=False)]), BOTTOM),
+        pin(button("Shop", "SHOP", (200, 100), (180, 96), color=PANEL, ink=WHITE, font=22), BOTTOM),
     ])
     tutorial = node("Tutorial", rect(stretch=0), active=False, children=[
         label("Caption", "MEET THE OTHER RIDERS", (0, -170), (600, 60), size=32, bold=True),

@@ -1,6 +1,7 @@
 #include "game/ui/MenuMain.h"
 
 #include "engine/core/Resources.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "game/foundation/AudioManager.h"
 #include "game/foundation/GameAudioController.h"
@@ -42,6 +43,10 @@ void MenuMain::start() {
     TapToPlayObject = ScreenParts::Object(*this, "TapToPlay");
     Preloader = ScreenParts::Object(*this, "Preloader");
     loadingBar = Find<engine::ui::Slider>("Preloader/Bar");
+    if (Panel) {
+        lock_ = Panel->getComponent<engine::ui::CanvasGroup>();
+        if (!lock_) lock_ = Panel->addComponent<engine::ui::CanvasGroup>();
+    }
     slide_.Add(TitleObject, kTitleOff);
     slide_.Add(TapToPlayObject, kTitleOff);
     slide_.Add(boyButton, kButtonsOff);
@@ -64,11 +69,11 @@ void MenuMain::Show() {
     if (!createdCharacter) CreateCharacterModels();
     createdCharacter = true;
     if (ShownMenuBefore) {
-        if (Preloader) Preloader->setActive(false);
+        SetLoading(false);
         StartCameraTransition();
         startRoutine(AnimatedShow());
     } else {
-        if (Preloader) Preloader->setActive(true);
+        SetLoading(true);
         ShownMenuBefore = true;
         startRoutine(FakeLoading());
     }
@@ -115,6 +120,13 @@ void MenuMain::CreateCharacterModels() {
 
 void MenuMain::ResetTransformsForAnimation() { slide_.PutAway(); }
 
+void MenuMain::SetLoading(bool on) {
+    if (Preloader) Preloader->setActive(on);
+    if (lock_) lock_->setInteractable(!on);
+}
+
+bool MenuMain::Loading() const { return Preloader && Preloader->activeSelf(); }
+
 void MenuMain::StartCameraTransition() {
     if (csVelmor::Instance) csVelmor::Instance->ApplyInstantCameraTransform(CutsceneCameraTransform::MAIN_MENU_FIRST_PLAY, true);
 }
@@ -129,7 +141,7 @@ engine::Routine MenuMain::FakeLoading() {
         co_await engine::NextFrame{};
     }
     StartCameraTransition();
-    if (Preloader) Preloader->setActive(false);
+    SetLoading(false);
     co_await AnimatedShow();
 }
 

@@ -15,6 +15,7 @@
 namespace engine {
 class GameObject;
 namespace ui {
+class CanvasGroup;
 class Slider;
 }
 }  // namespace engine
@@ -55,6 +56,8 @@ public:
     void TapToPlayOnClick(bool isGirl);
     void CreateCharacterModels();
     void ResetTransformsForAnimation();
+    // The loading overlay is up: the screen takes no tap.
+    bool Loading() const;
 
     // The quit question of both menus, naming the selected rider.
     static std::string QuitQuestion();
@@ -71,7 +74,12 @@ private:
     engine::Routine PlayTap();
     void DestroyModels();
 
+    // Loading: the overlay on and every control of the panel deaf (a tap is caught, nothing
+    // answers), so nothing starts a run or opens a screen while the loading runs.
+    void SetLoading(bool on);
+
     ScreenSlide slide_;
+    engine::ui::CanvasGroup* lock_ = nullptr;
     // The riders stand as roots of their own, which a reset or a scene unload may free before
     // this screen: they are destroyed through their ids, never through the pointers above.
     uint64_t girlId_ = 0;

@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/PluginInterface/KTAdMobManager.h"
@@ -75,6 +76,10 @@ void MenuMain2::start() {
     freeStuffCoinButton = ScreenParts::Object(*this, "Normal/FreeCoins");
     Preloader = ScreenParts::Object(*this, "Preloader");
     loadingBar = Find<engine::ui::Slider>("Preloader/Bar");
+    if (Panel) {
+        lock_ = Panel->getComponent<engine::ui::CanvasGroup>();
+        if (!lock_) lock_ = Panel->addComponent<engine::ui::CanvasGroup>();
+    }
     ridersNotifDot = ScreenParts::Object(*this, "Normal/Characters/NotifDot");
     normalHolder = ScreenParts::Object(*this, "Normal");
     tutorialHolder = ScreenParts::Object(*this, "Tutorial");
@@ -123,11 +128,11 @@ void MenuMain2::Show() {
     }
 
     if (MenuMain::ShownMenuBefore) {
-        if (Preloader) Preloader->setActive(false);
+        SetLoading(false);
         StartCameraTransition();
         startRoutine(AnimatedShow());
     } else {
-        if (Preloader) Preloader->setActive(true);
+        SetLoading(true);
         MenuMain::ShownMenuBefore = true;
         startRoutine(FakeLoading());
     }
@@ -167,6 +172,13 @@ void MenuMain2::StartCameraTransition() {
 
 void MenuMain2::ResetTransformsForAnimation() { slide_.PutAway(); }
 
+void MenuMain2::SetLoading(bool on) {
+    if (Preloader) Preloader->setActive(on);
+    if (lock_) lock_->setInteractable(!on);
+}
+
+bool MenuMain2::Loading() const { return Preloader && Preloader->activeSelf(); }
+
 engine::Routine MenuMain2::FakeLoading() {
     float t = 0.0f;
     while (IsPanelShowing()) {
@@ -175,7 +187,7 @@ engine::Routine MenuMain2::FakeLoading() {
         co_await engine::NextFrame{};
         if (t >= 1.0f) break;
     }
-    if (Preloader) Preloader->setActive(false);
+    SetLoading(false);
     StartCameraTransition();
     co_await AnimatedShow();
 }

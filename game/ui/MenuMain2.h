@@ -21,6 +21,7 @@
 namespace engine {
 class GameObject;
 namespace ui {
+class CanvasGroup;
 class Image;
 class Slider;
 class Text;
@@ -76,6 +77,8 @@ public:
     void FreeStuffOnClickGem() { FreeStuff(true); }
     void FreeStuffOnClickCoins() { FreeStuff(false); }
     void ResetTransformsForAnimation();
+    // The loading overlay is up: the screen takes no tap.
+    bool Loading() const;
 
 protected:
     void start() override;
@@ -89,6 +92,11 @@ private:
     void FreeStuff(bool gems);
     void ShowDailyRewardButton();
 
+    // Loading: the overlay on and every control of the panel deaf (a tap is caught, nothing
+    // answers), so nothing starts a run or opens a screen while the loading runs.
+    void SetLoading(bool on);
+
     ScreenSlide slide_;
+    engine::ui::CanvasGroup* lock_ = nullptr;
     RewardedPress freePress_{[] { return 0; }};
 };

@@ -34,6 +34,7 @@ TEST_F(StoreScreensShots, EachScreenDrawsItsPartsOverTheStreet) {
     ASSERT_TRUE(shots.ok()) << shots.error();
 
     LoadMain();
+    WaitForTheLoading();
     ASSERT_TRUE(driver.Tap(menus().mainMenu, "Boy")) << driver.LastError();
     menus().EndGame();
     ScreenShots::Advance(0.5f);

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
@@ -60,6 +61,12 @@ bool ScreenDriver::TapObject(engine::GameObject& control, int settleFrames) {
     engine::ui::UiSystem::get().refreshCanvases();
     const engine::ui::Rect r = rect->worldRect();
     const glm::vec2 point = r.center();
+    // A finger only reaches what is on the glass; the hit test alone would find a button
+    // waiting off screen for its slide-in.
+    if (!engine::ui::Rect{{0, 0}, {float(engine::Screen::width()), float(engine::Screen::height())}}.contains(point)) {
+        lastError_ = "'" + control.name() + "' is off the screen";
+        return false;
+    }
     // What a finger there would hit: the control itself or a part of it.
     engine::GameObject* hit = engine::ui::EventSystem::get().raycast(point);
     bool onControl = false;

@@ -10,8 +10,8 @@
 //   driver.Press(engine::KeyCode::Escape);         // the back key
 //   EXPECT_EQ(menus()->Top(), menus()->playMenu);
 // Tap fails (returns false, with the reason in LastError) when the control is missing,
-// hidden or covered by something else that would take the finger: a screen test that taps
-// an invisible button fails the way a player's tap would.
+// hidden, off the screen or covered by something else that would take the finger: a screen
+// test that taps an invisible button fails the way a player's tap would.
 #include <string>
 
 #include "engine/input/InputSystem.h"

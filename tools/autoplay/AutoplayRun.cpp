@@ -117,10 +117,19 @@ bool AutoplayRun::StartFromTheMenus(int runIndex) {
         NoteScreen();
         top = menus->Top();
     }
-    if (top == menus->mainMenu) return driver.Tap(top, runIndex % 2 == 0 ? "Boy" : "Girl");
+    // The first showing of a menu loads for six seconds and takes no tap meanwhile; its buttons
+    // then slide in.
+    const int slideIn = static_cast<int>(IMenu::TweenPositionTime / ScreenDriver::frameSeconds) + 2;
+    const int loading = static_cast<int>((MenuMain::FakeLoadingSeconds + 1) / ScreenDriver::frameSeconds);
+    if (top == menus->mainMenu) {
+        MenuMain* first = menus->mainMenu;
+        if (!driver.FramesUntil([first] { return !first->Loading(); }, loading)) return false;
+        driver.Frames(slideIn);
+        return driver.Tap(top, runIndex % 2 == 0 ? "Boy" : "Girl");
+    }
     if (top == menus->mainMenu2) {
-        // The main menu takes taps once its buttons have nearly slid in.
-        driver.FramesUntil([top] { return !top->animating; }, 120);
+        MenuMain2* main = menus->mainMenu2;
+        if (!driver.FramesUntil([main] { return !main->Loading() && !main->animating; }, loading + slideIn)) return false;
         return driver.Tap(top, "Normal/Play");
     }
     return false;

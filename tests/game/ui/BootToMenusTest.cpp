@@ -36,6 +36,7 @@ TEST_F(BootToMenusTest, AFreshDeviceBootsIntoTheFirstLaunchScreenAndAChosenRider
     EXPECT_EQ(StackNames(), "MenuMain");
     EXPECT_NE(PluginInterface::KTAdMobManager::CreationStatus(), PluginInterface::KTAdMobCreationStatus::NotCreated)
         << "the boot scene created the adverts through the menu manager";
+    WaitForTheLoading();
     ASSERT_TRUE(driver.Tap(menus().mainMenu, "Girl")) << driver.LastError();
     EXPECT_EQ(PlayerData::CharacterSelected(), 1);
     DailyRewardTakenToday();

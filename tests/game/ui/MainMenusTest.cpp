@@ -1,12 +1,17 @@
 // The first-launch screen, the main menu and the options window in the game scene the runner
 // builds, played by tapping their controls through the real input.
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "BuildInfo.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/Slider.h"
 #include "game/PluginInterface/KTConsentManagement.h"
 #include "game/editor/SGMain.h"
@@ -46,6 +51,7 @@ protected:
     void TearDown() override {
         SGMain::isInTestingMode = false;
         platform::AppStore::reset();
+        engine::Screen::reset();
         MenuFixture::TearDown();
     }
     static void Wait(float seconds) { ScreenDriver::Frames(static_cast<int>(seconds / ScreenDriver::kFrameSeconds) + 1); }
@@ -125,6 +131,79 @@ TEST_F(MainMenusTest, AFirstLaunchPicksARiderRunsAndTheNextLaunchOpensTheMainMen
     EXPECT_EQ(PlayerData::CharacterSelected(), MenuMain::GirlId);
 }
 
+// While a menu loads (its first showing in a process), the buttons that slide in afterwards
+// wait wholly off the screen whatever the phone's shape, and nothing of the screen takes a tap:
+// a finger cannot reach the buttons away, and the ones left in view do nothing. Once loaded,
+// the same buttons sit wholly on the screen and work.
+TEST_F(MainMenusTest, WhileAMenuLoadsItsButtonsWaitOffTheScreenAndNoTapIsTaken) {
+    const glm::ivec2 shapes[] = {{540, 960}, {1080, 2340}, {1536, 2048}};
+    struct Case {
+        bool playedBefore;  // the main menu; else the first-launch screen
+        std::vector<std::string> sliding;
+        const char* start;  // the button that starts a run once loaded
+    } cases[] = {
+        {false, {"Title", "TapToPlay", "Boy", "Girl"}, "Boy"},
+        {true,
+         {"Normal/Settings", "Normal/Play", "Normal/Missions", "Normal/Characters", "Normal/Shop", "Normal/FreeGems",
+          "Normal/FreeCoins"},
+         "Normal/Play"},
+    };
+    for (const glm::ivec2 shape : shapes)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(shape.x) + " x " + std::to_string(shape.y) +
+                         (c.playedBefore ? ", main menu" : ", first launch"));
+            TearDown();
+            SetUp();
+            engine::Screen::setSize(shape.x, shape.y);
+            if (c.playedBefore) {
+                PlayerData::SetPlayedBefore(true);
+                DailyRewardTakenToday();
+                // An advert ready when the menu shows brings the free-stuff buttons along.
+                UseInstantServices();
+                NMenuManager::CreateAdverts();
+                ASSERT_TRUE(ScreenDriver::FramesUntil([] { return PluginInterface::KTAdMobManager::Rewarded().IsReady(); }, 120));
+            }
+            LoadMain();
+            IMenu* menu = c.playedBefore ? static_cast<IMenu*>(menus().mainMenu2) : menus().mainMenu;
+            ASSERT_EQ(Top(), menu);
+            ASSERT_TRUE(c.playedBefore ? menus().mainMenu2->Loading() : menus().mainMenu->Loading());
+            engine::ui::UiSystem::get().refreshCanvases();
+            const engine::ui::Rect screen{{0, 0}, glm::vec2(shape)};
+            auto rectOf = [menu](const std::string& path) {
+                return engine::ui::RectTransform::of(*ScreenDriver::Control(menu, path))->worldRect();
+            };
+            for (const std::string& path : c.sliding) {
+                ASSERT_TRUE(Showing(menu, path)) << path;
+                EXPECT_FALSE(rectOf(path).overlaps(screen)) << path << " peeks out while loading";
+            }
+            // Every button of the screen, tapped as a finger would.
+            std::vector<engine::GameObject*> buttons;
+            const auto collect = [&buttons](const auto& self, engine::Transform& t) -> void {
+                if (t.gameObject().getComponent<engine::ui::Button>()) buttons.push_back(&t.gameObject());
+                for (size_t i = 0; i < t.childCount(); ++i) self(self, *t.child(i));
+            };
+            collect(collect, menu->Panel->transform());
+            int tapped = 0;
+            for (engine::GameObject* b : buttons)
+                if (b->activeInHierarchy() && driver.TapObject(*b)) ++tapped;
+            if (c.playedBefore) {
+                EXPECT_GT(tapped, 0) << "the league, chain and daily buttons are in view";
+            }
+            EXPECT_EQ(StackNames(), menu->MenuName()) << "a tap while loading opened something";
+            EXPECT_EQ(GameData::GameState, GameState::MainMenu);
+            EXPECT_FALSE(KTMsgBox::IsShowingDialog());
+            EXPECT_FALSE(PluginInterface::KTAdMobManager::Rewarded().AdvertOpen());
+
+            WaitForTheLoading();
+            for (const std::string& path : c.sliding) {
+                const engine::ui::Rect r = rectOf(path);
+                EXPECT_EQ(r.intersect(screen), r) << path << " is not wholly on the screen once loaded";
+            }
+            Tap(menu, c.start);
+            EXPECT_EQ(Top(), menus().playMenu);
+        }
+}
+
 TEST_F(MainMenusTest, TheMainMenuAfterARunHoldsTheCameraAtItsPose) {
     // Home well into a run, and home while the camera still eases to the run's start.
     for (float seconds : {2.0f, 0.2f}) {
@@ -133,6 +212,7 @@ TEST_F(MainMenusTest, TheMainMenuAfterARunHoldsTheCameraAtItsPose) {
         SetUp();
         DailyRewardTakenToday();
         LoadMain();
+        WaitForTheLoading();
         Tap(menus().mainMenu, "Boy");
         Wait(seconds);
         menus().EndGame();  // as the home buttons end a run
@@ -161,6 +241,7 @@ TEST_F(MainMenusTest, EachRiderButtonChoosesItsRiderAndOnlyTheFirstTapCounts) {
         SetUp();
         PlayerData::SetGliderSelected(7);
         LoadMain();
+        WaitForTheLoading();
         ASSERT_TRUE(driver.Tap(menus().mainMenu, c.tap, 0)) << driver.LastError();
         if (c.second) (void)driver.Tap(menus().mainMenu, c.second, 0);
         ScreenDriver::Frames(2);

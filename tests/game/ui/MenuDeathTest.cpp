@@ -199,8 +199,7 @@ protected:
             StartRun();
         } else {
             LoadMain();
-            // A main menu shown before takes taps once it has slid in.
-            ScreenDriver::FramesUntil([] { return !menus().mainMenu2->animating; }, 120);
+            WaitForTheLoading();
             Tap(menus().mainMenu2, "Normal/Play");
         }
         GameData::BestScore = 0;

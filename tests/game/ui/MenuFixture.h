@@ -21,6 +21,8 @@
 #include "game/screens/StoredDate.h"
 #include "game/ui/IMenu.h"
 #include "game/ui/MenuDeath.h"
+#include "game/ui/MenuMain.h"
+#include "game/ui/MenuMain2.h"
 #include "game/ui/NMenuManager.h"
 #include "support/ScreenDriver.h"
 #include "tests/game/GameSceneFixture.h"
@@ -71,6 +73,18 @@ protected:
     void LoadMain(const char* scene = GameSceneInventory::kMainScene) {
         ScreenDriver::LoadGameScene(scene, 3);
         ASSERT_NE(NMenuManager::Manager, nullptr);
+    }
+    // The first showing of the menus in a process carries the boot scene's bar on for six
+    // seconds and takes no tap meanwhile: frames until it is over and the buttons have slid
+    // in, as a player waits for them.
+    static void WaitForTheLoading() {
+        const auto loaded = [] {
+            const NMenuManager& m = menus();
+            return !(m.mainMenu->IsPanelShowing() && m.mainMenu->Loading()) &&
+                   !(m.mainMenu2->IsPanelShowing() && m.mainMenu2->Loading());
+        };
+        ASSERT_TRUE(ScreenDriver::FramesUntil(loaded, 600)) << "the menus still load";
+        ScreenDriver::Frames(kSlideOutFrames);  // the slide-in takes as long as a slide-out
     }
     // Today's daily reward taken already, so the main menu does not open the calendar by
     // itself (as it does on the first main menu of a day); stored, for a later launch too.

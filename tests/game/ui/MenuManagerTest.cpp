@@ -46,6 +46,7 @@ protected:
     // First launch, a rider tapped: the first run is under way with the HUD in front.
     void StartFirstRun() {
         LoadMain();
+        WaitForTheLoading();
         ASSERT_TRUE(driver.Tap(menus().mainMenu, "Boy")) << driver.LastError();
         ASSERT_EQ(GameData::GameState, GameState::Playing);
         ASSERT_EQ(Top(), menus().playMenu);

@@ -46,8 +46,7 @@ protected:
             ASSERT_TRUE(
                 ScreenDriver::FramesUntil([] { return PluginInterface::KTAdMobManager::Rewarded().IsReady(); }, 120));
         }
-        // The main menu takes taps once its buttons have nearly slid in.
-        ScreenDriver::FramesUntil([] { return !menus().mainMenu2->animating; }, 60);
+        WaitForTheLoading();
         ASSERT_TRUE(driver.Tap(menus().mainMenu2, "Normal/Play")) << driver.LastError();
         ASSERT_TRUE(ScreenDriver::FramesUntil([] { return !menus().playMenu->StartOfRunPlaying(); }, 400));
         ASSERT_TRUE(ScreenDriver::FramesUntil([] { return Showing(menus().playMenu, "Pause"); }, 600));
@@ -134,6 +133,7 @@ TEST_F(MenuPauseTest, TheTutorialRunOffersOnlyResumeAndSettingsComeBackToThePaus
     EXPECT_EQ(Top(), menus().playMenu) << "back resumes";
     ASSERT_TRUE(ScreenDriver::FramesUntil([] { return Showing(menus().playMenu, "Pause"); }, 600));
     Pause();
+    ScreenDriver::Frames(kSlideOutFrames);  // the button slides in from off the screen
     ASSERT_TRUE(driver.Tap(pause(), "Card/Settings", kSlideOutFrames)) << driver.LastError();
     EXPECT_EQ(Top(), menus().settingsMenu);
     ASSERT_TRUE(ScreenDriver::FramesUntil([] { return !menus().settingsMenu->animating; }, 60));

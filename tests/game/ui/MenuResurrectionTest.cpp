@@ -40,8 +40,7 @@ protected:
             ReturningPlayer(revivedBefore);
             LoadMain();
         }
-        // The main menu takes taps once its buttons have nearly slid in.
-        ScreenDriver::FramesUntil([] { return !menus().mainMenu2->animating; }, 60);
+        WaitForTheLoading();
         ASSERT_TRUE(driver.Tap(menus().mainMenu2, "Normal/Play")) << driver.LastError();
         ASSERT_EQ(Top(), menus().playMenu);
         ASSERT_TRUE(ScreenDriver::FramesUntil([] { return !menus().playMenu->StartOfRunPlaying(); }, 400));

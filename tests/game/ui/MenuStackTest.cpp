@@ -104,6 +104,7 @@ TEST_F(MenuStackTest, ClosingTheLastScreenQuitsThroughTheEngineAndNothingElse) {
 
 TEST_F(MenuStackTest, TheResultScreensOfARunShowHighScoreFirstAndTheDeathScreenLast) {
     LoadMain();
+    WaitForTheLoading();
     ASSERT_TRUE(driver.Tap(menus().mainMenu, "Boy")) << driver.LastError();
     ASSERT_EQ(Top(), menus().playMenu);
     // The rider's run end, as it asks the menus.

@@ -19,6 +19,7 @@ protected:
         PlayerData::SetCompletedTutorial(true);
         DailyRewardTakenToday();
         LoadMain();
+        WaitForTheLoading();
     }
     void StartRun() {
         LoadMainAsAReturningPlayer();
