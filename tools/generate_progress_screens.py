@@ -72,7 +72,9 @@ def bottom_row(current):
 def mission_holder(title):
     # The mission panel is copied into MissionPanel when the screen starts; the frame rests at
     # anchored position (0, 0), so it can slide in from an offset.
-    return node("MissionPanel", rect((0, 0), (600, 640), anchor=(0.5, 0.56)), image(PANEL_SOLID), children=[
+    # Its title stays under the top bar on a canvas only 960 high, the screen lifted above the
+    # banner advert.
+    return node("MissionPanel", rect((0, 0), (600, 640), anchor=(0.5, 0.52)), image(PANEL_SOLID), children=[
         label("Title", title, (0, 290), (540, 60), size=40, bold=True)])
 
 
@@ -121,13 +123,14 @@ def leaderboard():
         ("Champion", "CHAMPION", CHAMPION), ("Gold", "GOLD", GOLD), ("Silver", "SILVER", SILVER),
         ("Bronze", "BRONZE", BRONZE))]
     content[0]["children"][1]["children"][1]["components"][1]["color"] = WHITE
-    header = node("Header", rect((0, 340), (640, 200)), children=[
+    # Header and list fit between the top bar and the banner advert on a canvas only 960 high.
+    header = node("Header", rect((0, 250), (640, 200)), children=[
         back_button((-260, 40), name="Close"),
         label("Title", "WEEKLY LEAGUE", (30, 40), (420, 60), size=40, bold=True),
         node("Week", rect((-150, -40), (260, 50)), text("Week 1", size=30, bold=True, color=ACCENT, rich=True)),
         node("Timer", rect((150, -40), (280, 50)), text("", size=30, bold=True, rich=True)),
     ])
-    scroll = node("Scroll", rect((0, -110), (600, 700)), {"type": "ScrollRect", "content": "Viewport/Content",
+    scroll = node("Scroll", rect((0, -130), (600, 620)), {"type": "ScrollRect", "content": "Viewport/Content",
                                                          "viewport": "Viewport", "vertical": True,
                                                          "horizontal": False, "movementType": "Clamped"},
                   children=[node("Viewport", rect(stretch=0), image("#FFFFFF01", sprite=None),
@@ -137,7 +140,8 @@ def leaderboard():
     popup = node("RewardPopup", rect((0, 0), (440, 260)), image(PANEL_SOLID), active=False, children=[
         node("Border", rect(stretch=0), image("#FFFFFF22", raycast=False)),
         node("Title", rect((0, 80), (400, 50)), text("", size=32, bold=True, rich=True)),
-        node("Coin", rect((-60, 10), (56, 56)), image(WHITE, sprite="UI/Sprites/coin", raycast=False)),
+        # Left of the amount's first letter (its "+"), which starts 60 units left of the middle.
+        node("Coin", rect((-100, 10), (56, 56)), image(WHITE, sprite="UI/Sprites/coin", raycast=False)),
         node("Amount", rect((40, 10), (200, 60)), text("", size=40, bold=True, color=ACCENT, align="MiddleLeft",
                                                         rich=True)),
         node("Points", rect((0, -60), (400, 40)), text("", size=24, rich=True)),

@@ -8,7 +8,7 @@ Usage: tools/generate_run_screens.py   (rewrites the three files; they are commi
 Layout at the 640 x 960 reference, centre origin. The HUD keeps the street in view: its
 parts sit along the edges, the middle stays clear for the drop-downs and the countdown.
 """
-from generate_store_screens import (ACCENT, INK, NEGATIVE, PANEL, POSITIVE, ROW, WHITE, button, icon, image,
+from generate_store_screens import (ACCENT, INK, NEGATIVE, PANEL, PANEL_SOLID, POSITIVE, ROW, WHITE, button, icon, image,
                                     label, node, rect, text, write)
 
 TOP = (0.5, 1)
@@ -84,17 +84,20 @@ def hud():
                             image(WHITE, sprite="UI/Sprites/coin", raycast=False))]),
         edge_label("Coins", "0", (-36, -52), (130, 60), TOP_RIGHT, pivot=(1, 0.5), size=32, bold=True,
                    align="MiddleRight"),
-        node("NextScore", rect((-16, -110), (240, 84), anchor=TOP_RIGHT, pivot=TOP_RIGHT), image(PANEL, raycast=False),
+        node("NextScore", rect((-16, -204), (240, 84), anchor=TOP_RIGHT, pivot=TOP_RIGHT), image(PANEL, raycast=False),
              active=False, children=[
             node("Image", rect((-84, 0), (64, 64)), image("#C38D9E", sprite="UI/Sprites/disc", raycast=False)),
             label("Name", "", (32, 16), (160, 34), size=22, bold=True, align="MiddleLeft"),
             label("Points", "", (32, -18), (160, 34), size=22, color=ACCENT, bold=True, align="MiddleLeft"),
         ]),
-        node("Notification", rect((0, 194), (520, 150), anchor=TOP, pivot=TOP), image(PANEL, raycast=False),
+        # The screen drops it from (0, 194) to (0, 0): the pivot, 194 units above its bottom edge,
+        # rests it under the top row (the pause button, score and coins stay in view) and hides
+        # it just above the screen's top edge.
+        node("Notification", rect((0, 194), (520, 84), anchor=TOP, pivot=(0.5, 194 / 84)), image(PANEL, raycast=False),
              active=False, children=[
-            label("Title", "", (0, 20), (500, 60), size=36, bold=True, color=ACCENT),
-            label("WordBack", "", (0, -30), (500, 60), size=44, bold=True, color="#FFFFFF40", rich=True),
-            label("WordFront", "", (0, -30), (500, 60), size=44, bold=True, color=WHITE, rich=True),
+            label("Title", "", (0, 0), (500, 60), size=36, bold=True, color=ACCENT),
+            label("WordBack", "", (0, 0), (500, 60), size=44, bold=True, color="#FFFFFF40", rich=True),
+            label("WordFront", "", (0, 0), (500, 60), size=44, bold=True, color=WHITE, rich=True),
         ]),
         node("Powerups", rect(stretch=0), children=[power_bar(i) for i in range(4)]),
         glider,
@@ -118,9 +121,12 @@ def hud():
 
 
 def popup(name, title_y, parts):
-    card = node("Card", rect((0, -20), (560, 640)), image(PANEL), children=[
+    # The card is solid: over the dimmed screen below, a see-through one lets that screen's
+    # texts read through its own.
+    card = node("Card", rect((0, -20), (560, 640)), image(PANEL_SOLID), children=[
         label("Title", "", (0, title_y), (500, 60), size=40, bold=True)] + parts + [
-        node("Close", rect((230, 270), (72, 72)), image(NEGATIVE), {"type": "Button"}, children=[
+        # In the card's corner, clear of the longest title ("Not Enough Coins!").
+        node("Close", rect((244, 284), (72, 72)), image(NEGATIVE), {"type": "Button"}, children=[
             label("Label", "X", (0, 0), (72, 72), size=36, bold=True)])])
     write(name, node("Panel", rect(stretch=0), image("#00000066", sprite=None), children=[card]))
 

@@ -97,7 +97,8 @@ UPGRADES = [("Magnet", "Magnet"), ("DoubleJump", "Double Jump"), ("ScoreDoubler"
 def buy_button():
     return node("Buy", rect((200, 0), (170, 88)), image(ACCENT), {"type": "Button"}, children=[
         node("Coin", rect((-52, 0), (40, 40)), image(WHITE, sprite="UI/Sprites/coin", raycast=False)),
-        label("Price", "0", (18, 0), (100, 60), size=28, color=INK, bold=True)])
+        # Wide enough for the dearest ladder step ("75,000") on one line.
+        label("Price", "0", (24, 0), (116, 60), size=28, color=INK, bold=True)])
 
 
 def shop_row(key, title, index, upgrade):
@@ -110,7 +111,8 @@ def shop_row(key, title, index, upgrade):
                      node("Fill", rect(stretch=0), image(POSITIVE, sprite="UI/Sprites/rounded", raycast=False,
                                                          imageType="Filled", fillMethod="Horizontal", fillAmount=0))])]
     else:
-        kids += [node("OwnedBadge", rect((-200, -30), (56, 34)), image(PANEL_SOLID, raycast=False), children=[
+        # A badge on the picture's lower corner, below the name's letters.
+        kids += [node("OwnedBadge", rect((-200, -36), (56, 34)), image(PANEL_SOLID, raycast=False), children=[
                      label("Owned", "0", (0, 0), (56, 34), size=22, bold=True)]),
 ]
     kids.append(buy_button())
@@ -192,8 +194,8 @@ def treasure_chain():
     items = [chain_item(i) for i in range(4)]
     card = node("Card", rect((0, -45), (600, 830)), image(PANEL_SOLID), children=[
         back_button((-240, 350), name="Close"),
-        node("Header", rect((40, 350), (480, 96)), image(ACCENT, raycast=False), children=[
-            label("Title", "TREASURE CHAIN", (0, 0), (470, 70), size=36, color=INK, bold=True)]),
+        node("Header", rect((50, 350), (460, 96)), image(ACCENT, raycast=False), children=[
+            label("Title", "TREASURE CHAIN", (0, 0), (450, 70), size=36, color=INK, bold=True)]),
         label("Timer", "", (0, 275), (400, 44), size=28, bold=True),
         node("Chain", rect((0, -80), (560, 600)), children=items),
     ])
@@ -291,10 +293,15 @@ def character_select():
                                               "childAlignment": "UpperCenter"},
                                              children=[item])])])
     tutorial = node("Tutorial", rect(stretch=0), image("#000000B3", sprite=None), active=False, children=[
-        label("Caption", "CHOOSE YOUR RIDER", (0, 300), (600, 60), size=36, bold=True),
-        button("Boy", "KIT", (0, -120), (300, 96)),
-        button("Girl", "JUNO", (0, -120), (300, 96)),
-        button("Buy", "RIDE!", (0, -240), (300, 96), color=POSITIVE, active=False)])
+        # Under the top bar and along the bottom edge: clear of the tabs, the rider turning in
+        # the preview, its details and the list the overlay dims. One button shows at a time.
+        label("Caption", "CHOOSE YOUR RIDER", (0, -140), (600, 60), size=36, bold=True),
+        button("Boy", "KIT", (0, 52), (300, 80)),
+        button("Girl", "JUNO", (0, 52), (300, 80)),
+        button("Buy", "RIDE!", (0, 52), (300, 80), color=POSITIVE, active=False)])
+    for part in tutorial["children"]:
+        anchor = (0.5, 1) if part["name"] == "Caption" else (0.5, 0)
+        part["components"][0]["anchorMin"] = part["components"][0]["anchorMax"] = list(anchor)
     write("MenuCharacterSelect", full_panel(children=[
         back_button((-260, 320), name="Close"), tabs, preview, detail, lst, tutorial]))
 

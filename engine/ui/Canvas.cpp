@@ -107,6 +107,10 @@ Canvas* Canvas::nearest(const RectTransform& rect) {
 float Canvas::scaleFactor() const {
     if (Canvas* o = outer()) return o->scaleFactor();
     if (scaleMode_ == ScaleMode::ConstantPixelSize) return constantScale_ > 0 ? constantScale_ : 1.0f;
+    if (scaleMode_ == ScaleMode::Expand) {
+        if (referenceResolution_.x <= 0 || referenceResolution_.y <= 0 || Screen::width() <= 0 || Screen::height() <= 0) return 1.0f;
+        return std::min(float(Screen::width()) / referenceResolution_.x, float(Screen::height()) / referenceResolution_.y);
+    }
     return scaleFactorFor({float(Screen::width()), float(Screen::height())}, referenceResolution_, match_);
 }
 

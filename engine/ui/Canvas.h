@@ -5,7 +5,10 @@
 //
 // Scale: with ScaleWithScreenSize a screen of the reference size (640 x 960, portrait) is
 // drawn 1:1; other screens scale by width, by height or a blend (matchWidthOrHeight 0 = width,
-// 1 = height, logarithmic in between). ConstantPixelSize keeps canvas units = pixels x scale.
+// 1 = height, logarithmic in between). Expand scales by the smaller of the two ratios, so the
+// canvas is never narrower nor shorter than the reference: a layout made for 640 x 960 fits a
+// tablet's wider screen as it fits a tall phone's. ConstantPixelSize keeps canvas units =
+// pixels x scale.
 #include <glm/vec2.hpp>
 #include <vector>
 
@@ -30,7 +33,7 @@ struct CanvasEntry {
 
 class Canvas : public ComponentT<Canvas> {
 public:
-    enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+    enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize, Expand };
     // Layer the UI objects are put on (cameras and ray casts of the 3D world skip it).
     static constexpr int kUiLayer = 5;
 

@@ -306,7 +306,8 @@ Status loadCanvas(GameObject& o, const json& j) {
     r.number("match", match, 0, 1);
     r.integer("sortingOrder", order, -32768, 32767);
     r.choice("scaleMode", mode,
-             {{"ScaleWithScreenSize", Canvas::ScaleMode::ScaleWithScreenSize}, {"ConstantPixelSize", Canvas::ScaleMode::ConstantPixelSize}});
+             {{"ScaleWithScreenSize", Canvas::ScaleMode::ScaleWithScreenSize}, {"ConstantPixelSize", Canvas::ScaleMode::ConstantPixelSize},
+              {"Expand", Canvas::ScaleMode::Expand}});
     r.number("scale", scale, 0.01f, 100);
     if (!r.status) return r.status;
     if (reference.x <= 0 || reference.y <= 0) return Status::failure("field 'referenceResolution' must be positive");

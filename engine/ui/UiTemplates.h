@@ -3,7 +3,7 @@
 //   { "type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
 //     "anchoredPosition": [0, -40], "sizeDelta": [0, 88] }
 //   { "type": "Canvas", "referenceResolution": [640, 960], "match": 0, "sortingOrder": 0,
-//     "scaleMode": "ScaleWithScreenSize" | "ConstantPixelSize", "scale": 1 }
+//     "scaleMode": "ScaleWithScreenSize" | "Expand" | "ConstantPixelSize", "scale": 1 }
 //   { "type": "CanvasGroup", "alpha": 1, "interactable": true, "blocksRaycasts": true }
 //   { "type": "Image", "sprite": "UI/panel", "spriteRect": [x, y, w, h], "border": [l, b, r, t],
 //     "color": "#1D2D44E6", "imageType": "Simple" | "Sliced" | "Filled", "preserveAspect": false,

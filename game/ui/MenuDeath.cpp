@@ -40,8 +40,6 @@
 
 namespace {
 
-constexpr float kRowHeight = 20.0f;
-constexpr float kHeaderHeight = 17.0f;
 constexpr const char* kAdvertFailedTitle = "Advert Failed";
 constexpr const char* kAdvertFailed = "Something went wrong with the advert, please try again later.";
 
@@ -316,22 +314,32 @@ void MenuDeath::UpdateRanks() {
     static const char* const kRowTemplates[] = {"Champion", "Gold", "Silver", "Bronze"};
     static const char* const kHeaders[] = {"ChampionHeader", "GoldHeader", "SilverHeader", "BronzeHeader"};
     const auto lines = LeagueRanks::Build(league->dataList, LeaderboardController::WeekBestScore());
+    // Each line steps down by its own template's height, so rows never overlap their neighbours
+    // whatever height the card's template gives them.
+    auto sourceOf = [](const LeagueRanks::Line& line) -> std::string {
+        const int section = static_cast<int>(line.section);
+        const bool player = !line.header && line.rival == LeagueRanks::kPlayer;
+        return line.header ? kHeaders[section] : player ? "Player" : kRowTemplates[section];
+    };
+    auto heightOf = [this](const std::string& source) {
+        auto* rect = rectOf(ScreenParts::Object(*this, "Rank/Rows/" + source));
+        return rect ? rect->rect().size.y : 0.0f;
+    };
     // Top down; when the card is too short for every line, the player's line stays in view.
     auto* area = rectOf(rankRows);
     const float height = area ? area->sizeDelta().y : 0.0f;
     float total = 0.0f, playerBottom = 0.0f;
     for (const auto& line : lines) {
-        total += line.header ? kHeaderHeight : kRowHeight;
+        total += heightOf(sourceOf(line));
         if (!line.header && line.rival == LeagueRanks::kPlayer) playerBottom = total;
     }
     float y = height / 2.0f + std::max(0.0f, std::min(total - height, playerBottom - height / 2.0f));
     for (const auto& line : lines) {
-        const int section = static_cast<int>(line.section);
         const bool player = !line.header && line.rival == LeagueRanks::kPlayer;
-        const std::string source = line.header ? kHeaders[section] : player ? "Player" : kRowTemplates[section];
+        const std::string source = sourceOf(line);
         engine::GameObject* tmpl = ScreenParts::Object(*this, "Rank/Rows/" + source);
-        const float h = line.header ? kHeaderHeight : kRowHeight;
         if (!tmpl) continue;
+        const float h = heightOf(source);
         engine::GameObject* copy = engine::GameObject::instantiate(*tmpl, &rankRows->transform());
         copy->setActive(y - h >= -height / 2.0f - 0.5f && y <= height / 2.0f + 0.5f);
         place(copy, glm::vec2(0.0f, y - h / 2.0f));

@@ -17,7 +17,7 @@ constexpr std::array<MenuFlags, 20> kTable{{
     {"MenuResurrection",           true,    false,  true},   // the gems a revive costs
     {"MenuDeath",                  true,    true,   true},
     {"MenuShop",                   true,    true,   true},
-    {"MenuBuyBoost",               true,    false,  false},  // over a paused run
+    {"MenuBuyBoost",               false,   false,  false},  // over a paused run: a bar would cover the score
     {"MenuNotEnoughCoinsGems",     false,   false,  true},   // its bar follows the screen below
     {"MenuCharacterSelect",        true,    false,  true},
     {"MenuMysteryCard",            true,    false,  true},

@@ -14,6 +14,7 @@
 #include "game/PluginInterface/AgeVerification.h"
 #include "game/PluginInterface/KTAdMobManager.h"
 #include "game/PluginInterface/VideoAdsMediation.h"
+#include "game/foundation/AdAdjuster.h"
 #include "game/foundation/BannerLabelAdjuster.h"
 #include "game/foundation/DrawingSettings.h"
 #include "game/foundation/GameAudioController.h"
@@ -109,7 +110,12 @@ NMenuManager* NMenuManager::Build() {
     engine::ui::UiTemplates::registerTypes();
     SmallWidgetTemplates::RegisterTypes();
     GameObject* canvas = GameObject::create(kCanvasName);
-    canvas->addComponent<engine::ui::Canvas>();
+    // The screens are laid out for a 9:16 phone (640 x 1136 units, the top bar above and the
+    // banner advert below): a taller phone gets extra height, a tablet's wider screen extra
+    // width, and none of them less of either.
+    auto* ui = canvas->addComponent<engine::ui::Canvas>();
+    ui->setScaleMode(engine::ui::Canvas::ScaleMode::Expand);
+    ui->setReferenceResolution({640.0f, kLayoutHeight});
     RectTransform* canvasRect = RectTransform::of(*canvas);
 
     // The screens before the manager, so each screen has started (bound its buttons, put its
@@ -144,6 +150,16 @@ NMenuManager* NMenuManager::Build() {
     // It sits on the banner whatever the banner's height (measured when it shows).
     banner->gameObject().setActive(false);
     banner->gameObject().addComponent<BannerLabelAdjuster>();
+    RectTransform* bannerLabelRect = RectTransform::of(banner->gameObject());
+    // Every screen that shows the banner sits above it and its label while it shows.
+    auto liftAboveBanner = [&](GameObject& holder) {
+        auto* adjuster = holder.addComponent<AdAdjuster>();
+        adjuster->rectHolder = RectTransform::of(holder);
+        adjuster->uiCanvasRect = canvasRect;
+        adjuster->bannerLabelRect = bannerLabelRect;
+    };
+    for (IMenu* menu : fields.AllMenus())
+        if (menu->ShowsBannerAd) liftAboveBanner(menu->gameObject());
     engine::ui::Text* session = SmallLabel(*canvas, "Session", {0, 0}, {8, 4}, {120, 24}, "");
     session->setAlignment(engine::ui::TextAnchor::LowerLeft);
 
@@ -170,7 +186,7 @@ NMenuManager* NMenuManager::Build() {
     manager->treasureChainMenu = fields.treasureChainMenu;
     manager->topBar = bar;
     manager->uiCanvasRect = canvasRect;
-    manager->bannerLabelRect = RectTransform::of(banner->gameObject());
+    manager->bannerLabelRect = bannerLabelRect;
     manager->bannerAdLabel = &banner->gameObject();
     manager->sessionText = session;
     return manager;

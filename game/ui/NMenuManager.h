@@ -67,6 +67,8 @@ class NMenuManager : public engine::ComponentT<NMenuManager>, public RunMenus {
 public:
     static inline NMenuManager* Manager = nullptr;
     static constexpr const char* kCanvasName = "UI Canvas";
+    // The least canvas height in units any screen gets (the canvas is at least 640 wide too).
+    static constexpr float kLayoutHeight = 1136.0f;
 
     bool paused = false;
     bool shownMainMenu = false;

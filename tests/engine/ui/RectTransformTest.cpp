@@ -138,6 +138,24 @@ TEST_F(RectTransforms, CanvasScalesReferenceUnitsToScreenPixels) {
     EXPECT_FLOAT_EQ(world.size.x, 400);
 }
 
+// Expand keeps at least the reference's 640 x 960 units on every shape: a wide tablet gets
+// extra width, a tall phone extra height, and neither loses any.
+TEST_F(RectTransforms, AnExpandingCanvasIsNeverSmallerThanTheReference) {
+    canvas->setScaleMode(Canvas::ScaleMode::Expand);
+    struct Case {
+        glm::ivec2 screen;
+        glm::vec2 size;
+    };
+    const Case cases[] = {{{640, 960}, {640, 960}},  {{540, 960}, {640, 1137.78f}}, {{1080, 2340}, {640, 1386.67f}},
+                          {{1536, 2048}, {720, 960}}, {{960, 960}, {960, 960}}};
+    for (const Case& c : cases) {
+        Screen::setSize(c.screen.x, c.screen.y);
+        frames(1);
+        EXPECT_NEAR(canvas->size().x, c.size.x, 0.01f) << c.screen.x << "x" << c.screen.y;
+        EXPECT_NEAR(canvas->size().y, c.size.y, 0.01f) << c.screen.x << "x" << c.screen.y;
+    }
+}
+
 TEST_F(RectTransforms, SiblingOrderActiveStateAndLayerAreTheObjectsOwn) {
     RectTransform* a = rect("a", {0, 0}, {10, 10});
     RectTransform* b = rect("b", {0, 0}, {10, 10});
