@@ -90,18 +90,38 @@ Status SGCatalogue::Load() {
         tiles.push_back(*tile);
     }
 
+    // Read on top of the catalogue: what it holds stays as it is, unsaved edits and all,
+    // and only what the files add joins it. Segments name tiles of the merged catalogue.
+    std::vector<SGTileData::Ref> merged = masterTiles;
+    size_t keptTiles = 0;
+    for (SGTileData::Ref& tile : tiles) {
+        if (GetTileByName(tile->Name)) {
+            ++keptTiles;
+        } else {
+            merged.push_back(std::move(tile));
+        }
+    }
     std::vector<std::unique_ptr<SGSegmentInstance>> segments;
     const engine::JsonValue segmentList = segmentsDoc->root()["Segments"];
-    segments.reserve(segmentList.count());
-    for (size_t i = 0; i < segmentList.count(); ++i) segments.push_back(ParseSegment(segmentList[i], tiles));
+    size_t keptSegments = 0;
+    for (size_t i = 0; i < segmentList.count(); ++i) {
+        if (GetSegmentByName(segmentList[i]["Name"].text())) {
+            ++keptSegments;
+            continue;
+        }
+        segments.push_back(ParseSegment(segmentList[i], merged));
+    }
 
-    // Segments go first: their views unsubscribe from tiles that are about to go.
-    masterSegments = std::move(segments);
-    masterTiles = std::move(tiles);
+    masterTiles = std::move(merged);
+    for (auto& segment : segments) masterSegments.push_back(std::move(segment));
     m_SaveRefusal.clear();
-    ++m_Replacements;
-    engine::Log::info("SGMain: loaded " + std::to_string(masterTiles.size()) + " tiles and " +
-                      std::to_string(masterSegments.size()) + " segments from " + folder.string());
+    std::string message = "SGMain: read " + std::to_string(tileList.count()) + " tiles and " +
+                          std::to_string(segmentList.count()) + " segments from " + folder.string();
+    if (keptTiles + keptSegments > 0) {
+        message += "; " + std::to_string(keptTiles) + " tiles and " + std::to_string(keptSegments) +
+                   " segments of those names were already here and are kept as they are";
+    }
+    engine::Log::info(message);
     return engine::success();
 }
 
@@ -201,7 +221,6 @@ void SGCatalogue::NewCatalogue() {
     masterSegments.clear();
     masterTiles.clear();
     m_SaveRefusal.clear();
-    ++m_Replacements;
 }
 
 // --- lookups and names ---

@@ -7,10 +7,11 @@
 // - a save replaces both files and the coin settings as one group (KTFileGroup): a failed
 //   save leaves the old files as they were, and after a kill at any point the next load
 //   (the editor's or the game's) finds all the old files or all the new ones;
-// - a load builds a new catalogue and takes it only when both files read cleanly; a load
-//   that fails (a missing second file included) leaves the catalogue as it was and refuses
-//   every save until a good load or a new catalogue, so half a catalogue is never written
-//   over the files;
+// - a load reads both files on top of the catalogue, and only when both read cleanly: tiles
+//   and segments whose names the catalogue holds keep their catalogue version with its
+//   unsaved edits, the others are added. A load that fails (a missing second file
+//   included) leaves the catalogue as it was and refuses every save until a good load or a
+//   new catalogue, so half a catalogue is never written over the files;
 // - names are checked where they enter, and a tile still used by a segment is not deleted.
 //
 // Sections: files (load, save, documents), lookups and names, creating, renaming and
@@ -38,15 +39,13 @@ public:
     void SetFolder(std::filesystem::path folder) { m_Folder = std::move(folder); }
 
     // --- files ---
-    // Reads the editor's coin settings, then both files, into a new catalogue that
-    // replaces this one. With neither file there it changes nothing (a new editor).
+    // Reads the editor's coin settings, then both files on top of the catalogue (above).
+    // With neither file there it changes nothing (a new editor).
     engine::Status Load();
     // Writes the segments document, then the tiles document, then the coin settings.
     engine::Status Save(std::string_view baseName = TempFileName);
     bool SavingRefused() const { return !m_SaveRefusal.empty(); }
     bool LastSaveFailed() const { return m_LastSaveFailed; }
-    // Counts the loads that replaced the catalogue, so the workspace knows its views are stale.
-    int Replacements() const { return m_Replacements; }
     const std::string& SaveRefusal() const { return m_SaveRefusal; }
     // An empty catalogue that may be saved again, whatever the last load did.
     void NewCatalogue();
@@ -90,5 +89,4 @@ private:
     std::filesystem::path m_Folder;
     std::string m_SaveRefusal;
     bool m_LastSaveFailed = false;
-    int m_Replacements = 0;
 };

@@ -123,7 +123,6 @@ void SGMain::start() {
         engine::Log::addSink(&logSink());
         initialised = true;
     }
-    Segwright::BaseWindow::ReportRefreshRequired();
     engine::gui::GuiSystem::get().addDrawer(this);
     engine::DebugLinePass::get().addDrawer(this);
     // Closing the window is quitting too: with unsaved work it asks, like Escape.
@@ -219,7 +218,7 @@ void SGMain::HandleEscape() {
 
 bool SGMain::AskBeforeQuitting() {
     if (!unsavedChanges_) return false;
-    if (!IsQuitQuestionOpen()) quitQuestionWanted_ = true;
+    if (!IsQuitQuestionOpen()) quitQuestion_.wanted = true;
     return true;
 }
 

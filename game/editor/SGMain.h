@@ -63,6 +63,7 @@ public:
     static constexpr const char* EditorName = "Segwright";
     static constexpr const char* OwnerText = "Kerbside Rush level editor";
     static constexpr const char* QuitQuestionTitle = "Unsaved changes";
+    static constexpr const char* LoadQuestionTitle = "Load the saved files?";
 
     // --- Statics: live for the whole process, survive scene changes ---
     static SGMain* instance;
@@ -133,7 +134,12 @@ public:
     std::string levelProblemsTitle;
     std::vector<std::string> levelProblems;
 
+    // Reads the two files on top of the catalogue (SGCatalogue::Load): what it holds keeps
+    // its unsaved edits, what only the files hold is added; the workspace stays.
     engine::Status Load();
+    // The toolbox's "Load": with unsaved changes it asks first, since what the designer
+    // deleted or renamed since the last save comes back from the files.
+    void RequestLoad();
     engine::Status Save();
     SGSegmentInstance* CreateNewSegment(const std::string& name);
     void CreateNewSegmentInWorkspace(const std::string& name);
@@ -163,7 +169,8 @@ public:
     void MarkUnsavedChanges() { unsavedChanges_ = true; }
     void ClearUnsavedChanges() { unsavedChanges_ = false; }
     bool HasUnsavedChanges() const { return unsavedChanges_; }
-    bool IsQuitQuestionOpen() const { return quitQuestionWanted_ || quitQuestionShown_; }
+    bool IsQuitQuestionOpen() const { return quitQuestion_.wanted || quitQuestion_.shown; }
+    bool IsLoadQuestionOpen() const { return loadQuestion_.wanted || loadQuestion_.shown; }
 
     void OnScreenSizeChanged();
     void InitCameraSettings();
@@ -193,7 +200,14 @@ private:
     void HandleEscape();
     // With unsaved work: the question is (or stays) up and true comes back; else false.
     bool AskBeforeQuitting();
-    void DrawQuitQuestion();
+    // A modal question centred on the screen: wanted by a key or a button, opened by the
+    // GUI pass. The first answer queues onYes; the second only closes it.
+    struct Question {
+        bool wanted = false;
+        bool shown = false;
+    };
+    void DrawQuestion(Question& question, const char* title, const char* text, const char* yes, const char* no,
+                      std::function<void()> onYes);
     glm::vec3 SelectionGoal(bool& any) const;
     bool GuiHasKeyboard() const;
     bool GuiHasMouse() const;
@@ -205,8 +219,8 @@ private:
     glm::ivec2 screenPixels_{0};
     std::string infoLine_;  // the info line being built, its room kept between passes
     bool unsavedChanges_ = false;
-    bool quitQuestionWanted_ = false;  // Escape asked; the GUI pass opens the question
-    bool quitQuestionShown_ = false;
+    Question quitQuestion_;  // Escape or closing the window with unsaved changes
+    Question loadQuestion_;  // "Load" with unsaved changes
     bool levelProblemsShown_ = false;
     bool rightDragging_ = false;   // the drag began over the 3D view
     bool middleDragging_ = false;

@@ -22,19 +22,23 @@
 // --- Save and load ---
 
 engine::Status SGMain::Load() {
-    const int before = catalogue->Replacements();
     engine::Status status = catalogue->Load();
     if (!status) {
         ShowLevelProblems("Load failed", {status.error(), "Nothing was loaded, and saving stays refused until a load succeeds."});
         return status;
     }
-    if (catalogue->Replacements() != before) {
-        // The old catalogue's segments went with it; workspace views of its tiles go too.
-        workspaceTileViews.clear();
-        requiresRefresh = true;
-        ClearUnsavedChanges();
-    }
+    // New segments may be listed; what the workspace shows is the catalogue's own and stays.
+    Segwright::BaseWindow::ReportRefreshRequired();
+    requiresRefresh = true;
     return status;
+}
+
+void SGMain::RequestLoad() {
+    if (!HasUnsavedChanges()) {
+        Load();
+    } else if (!IsLoadQuestionOpen()) {
+        loadQuestion_.wanted = true;
+    }
 }
 
 engine::Status SGMain::Save() {

@@ -103,7 +103,14 @@ void SGMain::onGui() {
     if (DrawHierarchy()) hasInteractedWithGUILastFrame = true;
     if (selectedHierarchyObjects.size() == 1) DrawInspectorWindow(selectedHierarchyObjects[0]);
     Segwright::BaseWindow::DrawAllWindows();
-    DrawQuitQuestion();
+    DrawQuestion(quitQuestion_, QuitQuestionTitle, "There are unsaved changes. Quit without saving them?", "Quit",
+                 "Keep Editing", [] { engine::Engine::get().quit(); });
+    DrawQuestion(loadQuestion_, LoadQuestionTitle,
+                 "There are unsaved changes. Loading keeps every tile and segment here as it is, with your edits,\n"
+                 "and adds what only the saved files hold: what you deleted or renamed since the last save comes back.",
+                 "Load", "Keep Editing", [] {
+                     if (SGMain::instance) SGMain::instance->Load();
+                 });
     DrawLevelProblems();
 }
 
@@ -125,7 +132,7 @@ bool SGMain::DrawToolbox() {
         }
         space(24);
         if (ImGui::Button("Save", ImVec2(w, 0))) Save();
-        if (ImGui::Button("Load", ImVec2(w, 0))) Load();
+        if (ImGui::Button("Load", ImVec2(w, 0))) RequestLoad();
         space(24);
         if (ImGui::Button("Coin Sett.", ImVec2(w, 0)))
             Segwright::BaseWindow::GetWindow<Segwright::GlobalCoinSettingsWindow>()->Open();
@@ -185,29 +192,30 @@ void SGMain::DrawInspectorWindow(SGBaseInstance* object) {
     if (object->_DrawInspectorWindow()) hasInteractedWithGUILastFrame = true;
 }
 
-void SGMain::DrawQuitQuestion() {
-    if (quitQuestionWanted_) {
-        ImGui::OpenPopup(QuitQuestionTitle);
-        quitQuestionWanted_ = false;
-        quitQuestionShown_ = true;
+void SGMain::DrawQuestion(Question& question, const char* title, const char* text, const char* yes, const char* no,
+                          std::function<void()> onYes) {
+    if (question.wanted) {
+        ImGui::OpenPopup(title);
+        question.wanted = false;
+        question.shown = true;
     }
-    if (!quitQuestionShown_) return;
+    if (!question.shown) return;
     const ImVec2 centre(float(engine::Screen::width()) * 0.5f, float(engine::Screen::height()) * 0.5f);
     ImGui::SetNextWindowPos(centre, ImGuiCond_Always, ImVec2(0.5f, 0.5f));
-    if (!ImGui::BeginPopupModal(QuitQuestionTitle, nullptr, ImGuiWindowFlags_AlwaysAutoResize)) {
-        quitQuestionShown_ = false;
+    if (!ImGui::BeginPopupModal(title, nullptr, ImGuiWindowFlags_AlwaysAutoResize)) {
+        question.shown = false;
         return;
     }
-    ImGui::TextUnformatted("There are unsaved changes. Quit without saving them?");
-    if (ImGui::Button("Quit")) {
+    ImGui::TextUnformatted(text);
+    if (ImGui::Button(yes)) {
         ImGui::CloseCurrentPopup();
-        quitQuestionShown_ = false;
-        QueueGUIOperation([] { engine::Engine::get().quit(); });
+        question.shown = false;
+        QueueGUIOperation(std::move(onYes));
     }
     ImGui::SameLine();
-    if (ImGui::Button("Keep Editing")) {
+    if (ImGui::Button(no)) {
         ImGui::CloseCurrentPopup();
-        quitQuestionShown_ = false;
+        question.shown = false;
     }
     ImGui::EndPopup();
 }

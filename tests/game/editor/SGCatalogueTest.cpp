@@ -96,7 +96,7 @@ TEST_F(SGCatalogueTest, BuiltInLevelComesBackAsTheGamePlaysItAndSavesAreStable) 
     EXPECT_EQ(Read(segmentsFile()), savedSegments);
 }
 
-TEST_F(SGCatalogueTest, LoadingTwiceReplacesInsteadOfAppending) {
+TEST_F(SGCatalogueTest, LoadingTwiceAddsNothingTheSecondTime) {
     PutBuiltInLevel();
     SGCatalogue catalogue;
     ASSERT_TRUE(catalogue.Load());
@@ -170,7 +170,7 @@ TEST_F(SGCatalogueTest, ABadFileLeavesTheCatalogueAndRefusesSaving) {
         Write(tilesFile(), R"({"Version":1,"Tiles":[{"Name":"Corner","Type":"Run"}]})");
         ASSERT_TRUE(catalogue.Load());
         EXPECT_FALSE(catalogue.SavingRefused());
-        EXPECT_EQ(catalogue.masterTiles.size(), 1u);
+        EXPECT_EQ(catalogue.masterTiles.size(), 3u);  // read on top: the catalogue's tiles stay
         EXPECT_TRUE(catalogue.Save());
     }
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 
 #include "EditorViewsFixture.h"
 #include "engine/core/DataFolder.h"
@@ -180,6 +181,7 @@ TEST_F(SGTestPlayTest, ABadFileOnLoadIsShownAndTheWorkspaceStays) {
     ASSERT_NE(segment, nullptr);
     std::ofstream(folder / "ServerData_Tiles.json") << "{\"Tiles\":[{\"Name\":\"X\",\"Obstacles\":[{\"type\":\"bus\"}]}]}";
     press("##Toolbox", "Load");
+    press(SGMain::LoadQuestionTitle, "Load");  // the new tile is not saved
     EXPECT_EQ(editor->levelProblemsTitle, "Load failed");
     EXPECT_EQ(editor->workspaceSegments.size(), 1u);
     EXPECT_EQ(editor->catalogue->masterSegments.size(), 1u);
@@ -187,6 +189,54 @@ TEST_F(SGTestPlayTest, ABadFileOnLoadIsShownAndTheWorkspaceStays) {
     press("##Toolbox", "Save");
     EXPECT_EQ(editor->levelProblemsTitle, "Save failed");
     EXPECT_NE(editor->levelProblems[0].find("Saving is refused"), std::string::npos);
+}
+
+// "Load" reads the files on top of the catalogue: the designer's unsaved edits stay, and
+// with unsaved work it asks first, since what was deleted since the save comes back.
+TEST_F(SGTestPlayTest, LoadAsksFirstAndKeepsTheUnsavedEditsItReadsOnTopOf) {
+    SGSegmentInstance* segment = SegmentWith("Main", {{"Corner", enCellType::Run}});
+    ASSERT_NE(segment, nullptr);
+    editor->CreateNewSegment("Spare");
+    press("##Toolbox", "Save");
+    auto read = [this](const char* name) {
+        std::ifstream in(folder / name, std::ios::binary);
+        return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    };
+    const std::string tiles = read("ServerData_Tiles.json");
+    const std::string segments = read("ServerData_Segments.json");
+
+    SGTileInstance* corner = segment->Tiles()[0].get();
+    Select(corner);
+    press("##TileInspector", "+ Obstacle", {"+ Powerup"});
+    press("##TileInspector", "+ Obstacle", {"+ Powerup"});
+    ASSERT_EQ(corner->data->Obstacles.size(), 2u);
+    editor->OnDelete("Spare", false);
+
+    press("##Toolbox", "Load");
+    ASSERT_TRUE(editor->IsLoadQuestionOpen());
+    press(SGMain::LoadQuestionTitle, "Keep Editing", {"Load"});
+    EXPECT_FALSE(editor->IsLoadQuestionOpen());
+    EXPECT_EQ(editor->catalogue->GetSegmentByName("Spare"), nullptr);
+
+    press("##Toolbox", "Load");
+    press(SGMain::LoadQuestionTitle, "Load");
+    frames(2);
+    EXPECT_FALSE(editor->IsLoadQuestionOpen());
+    EXPECT_EQ(editor->workspaceSegments, (std::vector<SGBaseInstance*>{segment}));
+    EXPECT_EQ(corner->data->Obstacles.size(), 2u);
+    EXPECT_EQ(corner->editorObstacles.size(), 2u);
+    EXPECT_EQ(editor->catalogue->masterTiles.size(), 1u);
+    ASSERT_EQ(editor->catalogue->masterSegments.size(), 2u);  // "Spare" is back, "Main" once
+    EXPECT_NE(editor->catalogue->GetSegmentByName("Spare"), nullptr);
+    EXPECT_TRUE(editor->HasUnsavedChanges());
+    EXPECT_EQ(read("ServerData_Tiles.json"), tiles);
+    EXPECT_EQ(read("ServerData_Segments.json"), segments);
+
+    // With nothing unsaved it loads at once.
+    press("##Toolbox", "Save");
+    press("##Toolbox", "Load");
+    EXPECT_FALSE(editor->IsLoadQuestionOpen());
+    EXPECT_EQ(editor->catalogue->masterSegments.size(), 2u);
 }
 
 TEST_F(SGTestPlayTest, DeletingATileInUseIsRefusedOnScreenAndAnUnusedOneLeavesTheWorkspace) {
