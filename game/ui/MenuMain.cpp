@@ -1,8 +1,12 @@
 #include "game/ui/MenuMain.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
+#include "game/editor/EditorScene.h"
+#include "game/editor/SGMain.h"
 #include "game/foundation/AudioManager.h"
 #include "game/foundation/GameAudioController.h"
 #include "game/foundation/KTMsgBox.h"
@@ -190,9 +194,23 @@ std::string MenuMain::QuitQuestion() {
            " still needs your help!\nAre you sure you want to quit?";
 }
 
+bool MenuMain::OfferReturnToEditor() {
+    if (!SGMain::isInTestingMode) return false;
+    KTMsgBox::Show("Return to Editor?", "You want to return to the Level Editor?", KTMsgBoxType::YesNo,
+                   [](KTMsgBoxResponse answer) {
+                       if (answer != KTMsgBoxResponse::Yes) return;
+                       SGMain::isInTestingMode = false;
+                       if (engine::Status s = engine::SceneManager::loadScene(EditorScene::kName); !s)
+                           engine::Log::error("MenuMain: could not return to the level editor: " + s.error());
+                   },
+                   false);
+    return true;
+}
+
 void MenuMain::OnBackButtonPressed() {
     if (KTMsgBox::IsShowingDialog()) return;
     (void)PlayerData::SaveAll();
+    if (OfferReturnToEditor()) return;
     KTMsgBox::Show("Are You Sure?", QuitQuestion(), KTMsgBoxType::YesNo,
                    [this](KTMsgBoxResponse answer) {
                        if (answer != KTMsgBoxResponse::Yes || animating) return;

@@ -61,6 +61,9 @@ public:
 
     // The quit question of both menus, naming the selected rider.
     static std::string QuitQuestion();
+    // In a test play from the level editor the back key offers the way back instead of the
+    // quit question: true when it did (both main-menu layouts ask it).
+    static bool OfferReturnToEditor();
     static void Reset() { ShownMenuBefore = false; }
 
 protected:

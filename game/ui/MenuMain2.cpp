@@ -2,16 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/PluginInterface/KTAdMobManager.h"
-#include "game/editor/EditorScene.h"
-#include "game/editor/SGMain.h"
 #include "game/foundation/AudioManager.h"
 #include "game/foundation/GameAudioController.h"
 #include "game/foundation/GameCulture.h"
@@ -294,17 +290,7 @@ void MenuMain2::FreeStuff(bool gems) {
 void MenuMain2::OnBackButtonPressed() {
     if (KTMsgBox::IsShowingDialog()) return;
     (void)PlayerData::SaveAll();
-    if (SGMain::isInTestingMode) {
-        KTMsgBox::Show("Return to Editor?", "You want to return to the Level Editor?", KTMsgBoxType::YesNo,
-                       [](KTMsgBoxResponse answer) {
-                           if (answer != KTMsgBoxResponse::Yes) return;
-                           SGMain::isInTestingMode = false;
-                           if (engine::Status s = engine::SceneManager::loadScene(EditorScene::kName); !s)
-                               engine::Log::error("MenuMain2: could not return to the level editor: " + s.error());
-                       },
-                       false);
-        return;
-    }
+    if (MenuMain::OfferReturnToEditor()) return;
     KTMsgBox::Show("Are You Sure?", MenuMain::QuitQuestion(), KTMsgBoxType::YesNo,
                    [this](KTMsgBoxResponse answer) {
                        if (answer != KTMsgBoxResponse::Yes || animating) return;

@@ -515,6 +515,25 @@ TEST_F(MainMenusTest, YesToTheFirstLaunchQuitQuestionQuitsAfterTheSlideOut) {
     EXPECT_FALSE(MenuMain::ShownMenuBefore) << "a return to the menus loads again";
 }
 
+// The first launch's layout answers a test play's back key as the later one does.
+TEST_F(MainMenusTest, InATestPlayTheFirstLaunchBackKeysOfferTheWayBackToTheEditor) {
+    for (KeyCode key : {KeyCode::Escape, KeyCode::P}) {
+        SCOPED_TRACE(int(key));
+        LoadMain();
+        Wait(MenuMain::FakeLoadingSeconds + 0.5f);
+        ASSERT_EQ(StackNames(), "MenuMain");
+        SGMain::isInTestingMode = true;
+        driver.Press(key);
+        EXPECT_EQ(BoxTitle(), "RETURN TO EDITOR?");
+        EXPECT_EQ(BoxText(), "You want to return to the Level Editor?");
+        ASSERT_TRUE(driver.TapObject(KTMsgBox::instance->buttonYes->gameObject())) << driver.LastError();
+        ScreenDriver::Frames(3);
+        EXPECT_EQ(engine::SceneManager::activeSceneName(), "Editor");
+        EXPECT_FALSE(SGMain::isInTestingMode);
+        EXPECT_FALSE(engine::Engine::get().quitRequested());
+    }
+}
+
 TEST_F(MainMenusTest, TheOptionsSoundSwitchMutesEverythingTogetherAndIsStored) {
     OpenMainMenu();
     Tap(menus().mainMenu2, "Normal/Settings");
