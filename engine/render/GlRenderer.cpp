@@ -138,7 +138,7 @@ void GlRenderer::endView() {
         if (ta) {
             if (a.distance != b.distance) return a.distance > b.distance;
         } else {
-            if (a.material != b.material) return a.material < b.material;
+            if (a.material != b.material) return a.material->drawOrder() < b.material->drawOrder();
             if (a.mesh->id() != b.mesh->id()) return a.mesh->id() < b.mesh->id();
         }
         return a.order < b.order;

@@ -2,6 +2,7 @@
 // How a mesh is drawn. Plain data: components share one material between many renderers, so
 // changing it recolours them all (pickups glowing together), and copying it makes a variant.
 #include <glm/vec2.hpp>
+#include <cstdint>
 #include <glm/vec4.hpp>
 #include <memory>
 #include <string>
@@ -35,6 +36,21 @@ public:
     int renderQueue = 0;
 
     bool isTransparent() const { return blend != BlendMode::Opaque; }
+
+    // Opaque draws are grouped by material in this order: the order the materials were made
+    // (a copy is a new material), so a scene draws the same pixels on every run, where faces
+    // of two materials meet at one depth, whatever addresses the materials got.
+    uint64_t drawOrder() const { return ticket_.value; }
+
+private:
+    struct Ticket {
+        uint64_t value = next();
+        Ticket() = default;
+        Ticket(const Ticket&) : value(next()) {}
+        Ticket& operator=(const Ticket&) { return *this; }
+        static uint64_t next();
+    };
+    Ticket ticket_;
 };
 
 }  // namespace engine

@@ -1,9 +1,8 @@
 // Writes the progression's small textures into resources/:
 //   Letters/a.png .. Letters/z.png        daily-word letter pickups (white capital on blue)
 //   Leaderboard/Portraits/portrait0..5    rival portraits (a head and shoulders on a disc)
-//   UI/Leaderboard/<Rider>.png            the riders' own league portraits (the player's row):
-//                                         shoulders in the rider's shirt, face, helmet on top
 //   Missions/Badges/badge1..8, badge_soon rank badges (a shield with one to eight chevrons)
+// (The riders' own league portraits are drawn from their models: tools/generate_catalogue_pictures.sh.)
 // Run tools/generate_progression_art.sh; the PNGs are committed, so the game never needs
 // this tool or the font at run time. Output is deterministic: same font, same bytes.
 #include <algorithm>
@@ -33,23 +32,6 @@ constexpr Rgb kPanel{0x1D, 0x2D, 0x44};
 constexpr Rgb kAccent{0xFF, 0xBE, 0x0B};
 constexpr Rgb kPortraitColours[] = {{0xE8, 0xA8, 0x7C}, {0x8F, 0xB9, 0xA8}, {0xF4, 0xD3, 0x5E},
                                     {0xC3, 0x8D, 0x9E}, {0x7E, 0x8F, 0xA6}, {0x06, 0xD6, 0xA0}};
-
-// Each rider's shirt, helmet and skin, as its model wears them (tools/generate_rider_models.py,
-// RIDERS): the player knows the portrait for the rider chosen.
-struct RiderLook {
-    const char* name;
-    Rgb shirt, helmet, skin;
-};
-constexpr RiderLook kRiders[] = {
-    {"Kit", {0x3A, 0x86, 0xFF}, {0xF4, 0xB4, 0x00}, {0xE0, 0xAC, 0x8A}},
-    {"Juno", {0xEF, 0x47, 0x6F}, {0xFF, 0xFF, 0xFF}, {0x8D, 0x5B, 0x3E}},
-    {"Dex", {0xF4, 0xD3, 0x5E}, {0xD7, 0x26, 0x3D}, {0xC6, 0x8B, 0x6A}},
-    {"Mara", {0x06, 0xD6, 0xA0}, {0xED, 0xED, 0xED}, {0xF1, 0xC6, 0xA6}},
-    {"Otto", {0x1B, 0x6C, 0xA8}, {0x06, 0xD6, 0xA0}, {0xB5, 0x7A, 0x55}},
-    {"Pip", {0xE6, 0x39, 0x46}, {0x3A, 0x86, 0xFF}, {0xE8, 0xB7, 0x96}},
-    {"Rook", {0xF2, 0x64, 0x19}, {0x83, 0x38, 0xEC}, {0x6E, 0x46, 0x30}},
-    {"Sol", {0x83, 0x38, 0xEC}, {0xF2, 0x64, 0x19}, {0xD9, 0xA0, 0x7C}},
-};
 
 class Canvas {
 public:
@@ -152,23 +134,6 @@ bool portraits(const std::filesystem::path& out) {
     return true;
 }
 
-// The rival's head and shoulders, drawn in the rider's colours with a helmet over the head.
-bool riderPortraits(const std::filesystem::path& out) {
-    const auto inDisc = [](float x, float y, float d) { return std::max(d, circle(x, y, 64, 64, 60)); };
-    for (const RiderLook& rider : kRiders) {
-        Canvas canvas(128);
-        canvas.fill(kPanel, [](float x, float y) { return circle(x, y, 64, 64, 62); });
-        canvas.fill(rider.shirt, [&](float x, float y) { return inDisc(x, y, circle(x, y, 64, 118, 40)); });
-        canvas.fill(rider.skin, [](float x, float y) { return circle(x, y, 64, 52, 22); });
-        // The helmet: the top of a slightly larger disc, cut level above the eyes.
-        canvas.fill(rider.helmet, [](float x, float y) { return std::max(circle(x, y, 64, 50, 26), y - 46.0f); });
-        canvas.fill(kPanel, [](float x, float y) { return circle(x, y, 56, 56, 2.5f); });  // eyes
-        canvas.fill(kPanel, [](float x, float y) { return circle(x, y, 72, 56, 2.5f); });
-        if (!canvas.write(out / "UI" / "Leaderboard" / (std::string(rider.name) + ".png"))) return false;
-    }
-    return true;
-}
-
 // Signed distance to a convex polygon given clockwise in image coordinates (y down): the
 // largest distance to any edge's line, exact enough for a one-pixel soft edge.
 float convexPolygon(float x, float y, const float (*pts)[2], int n) {
@@ -229,10 +194,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::filesystem::path out = argv[2];
-    if (!letters(font, out) || !portraits(out) || !riderPortraits(out) || !badges(font, out)) {
+    if (!letters(font, out) || !portraits(out) || !badges(font, out)) {
         std::fprintf(stderr, "cannot write under %s\n", out.c_str());
         return 1;
     }
-    std::printf("wrote letters, portraits, rider portraits and badges under %s\n", out.c_str());
+    std::printf("wrote letters, portraits and badges under %s\n", out.c_str());
     return 0;
 }

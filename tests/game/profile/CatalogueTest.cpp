@@ -1,8 +1,12 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 
+#include "engine/anim/Animation.h"
 #include "engine/core/Resources.h"
+#include "engine/render/Image.h"
+#include "engine/ui/Sprite.h"
 #include "game/foundation/KTUtility.h"
 #include "game/profile/BubblesBikeToken.h"
 #include "game/profile/BubblesToken.h"
@@ -13,6 +17,8 @@
 #include "game/profile/EricaToken.h"
 #include "game/profile/PlayerDataKeys.h"
 #include "game/profile/SantaToken.h"
+#include "game/rider/RiderTemplateTypes.h"
+#include "game/track/MainScene.h"
 #include "tests/game/profile/ProfileTest.h"
 
 using engine::PlayerPrefs;
@@ -83,6 +89,50 @@ TEST_F(CatalogueTest, ShippedCataloguesKeepTheirKeysAndSaveTypes) {
     EXPECT_EQ(HoverboardData::dataList.size(), 8u);
     EXPECT_EQ(CharacterData::GetDataForID(C::Sol).id, 14);
     EXPECT_EQ(HoverboardData::GetDataForId(B::Aurora).id, 26);
+}
+
+// What the screens show of a row: each picture it names loads as a sprite and shows its own
+// model (drawn: well covered, not blank, no two rows alike); each rider's model plays the
+// select screen's two clips.
+TEST_F(CatalogueTest, EveryPictureARowNamesLoadsAndEveryRiderHasItsSelectClips) {
+    MainScene::RegisterTemplateTypes();
+    RiderTemplateTypes::Register();
+    std::set<size_t> seen;  // hashes of the pictures' pixels
+    auto picture = [&](const std::string& row, const char* field, const std::string& path) {
+        SCOPED_TRACE(row + " " + field + " " + path);
+        ASSERT_FALSE(path.empty());
+        auto sprite = engine::ui::Sprite::load(path);
+        ASSERT_TRUE(sprite) << sprite.error();
+        auto file = engine::Resources::resolve(path, {".png"});
+        ASSERT_TRUE(file) << file.error();
+        auto image = engine::Image::loadPng(*file);
+        ASSERT_TRUE(image) << image.error();
+        EXPECT_EQ(image->width(), image->height());
+        EXPECT_GE(image->width(), 128);
+        size_t opaque = 0;
+        for (size_t i = 3; i < image->pixels().size(); i += 4) opaque += image->pixels()[i] > 200;
+        const size_t all = size_t(image->width()) * size_t(image->height());
+        EXPECT_GT(opaque, all / 5) << "the model fills the picture";
+        const auto& px = image->pixels();
+        const size_t hash = std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(px.data()), px.size()));
+        EXPECT_TRUE(seen.insert(hash).second) << "the same picture as another row's";
+    };
+    for (const auto& row : CharacterData::characterDataList) {
+        picture(row.name, "charSprite", row.charSprite);
+        picture(row.name, "rankSprite", row.rankSprite);
+        picture(row.name, "leaderboardSprite", row.leaderboardSprite);
+        SCOPED_TRACE(row.characterObject);
+        auto model = engine::Resources::tryLoadTemplate(row.characterObject);
+        ASSERT_TRUE(model) << model.error();
+        auto* anim = (*model)->getComponent<engine::Animation>();
+        ASSERT_NE(anim, nullptr);
+        EXPECT_NE(anim->state("Character_Select"), nullptr);
+        EXPECT_NE(anim->state("Long_Idle_Loop"), nullptr);
+    }
+    for (const auto& row : HoverboardData::dataList) {
+        picture(row.name, "charSprite", row.charSprite);
+        picture(row.name, "rankSprite", row.rankSprite);
+    }
 }
 
 TEST_F(CatalogueTest, BadCataloguesAreRejectedNamingTheRowAndField) {
