@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/core/Resources.h"
 #include "engine/particles/ParticlePass.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/Image.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiRenderer.h"
+#include "game/profile/CharacterData.h"
 #include "game/profile/DailyTaskManager.h"
 #include "game/profile/GameClock.h"
 #include "game/profile/LeaderboardController.h"
@@ -73,8 +75,15 @@ TEST_F(ProgressScreensShots, DailyWordAndLeagueDrawOverTheStreet) {
     EXPECT_GT(playerRow.r, 200) << "the player's row stands out in yellow";
     EXPECT_LT(playerRow.b, 80);
     EXPECT_GE(rivals.size(), 3u);
-    EXPECT_TRUE(ScreenShots::Near(ScreenShots::ColourAt(league, menus().leaderboardMenu, "Scroll/Viewport/Content/Silver/Player/Portrait", {0.5f, 0.12f}), 0x3A86FF))
-        << "the player's portrait in the chosen rider's shirt";
+    // The player's portrait is the chosen rider's league picture: its shirt where the picture has it.
+    auto portrait = engine::Image::loadPng(*engine::Resources::resolve(CharacterData::GetDataForID(0).leaderboardSprite, {".png"}));
+    ASSERT_TRUE(portrait) << portrait.error();
+    const glm::u8vec4 shirt = portrait->at(portrait->width() / 2, int(float(portrait->height()) * 0.88f));
+    EXPECT_GT(int(shirt.b), int(shirt.r) + 60) << "Kit's blue shirt at the foot of the picture";
+    const glm::ivec3 drawn =
+        ScreenShots::ColourAt(league, menus().leaderboardMenu, "Scroll/Viewport/Content/Silver/Player/Portrait", {0.5f, 0.12f});
+    EXPECT_TRUE(ScreenShots::Near(drawn, (shirt.r << 16) | (shirt.g << 8) | shirt.b))
+        << "the player's portrait in the chosen rider's shirt: " << drawn.r << "," << drawn.g << "," << drawn.b;
     // The silver header, kept last in its tier, draws its band over the top of the first row.
     EXPECT_TRUE(ScreenShots::Near(ScreenShots::ColourAt(league, menus().leaderboardMenu, "Scroll/Viewport/Content/Silver/SilverHeader/Back", {0.3f, 0.06f}), 0xB9C4D0))
         << "the header over the row";
