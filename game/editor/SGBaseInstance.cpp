@@ -37,10 +37,11 @@ void SGBaseInstance::_DrawInspectorHeader(const std::string& title) {
 
 void SGBaseInstance::_DrawInspectorNameRow(const std::string& name, int polys, bool isTile) {
     SGUtility::Label(name);
-    ImGui::SameLine();
     static SGTextBuffer line;
-    SGUtility::Label(line.Clear().Add("Polys: ").Add(polys).str());
-    ImGui::SameLine();
+    const std::string& count = line.Clear().Add("Polys: ").Add(polys).str();
+    SGUtility::SameLineIfRoom(SGUtility::TextWidth(count));
+    SGUtility::Label(count);
+    SGUtility::SameLineIfRoom(SGUtility::ButtonWidth("Rename"));
     ImGui::BeginDisabled(!SGDialogRequests::OpenRename);
     if (ImGui::Button("Rename")) {
         SGMain::QueueGUIOperation([name, isTile] {

@@ -277,7 +277,8 @@ bool SGSegmentInstance::_DrawInspectorWindow() {
         }
         space(16);
         DrawSpawnField("Min Spawn:", m_MinSpawn, m_MinSpawnEdit, true);
-        ImGui::SameLine(0, SGUtility::GuiToPixels(40));
+        SGUtility::SameLineIfRoom(SGUtility::TextWidth("Max Spawn:") + ImGui::GetStyle().ItemSpacing.x + SGUtility::GuiToPixels(40),
+                                  SGUtility::GuiToPixels(40));
         DrawSpawnField("Max Spawn:", m_MaxSpawn, m_MaxSpawnEdit, false);
         space(16);
         ImGui::BeginDisabled(!SGDialogRequests::OpenCreateTile);
@@ -288,7 +289,7 @@ bool SGSegmentInstance::_DrawInspectorWindow() {
             });
         }
         ImGui::EndDisabled();
-        ImGui::SameLine();
+        SGUtility::SameLineIfRoom(SGUtility::ButtonWidth("Add Existing Tile"));
         ImGui::BeginDisabled(!SGDialogRequests::OpenTileExplorer);
         if (ImGui::Button("Add Existing Tile") && SGDialogRequests::OpenTileExplorer) SGDialogRequests::OpenTileExplorer();
         ImGui::EndDisabled();

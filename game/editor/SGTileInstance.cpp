@@ -263,12 +263,12 @@ bool SGTileInstance::_DrawInspectorWindow() {
             });
         };
         create("+ Powerup", [](SGTileData& t) { t.CreateNewPowerup(); });
-        ImGui::SameLine();
+        SGUtility::SameLineIfRoom(SGUtility::ButtonWidth("+ Obstacle"));
         create("+ Obstacle", [](SGTileData& t) { t.CreateNewObstacle(); });
-        ImGui::SameLine();
+        SGUtility::SameLineIfRoom(SGUtility::ButtonWidth("+ Coin"));
         create("+ Coin", [](SGTileData& t) { t.CreateNewCoin(); });
         create("+ Coin Set", [](SGTileData& t) { t.CreateNewCoinSet(); });
-        ImGui::SameLine();
+        SGUtility::SameLineIfRoom(SGUtility::ButtonWidth("+ Coin Curve"));
         create("+ Coin Curve", [](SGTileData& t) { t.CreateNewCoinCurve(); });
         space(16);
         auto move = [this](const char* label, bool up) {

@@ -77,6 +77,18 @@ void SGUtility::Label(const std::string& text, const SGSettings::GuiStyle& style
     if (style.font) ImGui::PopFont();
 }
 
+float SGUtility::ButtonWidth(const char* label) {
+    return ImGui::CalcTextSize(label, nullptr, true).x + ImGui::GetStyle().FramePadding.x * 2;
+}
+
+float SGUtility::TextWidth(const std::string& text) { return ImGui::CalcTextSize(text.c_str(), text.c_str() + text.size()).x; }
+
+void SGUtility::SameLineIfRoom(float width, float spacing) {
+    const float gap = spacing < 0 ? ImGui::GetStyle().ItemSpacing.x : spacing;
+    const float right = ImGui::GetWindowPos().x + ImGui::GetWindowContentRegionMax().x;
+    if (ImGui::GetItemRectMax().x + gap + width <= right) ImGui::SameLine(0, spacing);
+}
+
 bool SGUtility::LabelledCombo(const char* label, const char* id, int& index, std::span<const char* const> names) {
     Label(label);
     ImGui::SameLine();

@@ -49,6 +49,13 @@ public:
     static engine::ui::Rect Add(const engine::ui::Rect& rect, glm::vec2 offset);
     // The label and, beside it, a drop-down over names; true when the designer picks an
     // entry, which index then holds.
+    // Buttons and labels sized from their text: a control goes on the current row only when
+    // it fits in what is left of the panel's width, else it starts the next row, so none is
+    // cut off at the panel's edge.
+    static float ButtonWidth(const char* label);
+    static float TextWidth(const std::string& text);
+    // spacing: pixels before the control when it stays on the row (the style's by default).
+    static void SameLineIfRoom(float width, float spacing = -1.0f);
     static bool LabelledCombo(const char* label, const char* id, int& index, std::span<const char* const> names);
     // A level enumeration's names in its table's order, for LabelledCombo: an entry's index
     // is its place in the table.

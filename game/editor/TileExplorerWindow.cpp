@@ -44,7 +44,8 @@ void TileExplorerWindow::DrawWindow(int index) {
     ImGui::SameLine();
     ImGui::SetNextItemWidth(SGUtility::GuiToPixels(200));
     ImGui::InputText("##Search", &searchTerm);
-    const float buttons = ImGui::GetFrameHeightWithSpacing() * 2;
+    // Room for two rows of buttons under the list, "Delete" on its own.
+    const float buttons = ImGui::GetFrameHeightWithSpacing() * 3;
     ImGui::BeginChild("##Tiles", ImVec2(0, -buttons), true);
     for (const auto& tile : SGMain::instance->catalogue->masterTiles) {
         if (!Matches(tile->Name, searchTerm)) continue;
@@ -58,12 +59,14 @@ void TileExplorerWindow::DrawWindow(int index) {
     if (ImGui::Button("Add To Workspace")) SGMain::QueueGUIOperation([tile] {
         if (SGMain::instance) SGMain::instance->AddToWorkspace(tile);
     });
-    ImGui::SameLine();
+    SGUtility::SameLineIfRoom(SGUtility::ButtonWidth("Add To Segment"));
     if (ImGui::Button("Add To Segment")) SGMain::QueueGUIOperation([tile] {
         if (SGMain::instance) SGMain::instance->AddToSegment(tile);
     });
-    ImGui::SameLine();
+    const SGSettings::GuiStyle red = SGSettings::ButtonRedStyle();
+    ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(red.textColor.r * 0.7f, 0.1f, 0.1f, 1));
     if (ImGui::Button("Delete")) SGMain::QueueGUIOperation([this] { OnDeleteResponse(); });
+    ImGui::PopStyleColor();
     ImGui::EndDisabled();
 }
 

@@ -5,6 +5,7 @@
 
 #include "EditorViewsFixture.h"
 #include "engine/core/Resources.h"
+#include "game/editor/TileExplorerWindow.h"
 
 namespace {
 
@@ -139,6 +140,44 @@ TEST_F(SGTileInstanceTest, RemovingAViewFromTheWorkspaceLeavesTheCatalogueAndSeg
     EXPECT_TRUE(editor->selectedHierarchyObjects.empty());
     EXPECT_EQ(segment->Tiles().size(), 1u);
     EXPECT_EQ(editor->catalogue->GetTileByName("Corner")->SubscribedTiles.size(), 1u);
+}
+
+// Every control of a panel lies inside it, each button as wide as its text, and the ones
+// that do not fit beside the others start a row of their own.
+TEST_F(SGTileInstanceTest, NoButtonRunsPastItsPanel) {
+    SGSegmentInstance* segment = SegmentWith("Main", {{"Street Coins Weave Extended", enCellType::Run}});
+    ASSERT_NE(segment, nullptr);
+    // A floating window's GUI name is its title and an id of its own after "###".
+    auto named = [](const std::string& title) -> std::string {
+        for (ImGuiWindow* w : GImGui->Windows)
+            if (std::string(w->Name).rfind(title + "###", 0) == 0) return w->Name;
+        return title;
+    };
+    auto inside = [](const std::string& window) {
+        ImGuiWindow* w = ImGui::FindWindowByName(window.c_str());
+        if (!w) return ::testing::AssertionFailure() << "no window " << window;
+        if (w->DC.CursorMaxPos.x > w->WorkRect.Max.x + 0.5f)
+            return ::testing::AssertionFailure() << window << ": a control ends at x " << w->DC.CursorMaxPos.x
+                                                 << ", its panel at " << w->WorkRect.Max.x;
+        return ::testing::AssertionSuccess();
+    };
+    Select(segment->Tiles()[0].get());
+    frames(2);
+    EXPECT_TRUE(inside("##TileInspector"));
+    Select(segment);
+    frames(2);
+    EXPECT_TRUE(inside("##SegmentInspector"));
+    SGDialogRequests::OpenTileExplorer();
+    frames(3);
+    const std::string explorerWindow = named("Tile Explorer");
+    EXPECT_TRUE(inside(explorerWindow));
+
+    // "Delete" is whole, and pressing it deletes the selected, unused tile.
+    editor->CreateNewTile("Spare");
+    auto* explorer = Segwright::BaseWindow::GetWindow<Segwright::TileExplorerWindow>();
+    explorer->selectedTile = editor->catalogue->GetTileByName("Spare");
+    press(explorerWindow.c_str(), "Delete");
+    EXPECT_EQ(editor->catalogue->GetTileByName("Spare"), nullptr);
 }
 
 }  // namespace
