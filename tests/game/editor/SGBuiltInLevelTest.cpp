@@ -174,4 +174,26 @@ TEST_F(SGBuiltInLevelTest, EverySegmentsInspectorShowsTheLocationItWasReadWith) 
     EXPECT_FALSE(editor->HasUnsavedChanges());
 }
 
+// The figure each shipped segment stores is the one the editor measures for it in the
+// workspace, and none is over the budget: the poly warning lists nothing at the start.
+TEST_F(SGBuiltInLevelTest, EveryShippedSegmentStoresItsMeasuredPolyFigureWithinTheBudget) {
+    SGCatalogue asShipped;  // the figures as the files hold them, before any measure
+    asShipped.SetFolder(folder);
+    ASSERT_TRUE(asShipped.Load());
+    std::string wrong;
+    for (const auto& shipped : editor->catalogue->masterSegments) {
+        const int stored = asShipped.GetSegmentByName(shipped->Name())->MaxPolyCount();
+        editor->AddToWorkspace(shipped.get());
+        const int measured = shipped->GetMaxPolys(SGSettings::NumTilesToCheckForLimits);
+        EXPECT_LE(measured, SGSettings::PolyCountWarning) << shipped->Name();
+        if (stored != measured)
+            wrong += shipped->Name() + ": " + std::to_string(stored) + " stored, " + std::to_string(measured) + " measured\n";
+        if (shipped.get() != segment) editor->RemoveFromWorkspace(shipped.get());
+    }
+    EXPECT_EQ(wrong, "");
+    frames(3);
+    EXPECT_FALSE(editor->polyWarning);
+    EXPECT_FALSE(segment->IsDirty()) << "the workspace's measure changed the stored figure";
+}
+
 }  // namespace
