@@ -7,6 +7,8 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/GameAudioController.h"
 #include "game/foundation/GameCulture.h"
+#include "game/profile/CharacterData.h"
+#include "game/profile/HoverboardData.h"
 #include "game/screens/ScreenParts.h"
 #include "game/screens/StoreIcons.h"
 
@@ -30,6 +32,16 @@ StoreIcons::Kind iconOf(T type) {
     return StoreIcons::Kind::Board;
 }
 
+// The rider's and the board's days show their own pictures.
+void ShowIcon(const DailyRewardCalendar::RewardData& day, engine::ui::Image* icon, engine::ui::Text* glyph) {
+    if (day.type == T::Character)
+        StoreIcons::ApplyPicture(CharacterData::GetDataForID(DailyRewardCalendar::CharacterRewardId), true, icon, glyph);
+    else if (day.type == T::Board)
+        StoreIcons::ApplyPicture(HoverboardData::GetDataForId(DailyRewardCalendar::BoardRewardId), false, icon, glyph);
+    else
+        StoreIcons::Apply(iconOf(day.type), icon, glyph);
+}
+
 }  // namespace
 
 void MenuDailyReward::DailyRewardItem::SetUp(int index) const {
@@ -39,10 +51,8 @@ void MenuDailyReward::DailyRewardItem::SetUp(int index) const {
     // The last day keeps the background of its own.
     if (backImage && index < DailyRewardCalendar::DayCount - 1)
         backImage->setColor(DailyRewardCalendar::IsPastOrToday(index) ? kPastOrToday : kAhead);
-    StoreIcons::Apply(iconOf(day.type), icon, glyph);
-    const std::string text = DailyRewardCalendar::RewardText(day);
-    if (glyph && day.type == T::Character) glyph->setText(text.substr(0, 1));
-    if (amount) amount->setText(text);
+    ShowIcon(day, icon, glyph);
+    if (amount) amount->setText(DailyRewardCalendar::RewardText(day));
 }
 
 void MenuDailyReward::awake() {
@@ -86,10 +96,8 @@ void MenuDailyReward::Show() {
 
 void MenuDailyReward::MainClaimOnClick() {
     const auto& day = DailyRewardCalendar::NextReward();
-    StoreIcons::Apply(iconOf(day.type), rewardIcon, rewardGlyph);
-    const std::string text = DailyRewardCalendar::RewardText(day);
-    if (rewardGlyph && day.type == T::Character) rewardGlyph->setText(text.substr(0, 1));
-    if (rewardText) rewardText->setText(text);
+    ShowIcon(day, rewardIcon, rewardGlyph);
+    if (rewardText) rewardText->setText(DailyRewardCalendar::RewardText(day));
     if (mainClaimButton) mainClaimButton->setActive(false);
     if (claimHolder) claimHolder->setActive(true);
     GameAudioController::PlayDisplayReward();

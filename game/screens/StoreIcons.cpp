@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "game/profile/CatalogueRow.h"
 
 namespace {
 
@@ -51,4 +52,19 @@ void StoreIcons::Apply(Kind kind, engine::ui::Image* icon, engine::ui::Text* gly
         icon->setColor(look.colour);
     }
     if (glyph) glyph->setText(look.glyph);
+}
+
+void StoreIcons::ApplyPicture(const CatalogueRow& row, bool isCharacter, engine::ui::Image* icon, engine::ui::Text* glyph) {
+    if (!row.charSprite.empty()) {
+        if (auto sprite = engine::ui::Sprite::load(row.charSprite)) {
+            if (icon) {
+                icon->setSprite(*sprite);
+                icon->setColor(glm::vec4(1.0f));
+            }
+            if (glyph) glyph->setText("");
+            return;
+        }
+    }
+    Apply(isCharacter ? Kind::Character : Kind::Board, icon, glyph);
+    if (glyph && isCharacter) glyph->setText(row.name.substr(0, 1));
 }

@@ -15,6 +15,7 @@
 #include "game/profile/CharacterData.h"
 #include "game/profile/GameClock.h"
 #include "game/profile/GameData.h"
+#include "game/profile/HoverboardData.h"
 #include "game/profile/LeaderboardController.h"
 #include "game/profile/MissionRank.h"
 #include "game/profile/PlayerData.h"
@@ -142,13 +143,15 @@ void MenuMain2::ShowDailyRewardButton() {
         dailyPicture = DailyPicture::Board;
     else
         dailyPicture = DailyPicture::Final;
-    const StoreIcons::Kind kind = dailyPicture == DailyPicture::Character ? StoreIcons::Kind::Character
-                                  : dailyPicture == DailyPicture::Board   ? StoreIcons::Kind::Board
-                                                                          : StoreIcons::Kind::Hoverboard;
-    StoreIcons::Apply(kind, dailyRewardImage, dailyRewardGlyph);
-    // The rider of the first days shows by its initial, as on the calendar.
-    if (dailyPicture == DailyPicture::Character && dailyRewardGlyph)
-        dailyRewardGlyph->setText(CharacterData::GetDataForID(DailyRewardCalendar::CharacterRewardId).name.substr(0, 1));
+    // The rider of the first days and the board of the last show their own pictures, as on the calendar.
+    if (dailyPicture == DailyPicture::Character)
+        StoreIcons::ApplyPicture(CharacterData::GetDataForID(DailyRewardCalendar::CharacterRewardId), true, dailyRewardImage,
+                                 dailyRewardGlyph);
+    else if (dailyPicture == DailyPicture::Board)
+        StoreIcons::ApplyPicture(HoverboardData::GetDataForId(DailyRewardCalendar::BoardRewardId), false, dailyRewardImage,
+                                 dailyRewardGlyph);
+    else
+        StoreIcons::Apply(StoreIcons::Kind::Hoverboard, dailyRewardImage, dailyRewardGlyph);
     if (dailyPicture == DailyPicture::Final) {
         if (dailyRewardText) dailyRewardText->gameObject().setActive(false);
         return;

@@ -9,8 +9,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/Image.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
+#include "game/profile/CharacterData.h"
 #include "game/profile/GameData.h"
 #include "game/rider/HelmetController.h"
 #include "game/rider/JetpackController.h"
@@ -106,6 +108,51 @@ TEST_F(RiderRunShots, MidJumpAndMidSlideFromTheFollowCamera) {
 
     system.removePass(&engine::ParticlePass::get());
     engine::Engine::get().removeSystem(&system);
+}
+
+// Every rider of the catalogue rides the shipped street, seen by the follow camera: its own
+// model, drawn in its own shirt. The pictures are kept in the temp folder
+// (rider_run_<name>.png) for a look by eye.
+TEST_F(RiderRunShots, EveryRiderRidesTheStreetInItsOwnColours) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
+    auto window = engine::Window::create({.title = "riders", .width = 540, .height = 960, .resizable = false, .vsync = false});
+    ASSERT_TRUE(window) << window.error();
+    auto renderer = engine::GlRenderer::create();
+    ASSERT_TRUE(renderer) << renderer.error();
+    ASSERT_TRUE(CharacterData::Load());
+    const std::vector<CharacterData::Data> riders = CharacterData::characterDataList;
+    for (const CharacterData::Data& row : riders) {
+        SCOPED_TRACE(row.name);
+        SetUp();
+        engine::RenderSystem system(**renderer, window->get());
+        engine::Engine::get().addSystem(&system, engine::RenderSystem::kOrder);
+        PlayerData::SetCharacterSelected(row.id);
+        RiderScene::BuildWithRun();
+        for (int i = 0; i < 600 && !(GameData::GameState == GameState::Playing && !GameData::inCutscene); ++i) Frame(1 / 60.0f);
+        ASSERT_EQ(GameData::GameState, GameState::Playing);
+        Frames(30, 1 / 60.0f);
+        GamePlayer* rider = GamePlayer::instance;
+        ASSERT_NE(rider, nullptr);
+        EXPECT_EQ(rider->playerObject->name(), row.name) << "the rider's own model rides";
+        engine::Transform* chest = rider->playerTransform->find("Rig/Body/Torso/Chest");
+        ASSERT_NE(chest, nullptr);
+        const auto file = std::filesystem::temp_directory_path() / ("rider_run_" + row.name + ".png");
+        system.requestScreenshot(file);
+        Frame(1 / 60.0f);
+        ASSERT_TRUE(system.screenshotStatus()) << system.screenshotStatus().error();
+        std::printf("screenshot: %s\n", file.c_str());
+        auto shot = engine::Image::loadPng(file);
+        ASSERT_TRUE(shot) << shot.error();
+        // The back of the chest below its band, lit or not, in the shirt's strongest channel.
+        const glm::vec3 at = engine::Camera::main()->worldToScreenPoint(chest->transformPoint({0, -0.1f, -0.12f}));
+        const glm::u8vec4 p = shot->at(int(at.x), shot->height() - 1 - int(at.y));
+        const glm::vec4 shirt = chest->gameObject().getComponent<engine::MeshRenderer>()->material()->color;
+        auto strongest = [](float r, float g, float b) { return r >= g && r >= b ? 0 : g >= b ? 1 : 2; };
+        EXPECT_EQ(strongest(p.r, p.g, p.b), strongest(shirt.r, shirt.g, shirt.b))
+            << "drawn " << int(p.r) << "," << int(p.g) << "," << int(p.b);
+        engine::Engine::get().removeSystem(&system);
+        TearDown();
+    }
 }
 
 }  // namespace

@@ -1,3 +1,7 @@
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "game/profile/CharacterData.h"
+#include "game/profile/HoverboardData.h"
 #include "game/screens/DailyRewardCalendar.h"
 #include "tests/game/screens/StoreScreenTest.h"
 
@@ -36,4 +40,32 @@ TEST_F(MenuDailyRewardTest, DueClaimKeepsTheScreenUntilTakenThenItCloses) {
     menus().DisplayDailyRewardMenu();
     EXPECT_EQ(TextAt(daily, "Card/Days/Day1/DayText"), "Today");
     EXPECT_TRUE(Showing(daily, "Card/Claim"));
+}
+
+// The rider's and the board's days show their own pictures, on the calendar, when claimed and
+// on the main menu's daily button.
+TEST_F(MenuDailyRewardTest, TheRiderAndBoardDaysShowTheirOwnPictures) {
+    LoadMenus(true);
+    MenuDailyReward* daily = menus().dailyRewardMenu;
+    auto pictureOf = [](IMenu* menu, const std::string& path) {
+        auto* image = ScreenDriver::Control(menu, path)->getComponent<engine::ui::Image>();
+        return image && image->sprite() ? image->sprite()->texture() : nullptr;
+    };
+    const auto& rider = CharacterData::GetDataForID(DailyRewardCalendar::CharacterRewardId);
+    const auto& board = HoverboardData::GetDataForId(DailyRewardCalendar::BoardRewardId);
+    ASSERT_TRUE(engine::ui::Sprite::load(rider.charSprite));
+    ASSERT_TRUE(engine::ui::Sprite::load(board.charSprite));
+    EXPECT_EQ(pictureOf(daily, "Card/Days/Day2/Icon"), (*engine::ui::Sprite::load(rider.charSprite))->texture());
+    EXPECT_EQ(TextAt(daily, "Card/Days/Day2/Icon/Glyph"), "") << "a picture, not an initial";
+    EXPECT_EQ(pictureOf(daily, "Card/Days/Day6/Icon"), (*engine::ui::Sprite::load(board.charSprite))->texture());
+    EXPECT_NE(pictureOf(daily, "Card/Days/Day0/Icon"), pictureOf(daily, "Card/Days/Day2/Icon")) << "coins keep their own";
+    // The main menu's daily button points at the rider of the first days.
+    EXPECT_EQ(pictureOf(menus().mainMenu2, "Normal/DailyReward/Icon"), (*engine::ui::Sprite::load(rider.charSprite))->texture());
+    EXPECT_EQ(TextAt(menus().mainMenu2, "Normal/DailyReward/Icon/Glyph"), "");
+
+    // Claimed on day 3: the claim panel shows the rider's picture too.
+    engine::PlayerPrefs::setInt(DailyRewardCalendar::DayKey, 2);
+    Tap(daily, "Card/Claim");
+    EXPECT_EQ(TextAt(daily, "ClaimPanel/Reward"), rider.name);
+    EXPECT_EQ(pictureOf(daily, "ClaimPanel/Icon"), (*engine::ui::Sprite::load(rider.charSprite))->texture());
 }
