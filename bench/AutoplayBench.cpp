@@ -22,6 +22,7 @@
 #include "game/profile/GameData.h"
 #include "game/profile/PlayerData.h"
 #include "game/track/csVelmor.h"
+#include "tests/support/GameStatics.h"
 
 namespace {
 
@@ -38,9 +39,8 @@ void BM_AutoplayRun(benchmark::State& state) {
     const std::filesystem::path folder = pattern;
     engine::DataFolder::setOverride(folder);
     engine::Log::setConsoleLevel(engine::LogLevel::Error);
-    engine::PlayerPrefs::reset();
-    GameData::Reset();
-    PlayerData::Reset();
+    // Each repetition plays the same session on a fresh game.
+    ResetGameStatics();
     engine::Audio::open(true);
     AutoplayOptions options;
     options.seed = 1;
@@ -87,8 +87,7 @@ void BM_AutoplayRun(benchmark::State& state) {
     state.counters["allocs_in_quiet_frames"] = benchmark::Counter(double(quietAllocations));
     state.counters["quiet_frames"] = benchmark::Counter(double(quietFrames));
     state.counters["frames"] = benchmark::Counter(double(frames));
-    engine::Engine::reset();
-    engine::PlayerPrefs::reset();
+    ResetGameStatics();
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
 }

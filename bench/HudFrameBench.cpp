@@ -35,11 +35,8 @@ bench::StreetRun g_run;
 
 // The run as a player has it: started from the menus, the HUD in front past its missions,
 // the rider at full speed riding through what it meets, and long enough for every list to
-// reach its size. Built once: both benches ride the same street on.
-void EnsureRun() {
-    static bool built = false;
-    if (built) return;
-    built = true;
+// reach its size. Built afresh for every repetition, so each rides the same stretch of street.
+void StartRun() {
     g_run.start([] {
         engine::ui::UiSystem::install();
         GameSceneInventory::BuildMain();
@@ -59,7 +56,7 @@ void KeepAMagnetRunning(uint64_t frame) {
 // see the same stretch of street; the first frames of a block (the HUD's showing) are not
 // counted.
 void BM_LogicFrameWithAndWithoutHud(benchmark::State& state) {
-    EnsureRun();
+    StartRun();
     constexpr uint64_t kBlock = 500, kSettle = 10;
     NMenuManager& menus = *NMenuManager::Manager;
     struct Side {
@@ -104,7 +101,7 @@ void BM_LogicFrameWithAndWithoutHud(benchmark::State& state) {
     state.counters["allocs_quiet_without_hud"] = double(sides[0].quietAllocations);
     state.counters["quiet_frames_each"] = double(std::min(sides[0].quietFrames, sides[1].quietFrames));
     state.counters["still_playing"] = GameData::GameState == GameState::Playing ? 1 : 0;
-    if (menus.Top() != menus.playMenu) menus.DisplayPlayMenu();
+    g_run.end();
 }
 BENCHMARK(BM_LogicFrameWithAndWithoutHud)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 
@@ -119,7 +116,7 @@ void BM_DrawnFrameOfTheStreetWithHud(benchmark::State& state) {
         state.SkipWithError(renderer.error().c_str());
         return;
     }
-    EnsureRun();
+    StartRun();
     engine::RenderSystem system(**renderer, window->get());
     engine::ui::UiRenderer ui;
     system.addPass(&ui);
@@ -136,6 +133,7 @@ void BM_DrawnFrameOfTheStreetWithHud(benchmark::State& state) {
     state.counters["hud_shown"] = NMenuManager::Manager->playMenu->IsPanelShowing() ? 1 : 0;
     engine::Engine::get().removeSystem(&system);
     system.removePass(&engine::ParticlePass::get());
+    g_run.end();
 }
 BENCHMARK(BM_DrawnFrameOfTheStreetWithHud)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 
@@ -145,6 +143,5 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    g_run.end();
     return 0;
 }

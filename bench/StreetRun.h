@@ -1,6 +1,7 @@
 #pragma once
 // The benches' shared street: a fresh profile in a temporary data folder that has done the
-// tutorial, a fixed seed, the scene built and a run started; ended() puts everything back.
+// tutorial, a fixed seed, the scene built and a run started; end() puts everything back, so a
+// repetition of the bench starts on the same street as the first.
 #include <stdlib.h>
 
 #include <filesystem>
@@ -9,10 +10,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/prefs/PlayerPrefs.h"
-#include "game/profile/GameData.h"
 #include "game/profile/PlayerData.h"
 #include "game/track/csVelmor.h"
+#include "tests/support/GameStatics.h"
 
 namespace bench {
 
@@ -28,10 +28,7 @@ public:
             engine::DataFolder::setOverride(folder_);
         }
         engine::Log::setConsoleLevel(engine::LogLevel::Warning);
-        engine::Engine::reset();
-        engine::PlayerPrefs::reset();
-        GameData::Reset();
-        PlayerData::Reset();
+        ResetGameStatics();
         PlayerData::SetCompletedTutorial(true);
         engine::Random::initState(7);
         buildScene();
@@ -40,8 +37,7 @@ public:
     }
 
     void end() {
-        engine::Engine::reset();
-        engine::PlayerPrefs::reset();
+        ResetGameStatics();
         std::error_code ec;
         if (!folder_.empty()) std::filesystem::remove_all(folder_, ec);
     }

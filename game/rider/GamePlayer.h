@@ -18,6 +18,7 @@
 // Sections: creation | frame | fixed steps | cell advance | states | timers | ground and
 // landings | hoverboard holder | gestures
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -127,6 +128,14 @@ public:
     engine::GameObject* boardHolder = nullptr;
     engine::Transform* coinParticlesTransform = nullptr;
     engine::RaycastHit frontRayCast;
+    // The last crash that killed the rider, whichever probe found it (the forward ray, the
+    // point test or the ground under the wheels): the name of what was hit and the tile that
+    // holds it (empty when no cell holds it). Kept for tools that report runs.
+    struct Crash {
+        std::string obstacle;
+        std::string tile;
+    };
+    Crash lastCrash;
 
     // --- run values ---
     glm::vec3 playerPos{0.0f};  // the rider's position being built by the current step
@@ -209,6 +218,7 @@ public:
     static constexpr float RocketRunOutSeconds = 0.05f;
     static constexpr float RocketFallSeconds = 2.0f;
     void KillPlayer(bool forceDeath, engine::Transform* hitObject, bool instantKill);
+    void NoteCrash(const engine::Transform* hitObject);
     void OnMenuResurrect() override;
     void OpenResurrectionPrompt();
     void ActivatePaidResurrection();

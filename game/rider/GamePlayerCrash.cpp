@@ -17,6 +17,9 @@
 #include "game/rider/RunEndHandOver.h"
 #include "game/rider/RunMenus.h"
 #include "game/rider/RunTimer.h"
+#include "game/track/HXObstacle.h"
+#include "game/foundation/KTManagedGameObject.h"
+#include "game/track/KTTile.h"
 #include "game/track/csVelmor.h"
 #include "game/track/stCell.h"
 
@@ -30,6 +33,33 @@ void PlayParticles(GameObject* object, const engine::Transform* at) {
     if (auto* particles = object->getComponent<engine::ParticleSystem>()) particles->emitter().play();
 }
 }  // namespace
+
+namespace {
+bool Within(const engine::Transform* t, const engine::Transform* root) {
+    for (; t && root; t = t->parent())
+        if (t == root) return true;
+    return false;
+}
+}  // namespace
+
+void GamePlayer::NoteCrash(const engine::Transform* hitObject) {
+    lastCrash = Crash{};
+    if (!hitObject) return;
+    lastCrash.obstacle = hitObject->gameObject().name();
+    if (!velmorClass) return;
+    for (const stCell::Ref& cell : velmorClass->m_cells) {
+        if (!cell || !cell->tileDefinition) continue;
+        bool holds = cell->cellModel && Within(hitObject, cell->cellModel->transform());
+        for (size_t i = 0; !holds && i < cell->obstacleList.size(); ++i) {
+            const KTManagedGameObject* model = cell->obstacleList[i]->ObjectMesh;
+            holds = model && Within(hitObject, model->transform());
+        }
+        if (holds) {
+            lastCrash.tile = cell->tileDefinition->Name;
+            return;
+        }
+    }
+}
 
 void GamePlayer::KillPlayer(bool forceDeath, engine::Transform* hitObject, bool instantKill) {
     // Two samples of one frame can both touch the obstacle: a second contact must not start
@@ -68,6 +98,7 @@ void GamePlayer::KillPlayer(bool forceDeath, engine::Transform* hitObject, bool 
             GameData::SetDeathRocketQuantity(GameData::m_DeathRocketQuantity + 1);
             PlayerData::SetDeathRocket(GameData::m_DeathRocketQuantity);
         }
+        NoteCrash(hitObject);
         startRoutine(PlayDeathAnimation());
         return;
     }
@@ -78,6 +109,7 @@ void GamePlayer::KillPlayer(bool forceDeath, engine::Transform* hitObject, bool 
         if (velmorClass) velmorClass->DestroyAndCreate();
         return;
     }
+    NoteCrash(hitObject);
     startRoutine(PlayDeathAnimation());
 }
 

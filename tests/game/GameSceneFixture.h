@@ -6,29 +6,11 @@
 
 #include <filesystem>
 
-#include "engine/audio/AudioClip.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "game/GameSceneInventory.h"
-#include "game/PluginInterface/KTNotificationsManager.h"
-#include "game/foundation/AudioManager.h"
-#include "game/foundation/GameAudioController.h"
-#include "game/foundation/KTMsgBox.h"
-#include "game/foundation/NotificationController.h"
-#include "game/profile/Achievements.h"
-#include "game/profile/CharacterData.h"
-#include "game/profile/GameClock.h"
-#include "game/profile/HoverboardData.h"
-#include "game/profile/LeaderboardController.h"
-#include "game/profile/MissionBadges.h"
-#include "game/profile/MissionSet.h"
-#include "game/profile/ProgressLinks.h"
-#include "game/profile/ProgressionHooks.h"
-#include "game/rider/RunMenus.h"
-#include "game/track/PowerupPlacement.h"
-#include "game/ui/NMenuManager.h"
-#include "platform/notifications/NotificationService.h"
+#include "support/GameStatics.h"
 #include "support/TestDataFolder.h"
 #include "tests/game/rider/RiderFixture.h"
 
@@ -54,27 +36,7 @@ protected:
         std::error_code ec;
         std::filesystem::remove_all(folder_, ec);
     }
-    static void ResetScene() {
-        AudioManager::Reset();
-        GameAudioController::Reset();
-        engine::AudioClip::clearCache();
-        KTMsgBox::Reset();
-        NotificationController::Reset();
-        PluginInterface::KTNotificationsManager::Reset();
-        platform::NotificationService::reset();
-        NMenuManager::Reset();
-        RunMenus::Reset();
-        PowerupPlacement::Reset();
-        LeaderboardController::Reset();
-        CharacterData::Reset();
-        HoverboardData::Reset();
-        MissionBadges::Reset();
-        MissionSet::Reset();
-        Achievements::Reset();
-        ProgressLinks::Reset();
-        ProgressionHooks::Reset();
-        GameClock::Reset();
-    }
+    static void ResetScene() { ResetMenuStatics(); }
     // Registers the game's scenes as the runner does, loads one and runs its first frame.
     static void LoadScene(const char* name) {
         GameSceneInventory::RegisterAll();

@@ -17,10 +17,19 @@ namespace {
 constexpr float kLanes[3] = {-1.5f, 0.0f, 1.5f};
 constexpr float kLowProbe = 0.35f;   // wheel height: what a jump clears
 constexpr float kHighProbe = 1.35f;  // head height: what a slide passes under
-constexpr int kSettleFrames = 4;
+// Seconds of game time: a swipe's movement, the settling after a gesture before the next,
+// the gap between a double tap's two taps, and how often the street ahead is looked at.
+constexpr double kSwipeSeconds = 0.05;
+constexpr double kSettleSeconds = 0.07;
+constexpr double kDoubleTapGapSeconds = 0.1;
+constexpr double kLookSeconds = 0.05;
 constexpr int kSlidableLayer = 15;
 constexpr float kGapStride = 3.5f;  // shorter than any gap in the road
-constexpr int kLookEvery = 3;       // frames between looks: a player's reaction, and cheaper
+
+// Whole frames, at least one, that last about `seconds`.
+int FramesFor(double seconds, float frameSeconds) {
+    return std::max(1, static_cast<int>(std::lround(seconds / frameSeconds)));
+}
 
 bool EndsWith(std::string_view s, std::string_view end) {
     return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
@@ -29,8 +38,9 @@ bool EndsWith(std::string_view s, std::string_view end) {
 
 void Autopilot::Reset() {
     input_.clear();
-    busyFrames_ = 0;
-    frame_ = 0;
+    clock_ = 0;
+    busyUntil_ = 0;
+    nextLook_ = 0;
 }
 
 float Autopilot::Lane::nearest() const { return std::min(block, std::min(jump, slide)); }
@@ -76,33 +86,38 @@ Autopilot::Lane Autopilot::Look(float x, const glm::vec2& riderYz, float reach) 
     return lane;
 }
 
-void Autopilot::Make(Gesture gesture) {
+void Autopilot::Make(Gesture gesture, float frameSeconds) {
     const float h = static_cast<float>(engine::Screen::height());
     const glm::vec2 middle(static_cast<float>(engine::Screen::width()) * 0.5f, h * 0.5f);
     const float swipe = h * 0.1f;  // well past the swipe threshold on any screen
+    const int move = FramesFor(kSwipeSeconds, frameSeconds);
+    int lift = 0;  // frames from now to the last lift
     switch (gesture) {
-        case Gesture::Left: busyFrames_ = input_.drag(1, middle, middle + glm::vec2(-swipe, 0.0f), 3); break;
-        case Gesture::Right: busyFrames_ = input_.drag(1, middle, middle + glm::vec2(swipe, 0.0f), 3); break;
-        case Gesture::Up: busyFrames_ = input_.drag(1, middle, middle + glm::vec2(0.0f, swipe), 3); break;
-        case Gesture::Down: busyFrames_ = input_.drag(1, middle, middle + glm::vec2(0.0f, -swipe), 3); break;
-        case Gesture::DoubleTap:
+        case Gesture::Left: lift = input_.drag(1, middle, middle + glm::vec2(-swipe, 0.0f), move); break;
+        case Gesture::Right: lift = input_.drag(1, middle, middle + glm::vec2(swipe, 0.0f), move); break;
+        case Gesture::Up: lift = input_.drag(1, middle, middle + glm::vec2(0.0f, swipe), move); break;
+        case Gesture::Down: lift = input_.drag(1, middle, middle + glm::vec2(0.0f, -swipe), move); break;
+        case Gesture::DoubleTap: {
+            const int second = 1 + FramesFor(kDoubleTapGapSeconds, frameSeconds);
             input_.fingerDown(1, middle, 0);
             input_.fingerUp(1, middle, 1);
-            input_.fingerDown(1, middle, 6);
-            input_.fingerUp(1, middle, 7);
-            busyFrames_ = 7;
+            input_.fingerDown(1, middle, second);
+            input_.fingerUp(1, middle, second + 1);
+            lift = second + 1;
             break;
+        }
     }
-    busyFrames_ += kSettleFrames;
+    busyUntil_ = clock_ + lift * static_cast<double>(frameSeconds) + kSettleSeconds;
     ++gestures_;
 }
 
-void Autopilot::Think() {
-    if (busyFrames_ > 0) {
-        --busyFrames_;
-        return;
-    }
-    if (++frame_ % kLookEvery != 0) return;
+void Autopilot::Think(float frameSeconds) {
+    clock_ += frameSeconds;
+    constexpr double kEpsilon = 1e-9;  // sums of frame lengths drift a little
+    if (clock_ + kEpsilon < busyUntil_ || clock_ + kEpsilon < nextLook_) return;
+    // Looks keep their pace at any frame rate; after a gesture the next comes a look later.
+    nextLook_ += kLookSeconds;
+    if (nextLook_ + kEpsilon < clock_) nextLook_ = clock_ + kLookSeconds;
     GamePlayer* rider = GamePlayer::instance;
     if (!rider || !rider->playerTransform || !rider->playerMovement) return;
     if (GameData::GameState != GameState::Playing || GameData::inCutscene) return;
@@ -118,15 +133,15 @@ void Autopilot::Think() {
         GameData::TutorialSpeed < 0.5f) {
         const std::string_view name = tile->Name;
         if (EndsWith(name, "Jumping") || EndsWith(name, "Jumping 2"))
-            Make(Gesture::Up);
+            Make(Gesture::Up, frameSeconds);
         else if (EndsWith(name, "Sliding") || EndsWith(name, "Sliding 2"))
-            Make(Gesture::Down);
+            Make(Gesture::Down, frameSeconds);
         else if (EndsWith(name, "Swipe Left") || EndsWith(name, "Swipe Left 2"))
-            Make(Gesture::Left);
+            Make(Gesture::Left, frameSeconds);
         else if (EndsWith(name, "Swipe Right") || EndsWith(name, "Swipe Right 2"))
-            Make(Gesture::Right);
+            Make(Gesture::Right, frameSeconds);
         else if (EndsWith(name, "DoubleTap"))
-            Make(Gesture::DoubleTap);
+            Make(Gesture::DoubleTap, frameSeconds);
         return;
     }
 
@@ -161,14 +176,14 @@ void Autopilot::Think() {
         if (best < 0 || clear > lanes[best].nearest()) best = other;
     }
     if (best >= 0) {
-        Make(best < lane ? Gesture::Left : Gesture::Right);
+        Make(best < lane ? Gesture::Left : Gesture::Right, frameSeconds);
         return;
     }
     if (airborne || sliding) return;
     if (here.slide <= slideAt && here.slide <= here.jump) {
-        Make(Gesture::Down);
+        Make(Gesture::Down, frameSeconds);
     } else if (here.jump <= jumpAt || here.block <= jumpAt * 0.8f) {
         // Over it; a block no lane avoids is jumped too, in case it has a roof to land on.
-        Make(Gesture::Up);
+        Make(Gesture::Up, frameSeconds);
     }
 }

@@ -12,8 +12,8 @@
 class Autopilot {
 public:
     explicit Autopilot(engine::ScriptedInput& input) : input_(input) {}
-    // Called once before each frame of a run.
-    void Think();
+    // Called once before each frame of a run, `frameSeconds` of game time long.
+    void Think(float frameSeconds);
     // Forget the last run's gesture in flight (a new run starts).
     void Reset();
     int gestures() const { return gestures_; }
@@ -31,12 +31,15 @@ public:
 
 private:
     enum class Gesture { Left, Right, Up, Down, DoubleTap };
-    void Make(Gesture gesture);
+    void Make(Gesture gesture, float frameSeconds);
     static Lane Look(float x, const glm::vec2& riderYz, float reach);
     static float FirstGap(float x, const glm::vec2& riderYz, float reach);
 
     engine::ScriptedInput& input_;
     int gestures_ = 0;
-    int busyFrames_ = 0;  // frames until the last gesture has been lifted and settled
-    long frame_ = 0;
+    // Game time of the run so far, and when the hand is free again and the eyes look next:
+    // a player's reaction takes the same time at any frame rate.
+    double clock_ = 0;
+    double busyUntil_ = 0;
+    double nextLook_ = 0;
 };

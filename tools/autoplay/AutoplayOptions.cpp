@@ -10,6 +10,31 @@ bool number(const std::string& text, T& out) {
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
 }
+}  // namespace
+
+// A value as the one line of an error message can hold it: in quotes, with line breaks,
+// other control characters and backslashes written as escapes.
+std::string AutoplayOptions::Quoted(const std::string& text) {
+    std::string out = "'";
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '\\') out += "\\\\";
+        else if (c == '\n') out += "\\n";
+        else if (c == '\r') out += "\\r";
+        else if (c == '\t') out += "\\t";
+        else if (u < 0x20 || u == 0x7f) {
+            static constexpr char kHex[] = "0123456789abcdef";
+            out += "\\x";
+            out += kHex[u >> 4];
+            out += kHex[u & 15];
+        } else {
+            out += c;
+        }
+    }
+    return out + "'";
+}
+
+namespace {
 const char* expected(const std::string& option) {
     if (option == "--runs") return "a whole number of runs, at least 1";
     if (option == "--seed") return "a whole number from 0 to 4294967295";
@@ -21,15 +46,19 @@ const char* expected(const std::string& option) {
 }  // namespace
 
 const char* AutoplayOptions::usage() {
-    return "usage: autoplay [--runs N] [--seed S] [--fps F] [--max-seconds T] [--pause-at T] [--data-dir DIR] [--level-dir DIR]";
+    return "usage: autoplay [--help] [--runs N] [--seed S] [--fps F] [--max-seconds T] [--pause-at T] [--data-dir DIR] [--level-dir DIR]";
 }
 
 std::optional<AutoplayOptions> AutoplayOptions::parse(const std::vector<std::string>& args, std::string& error) {
     AutoplayOptions o;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        if (a == "--help") {
+            o.help = true;
+            return o;
+        }
         if (i + 1 >= args.size()) {
-            error = a.rfind("--", 0) == 0 ? a + " needs a value" : "unexpected '" + a + "'";
+            error = a.rfind("--", 0) == 0 ? Quoted(a) + " needs a value" : "unexpected " + Quoted(a);
             return std::nullopt;
         }
         const std::string& v = args[++i];
@@ -50,11 +79,11 @@ std::optional<AutoplayOptions> AutoplayOptions::parse(const std::vector<std::str
         else if (a == "--level-dir")
             ok = !(o.levelDir = v).empty();
         else {
-            error = "unknown option '" + a + "'";
+            error = "unknown option " + Quoted(a);
             return std::nullopt;
         }
         if (!ok) {
-            error = a + ": bad value '" + v + "' (" + expected(a) + ")";
+            error = a + ": bad value " + Quoted(v) + " (" + expected(a) + ")";
             return std::nullopt;
         }
     }

@@ -13,7 +13,9 @@ struct AutoplayOptions {
     std::string dataDir;   // empty: a fresh folder of this invocation, removed at the end
     double pauseAt = 0;    // seconds into each run to pause and resume once; 0: never
     std::string levelDir;  // a test play of the two level files the editor writes there
+    bool help = false;     // print the usage and do nothing else
 
     static std::optional<AutoplayOptions> parse(const std::vector<std::string>& args, std::string& error);
     static const char* usage();
+    static std::string Quoted(const std::string& text);
 };

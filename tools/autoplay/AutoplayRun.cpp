@@ -30,7 +30,6 @@
 #include "game/screens/MenuMysteryCard.h"
 #include "platform/core/PlatformSettings.h"
 #include "support/ScreenDriver.h"
-#include "game/profile/DailyTaskManager.h"
 #include "game/profile/GameData.h"
 #include "game/rider/GamePlayer.h"
 #include "game/track/MainScene.h"
@@ -41,25 +40,28 @@
 // The headless engine: scripted touches instead of a screen, the silent audio device. The
 // pilot steers and the driver taps the screens through the same input.
 struct AutoplayRun::Host {
+    explicit Host(float frameSeconds) : watch(frameSeconds) {}
     engine::ScriptedInput input;
     ScreenDriver driver{input};
     engine::AudioSystem audioSystem;
     Autopilot pilot{input};
+    RunWatch watch;
 };
 
 namespace {
-constexpr int kBootFrameLimit = 60 * 30;
 // The end of a run shows its result screens above the end-of-run screen: at most four.
 constexpr int kResultScreens = 4;
 }  // namespace
 
-AutoplayRun::AutoplayRun(const AutoplayOptions& options) : options_(options), host_(std::make_unique<Host>()) {
+AutoplayRun::AutoplayRun(const AutoplayOptions& options, double bootSeconds)
+    : options_(options), host_(std::make_unique<Host>(1.0f / static_cast<float>(options.fps))) {
     engine::Engine::reset();
     engine::Engine& e = engine::Engine::get();
     engine::Random::initState(options.seed);
     ScreenDriver::frameSeconds = 1.0f / static_cast<float>(options.fps);
     host_->driver.Install();
     e.addSystem(&host_->audioSystem, engine::AudioSystem::kOrder);
+    e.addSystem(&host_->watch, RunWatch::kOrder);
     engine::RenderTemplates::registerTypes();
     engine::AudioTemplates::registerTypes();
     MainScene::RegisterTemplateTypes();
@@ -75,7 +77,21 @@ AutoplayRun::AutoplayRun(const AutoplayOptions& options) : options_(options), ho
     platform::PlatformSettings::set(settings);
     GameSceneInventory::RegisterAll();
     engine::SceneManager::loadScene(BootScene::kName);
-    ScreenDriver::FramesUntil([] { return NMenuManager::Manager && NMenuManager::Manager->Top(); }, kBootFrameLimit);
+    ScreenDriver::FramesUntil([] { return NMenuManager::Manager && NMenuManager::Manager->Top(); }, Frames(bootSeconds));
+}
+
+const RunWatch& AutoplayRun::watch() const { return host_->watch; }
+
+// Whole frames of the run's rate for a span of game time: every wait is in seconds, so it
+// is as long at any --fps.
+int AutoplayRun::Frames(double seconds) const { return static_cast<int>(std::ceil(seconds * options_.fps)); }
+
+std::string AutoplayRun::WhereItStopped() const {
+    const IMenu* top = NMenuManager::Manager ? NMenuManager::Manager->Top() : nullptr;
+    std::string where = "stopped in scene '" + engine::SceneManager::activeSceneName() + "'";
+    if (top) where += " on " + std::string(top->MenuName());
+    if (!host_->driver.LastError().empty()) where += ": " + host_->driver.LastError();
+    return where;
 }
 
 AutoplayRun::~AutoplayRun() {
@@ -83,6 +99,7 @@ AutoplayRun::~AutoplayRun() {
     engine::Engine& e = engine::Engine::get();
     host_->driver.Uninstall();
     e.removeSystem(&host_->audioSystem);
+    e.removeSystem(&host_->watch);
 }
 
 bool AutoplayRun::StartFromTheMenus(int runIndex) {
@@ -95,13 +112,12 @@ bool AutoplayRun::StartFromTheMenus(int runIndex) {
         menus->EndGame();
         menus->DisplayMainMenu();
         driver.Frames(1);
-        NoteScreen();
     }
     IMenu* top = menus->Top();
     if (top == menus->deathMenu) {
         // The tally, any box it raised answered, then "No thanks" to bring in the bottom bar.
         MenuDeath* death = menus->deathMenu;
-        if (!driver.FramesUntil([death] { return death->TallyDone(); }, 600) || !AnswerMessageBoxes() ||
+        if (!driver.FramesUntil([death] { return death->TallyDone(); }, Frames(10.0)) || !AnswerMessageBoxes() ||
             !driver.Tap(top, "ScorePanel/Scale/NoThanks"))
             return false;
         driver.Frames(static_cast<int>(MenuDeath::kSlideSeconds / ScreenDriver::frameSeconds) + 2);
@@ -114,13 +130,12 @@ bool AutoplayRun::StartFromTheMenus(int runIndex) {
         // The first main menu of a day opens the day's reward, which only claiming closes.
         if (!driver.Tap(top, "Card/Claim") || !driver.Tap(top, "ClaimPanel/Collect") || !driver.Tap(top, "Card/Close"))
             return false;
-        NoteScreen();
         top = menus->Top();
     }
     // The first showing of a menu loads for six seconds and takes no tap meanwhile; its buttons
     // then slide in.
-    const int slideIn = static_cast<int>(IMenu::TweenPositionTime / ScreenDriver::frameSeconds) + 2;
-    const int loading = static_cast<int>((MenuMain::FakeLoadingSeconds + 1) / ScreenDriver::frameSeconds);
+    const int slideIn = Frames(IMenu::TweenPositionTime) + 2;
+    const int loading = Frames(MenuMain::FakeLoadingSeconds + 1);
     if (top == menus->mainMenu) {
         MenuMain* first = menus->mainMenu;
         if (!driver.FramesUntil([first] { return !first->Loading(); }, loading)) return false;
@@ -142,7 +157,7 @@ bool AutoplayRun::AnswerMessageBoxes() {
     for (int i = 0; i < kResultScreens && KTMsgBox::IsShowingDialog(); ++i) {
         KTMsgBox* box = KTMsgBox::instance;
         engine::ui::Button* answer = box->buttonNo && box->buttonNo->gameObject().activeInHierarchy() ? box->buttonNo : box->buttonOk;
-        if (!answer || !driver.TapObject(answer->gameObject(), 30)) return false;
+        if (!answer || !driver.TapObject(answer->gameObject(), Frames(0.5))) return false;
     }
     return !KTMsgBox::IsShowingDialog();
 }
@@ -155,9 +170,9 @@ void AutoplayRun::CloseResultScreens() {
         if (menus->Top() == menus->mysteryCarMenu) {
             // A mystery box's card: pick the middle one once dealt, then tap on when offered.
             MenuMysteryCard* card = menus->mysteryCarMenu;
-            if (!driver.FramesUntil([card] { return card->canClick; }, 300) || !driver.Tap(card, "Cards/Slot1/Card")) break;
-            if (!driver.FramesUntil([card] { return card->tapToContinue && card->tapToContinue->activeInHierarchy(); }, 300) ||
-                !driver.Tap(card, "TapToContinue") || !driver.FramesUntil([&] { return menus->Top() != card; }, 120))
+            if (!driver.FramesUntil([card] { return card->canClick; }, Frames(5.0)) || !driver.Tap(card, "Cards/Slot1/Card")) break;
+            if (!driver.FramesUntil([card] { return card->tapToContinue && card->tapToContinue->activeInHierarchy(); }, Frames(5.0)) ||
+                !driver.Tap(card, "TapToContinue") || !driver.FramesUntil([&] { return menus->Top() != card; }, Frames(2.0)))
                 break;
             continue;
         }
@@ -180,45 +195,28 @@ void AutoplayRun::Begin(int runIndex) {
     offers_ = 0;
     pausedOnce_ = false;
     maxFrames_ = 0;
-    if (!csVelmor::Instance) {
-        current_.ended = "no run controller";
-        return;
-    }
+    host_->watch.StartRun();
     host_->pilot.Reset();
-    lastScreen_ = nullptr;
-    NoteScreen();
-    if (!StartFromTheMenus(runIndex) || GameData::GameState != GameState::Playing) {
-        current_.ended = "the menus started no run" + (host_->driver.LastError().empty() ? std::string() : ": " + host_->driver.LastError());
+    if (GamePlayer::instance) GamePlayer::instance->lastCrash = GamePlayer::Crash{};
+    if (!csVelmor::Instance || !StartFromTheMenus(runIndex) || GameData::GameState != GameState::Playing) {
+        current_.ended = "no run started: " + WhereItStopped();
         return;
     }
-    // Only letters of this run count (the flag starts set when the scene opens).
-    if (DailyTaskManager::Manager) (void)DailyTaskManager::Manager->LettersCollectedSinceLastCheck();
+    current_.started = true;
     gesturesBefore_ = host_->pilot.gestures();
     maxFrames_ = static_cast<long>(std::ceil(options_.maxSeconds * options_.fps));
     current_.ended = "time limit";
-    NoteScreen();
-}
-
-void AutoplayRun::NoteScreen() {
-    const IMenu* top = NMenuManager::Manager ? NMenuManager::Manager->Top() : nullptr;
-    if (!top || top == lastScreen_) return;
-    lastScreen_ = top;
-    current_.screens += (current_.screens.empty() ? "" : ">") + std::string(top->MenuName());
 }
 
 bool AutoplayRun::Frame() {
     if (current_.frames >= maxFrames_) return false;
-    NoteScreen();
     AnswerReviveOffer();
     PauseAndResumeOnce();
     if (GameData::GameState == GameState::Death) return EndedByDeath();
-    host_->pilot.Think();
+    host_->pilot.Think(1.0f / static_cast<float>(options_.fps));
     engine::Engine::get().step(1.0f / static_cast<float>(options_.fps));
     ++current_.frames;
-    // Asked every frame, as the HUD asks: at most one letter is on the track at a time.
-    if (DailyTaskManager::Manager && DailyTaskManager::Manager->LettersCollectedSinceLastCheck()) ++current_.letters;
     if (GameData::GameState == GameState::Death) return EndedByDeath();
-    NoteScreen();
     return current_.frames < maxFrames_;
 }
 
@@ -272,14 +270,6 @@ void AutoplayRun::PauseAndResumeOnce() {
 
 bool AutoplayRun::EndedByDeath() {
     current_.ended = "death";
-    NoteScreen();
-    // A dead rider probes no more, so its last forward hit is what it crashed into when the
-    // crash came through that probe: a hit within a few samples' reach, not one far ahead
-    // left from before a crash found by the point test.
-    const GamePlayer* rider = GamePlayer::instance;
-    const engine::RaycastHit& front = rider ? rider->frontRayCast : engine::RaycastHit{};
-    if (front.transform && front.transform->parent() && front.distance < 3.0f)
-        current_.hit = front.transform->parent()->gameObject().name();
     return false;
 }
 
@@ -289,16 +279,20 @@ AutoplayResult AutoplayRun::Finish() {
     r.distance = GameData::DistanceThisRun;
     r.score = static_cast<int>(GameData::ScoreThisRun);
     r.coins = GameData::CoinsCollectedOnRun;
-    r.powerups = GameData::powerupsCollected;
-    r.mysteryBoxes = GameData::GotMysteryBoxThisRun ? 1 : 0;  // one box a run at most
     r.gestures = host_->pilot.gestures() - gesturesBefore_;
-    if (GameData::PlayerCurrentCell && GameData::PlayerCurrentCell->tileDefinition)
+    const GamePlayer* rider = GamePlayer::instance;
+    if (r.ended == "death" && rider) {
+        r.hit = rider->lastCrash.obstacle;
+        r.tile = rider->lastCrash.tile;
+    } else if (GameData::PlayerCurrentCell && GameData::PlayerCurrentCell->tileDefinition) {
         r.tile = GameData::PlayerCurrentCell->tileDefinition->Name;
-    // Down to the end-of-run screen, where the next run starts.
-    if (r.ended == "death") {
-        CloseResultScreens();
-        NoteScreen();
-        r.screens = current_.screens;
     }
+    // Down to the end-of-run screen, where the next run starts.
+    if (r.ended == "death") CloseResultScreens();
+    const RunWatch& watch = host_->watch;
+    for (int kind = 0; kind < RunWatch::kKinds; ++kind) r.powerups[static_cast<size_t>(kind)] = watch.count(kind);
+    r.letters = watch.count(RunWatch::Letter);
+    r.mysteryBoxes = watch.count(RunWatch::Box);
+    r.screens = watch.screens();
     return r;
 }

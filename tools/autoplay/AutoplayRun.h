@@ -4,11 +4,13 @@
 // (a rider tapped), then runs started from the menus by the screen driver's taps, steered by
 // the pilot's swipes, the revive offer taken or declined by a rule of the seed, a pause and resume once when asked, the result screens tapped through, and play
 // again and home in turn. Frames go at a fixed rate until the run ends or its time runs out.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "autoplay/AutoplayOptions.h"
+#include "autoplay/RunWatch.h"
 
 struct AutoplayResult {
     int run = 0;
@@ -18,13 +20,15 @@ struct AutoplayResult {
     int distance = 0;
     int score = 0;
     int coins = 0;
-    int powerups = 0;  // pickups taken, letters and mystery boxes among them
-    int letters = 0;   // daily-word letters taken
-    int mysteryBoxes = 0;
+    // Pickups taken by kind, and the boosts and boards used (RunWatch's kinds, in order).
+    std::array<int, RunWatch::kKinds> powerups{};
+    int letters = 0;       // daily-word letters taken
+    int mysteryBoxes = 0;  // counted when picked up
     int gestures = 0;
-    std::string ended;  // "death" or "time limit"
-    std::string tile;   // the tile the run ended on
-    std::string hit;    // after a death, what the rider's forward probe met last (a rail kill shows here)
+    bool started = false;  // false: the menus started no run; `ended` says where they stopped
+    std::string ended;     // "death" or "time limit"
+    std::string tile;      // after a death the tile of what the rider hit, else the tile the run ended on
+    std::string hit;       // after a death, what the rider hit, whichever probe found it
     int pauses = 0;  // paused and resumed (at most once a run, when asked)
     std::string revives;  // each revive offer's choice in order ("free>gems>declined")
     std::string screens;  // the screens in front during the run and its end, in order ("MenuMain>MenuPlay>...")
@@ -32,7 +36,9 @@ struct AutoplayResult {
 
 class AutoplayRun {
 public:
-    explicit AutoplayRun(const AutoplayOptions& options);
+    static constexpr double kBootSeconds = 30.0;  // a boot that takes longer is stuck
+    // Boots the game as the runner does, for at most `bootSeconds` of game time.
+    explicit AutoplayRun(const AutoplayOptions& options, double bootSeconds = kBootSeconds);
     ~AutoplayRun();
     AutoplayRun(const AutoplayRun&) = delete;
     AutoplayRun& operator=(const AutoplayRun&) = delete;
@@ -45,19 +51,22 @@ public:
     bool Frame();
     AutoplayResult Finish();
 
+    // What the whole session watched: the screens met, the coins, the game time stepped.
+    const RunWatch& watch() const;
+
 private:
     struct Host;
     bool StartFromTheMenus(int runIndex);
     void CloseResultScreens();
     bool AnswerMessageBoxes();
     bool EndedByDeath();
-    void NoteScreen();
+    std::string WhereItStopped() const;
+    int Frames(double seconds) const;
     void AnswerReviveOffer();
     void PauseAndResumeOnce();
     int offers_ = 0;
     bool pausedOnce_ = false;
     int runIndex_ = 0;
-    const void* lastScreen_ = nullptr;
     const AutoplayOptions& options_;
     std::unique_ptr<Host> host_;
     AutoplayResult current_;

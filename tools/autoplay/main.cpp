@@ -1,6 +1,7 @@
 // build/autoplay: plays whole runs headlessly, one JSON line per run and a summary line.
 // The same arguments print the same bytes.
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -24,6 +25,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     const AutoplayOptions& o = *parsed;
+    if (o.help) {
+        std::printf("%s\n", AutoplayOptions::usage());
+        return 0;
+    }
     // The runs' own lines are the output; the game's log stays on stderr and quiet.
     engine::Log::setConsoleLevel(engine::LogLevel::Error);
 
@@ -52,7 +57,7 @@ int main(int argc, char** argv) {
     }
     if (!o.levelDir.empty()) {
         if (!std::filesystem::is_directory(o.levelDir)) {
-            std::fprintf(stderr, "autoplay: --level-dir: no folder %s\n", o.levelDir.c_str());
+            std::fprintf(stderr, "autoplay: --level-dir: no folder %s\n", AutoplayOptions::Quoted(o.levelDir).c_str());
             return 2;
         }
         LevelDataSource::SetStreamingAssetsFolder(o.levelDir);
@@ -64,6 +69,10 @@ int main(int argc, char** argv) {
     std::vector<double> seconds;
     long frames = 0;
     int deaths = 0;
+    nlohmann::json visited = nlohmann::json::array();
+    long coinsEarned = 0, coinsSpent = 0;
+    double gameSeconds = 0;
+    const auto wallStart = std::chrono::steady_clock::now();
     {
     AutoplayRun session(o);
     // Runs on a street without its level data would measure nothing: say why and stop.
@@ -74,9 +83,18 @@ int main(int argc, char** argv) {
     }
     for (int i = 0; i < o.runs; ++i) {
         const AutoplayResult r = session.Play(i);
+        // A game that never gets to a run (stuck on its loading screen, a menu that takes no
+        // tap) has nothing to measure: that is a failure, not a run of no frames.
+        if (!r.started) {
+            std::fprintf(stderr, "autoplay: run %d: %s\n", r.run, r.ended.c_str());
+            engine::Audio::close();
+            return 1;
+        }
+        nlohmann::json powerups = nlohmann::json::object();
+        for (int kind = 0; kind < RunWatch::kKinds; ++kind) powerups[RunWatch::KindName(kind)] = r.powerups[static_cast<size_t>(kind)];
         nlohmann::json line{{"run", r.run},         {"seed", r.seed},     {"frames", r.frames},
                             {"seconds", r.seconds}, {"distance", r.distance}, {"score", r.score},
-                            {"coins", r.coins},     {"powerups", r.powerups}, {"letters", r.letters},
+                            {"coins", r.coins},     {"powerups", powerups}, {"letters", r.letters},
                             {"mysteryBoxes", r.mysteryBoxes}, {"gestures", r.gestures}, {"pauses", r.pauses}, {"revives", r.revives}, {"screens", r.screens}, {"ended", r.ended},
                             {"tile", r.tile},       {"hit", r.hit}};
         std::printf("%s\n", line.dump().c_str());
@@ -85,13 +103,25 @@ int main(int argc, char** argv) {
         frames += r.frames;
         deaths += r.ended == "death";
     }
+    for (const std::string& screen : session.watch().screensVisited()) visited.push_back(screen);
+    coinsEarned = session.watch().coinsEarned();
+    coinsSpent = session.watch().coinsSpent();
+    gameSeconds = session.watch().gameSeconds();
     }
+    const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     engine::Audio::close();
     std::sort(seconds.begin(), seconds.end());
     const double median = seconds.size() % 2 ? seconds[seconds.size() / 2]
                                              : (seconds[seconds.size() / 2 - 1] + seconds[seconds.size() / 2]) / 2;
-    nlohmann::json summary{{"runs", o.runs}, {"deaths", deaths}, {"frames", frames}, {"medianSeconds", median},
-                           {"fps", o.fps}, {"seed", o.seed}};
-    std::printf("%s\n", nlohmann::json{{"summary", summary}}.dump().c_str());
+    nlohmann::json summary{{"runs", o.runs},         {"deaths", deaths},          {"frames", frames},
+                           {"medianSeconds", median}, {"fps", o.fps},              {"seed", o.seed},
+                           {"screensVisited", visited}, {"coinsEarned", coinsEarned}, {"coinsSpent", coinsSpent}};
+    // Game seconds stepped (runs and menus) per second of wall time: the one figure of the
+    // line that differs between two runs of the same arguments, so it comes last.
+    std::string text = nlohmann::json{{"summary", summary}}.dump();
+    text.pop_back();
+    text.pop_back();
+    const double factor = wallSeconds > 0 ? gameSeconds / wallSeconds : 0.0;
+    std::printf("%s,\"realTimeFactor\":%s}}\n", text.c_str(), nlohmann::json(factor).dump().c_str());
     return 0;
 }

@@ -94,6 +94,27 @@ TEST_F(CrashTest, ACrashEndsTheFramesSamplesSoTheDeadRiderTakesNothingBeyond) {
     EXPECT_TRUE(coin->IsActive);
 }
 
+// What killed the rider is kept whichever probe found it; a crash that kills nobody (the
+// board's, the rocket's) leaves the last death's alone.
+TEST_F(CrashTest, ADeathKeepsTheNameOfWhatTheRiderHit) {
+    Frames(5, 1.0f / 60.0f);
+    Obstacle(RiderPosition().z + 3.0f, 0.1f);
+    ASSERT_GE(FramesUntil([&] { return rider->CurrentState() == PlayerState::Dead; }, 40, 0.1f), 0);
+    EXPECT_EQ(rider->lastCrash.obstacle, "Bus");
+    EXPECT_EQ(rider->lastCrash.tile, "") << "no cell of this street holds the bus";
+
+    rider->currentPlayerState = PlayerState::Running;
+    engine::GameObject* water = engine::GameObject::create("Canal");
+    rider->KillPlayer(false, &water->transform(), true);
+    EXPECT_EQ(rider->lastCrash.obstacle, "Canal");
+
+    rider->currentPlayerState = PlayerState::Running;
+    GameData::ShouldDeathRocket = true;
+    rider->KillPlayer(false, &Obstacle(0.0f, 1.0f)->transform(), false);
+    ASSERT_EQ(rider->CurrentState(), PlayerState::DeathRocket);
+    EXPECT_EQ(rider->lastCrash.obstacle, "Canal");
+}
+
 TEST_F(CrashTest, ObstacleInAnotherLaneIsPassed) {
     Obstacle(RiderPosition().z + 5.0f, 2.0f, 1.5f);
     Frames(120, 1.0f / 60.0f);

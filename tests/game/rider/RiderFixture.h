@@ -21,7 +21,7 @@
 #include "game/rider/RiderHooks.h"
 #include "game/rider/csSmoothFollow.h"
 #include "game/track/MainScene.h"
-#include "game/track/TrackStatics.h"
+#include "support/GameStatics.h"
 #include "game/track/csVelmor.h"
 #include "game/track/stCell.h"
 
@@ -58,14 +58,7 @@ protected:
         cells.clear();
         ResetStatics();
     }
-    static void ResetStatics() {
-        ResetTrackStatics();
-        engine::Physics::reset();
-        engine::Resources::clearCache();
-        InputManager::Reset();
-        GamePlayer::Reset();
-        RiderHooks::Reset();
-    }
+    static void ResetStatics() { ResetRiderStatics(); }
 
     // Cells of the given types from the origin on, the road under all of them, the camera
     // and the rider; then one frame so everything has started.
