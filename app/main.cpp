@@ -20,6 +20,7 @@
 #include "engine/core/DataFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/PathCheck.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/RenderSystem.h"
@@ -56,11 +57,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "runner: --scene: no scene named '%s' (%s)\n", opt.scene.c_str(), RunnerOptions::usage());
         return 2;
     }
+    // Every path is checked before anything is read or written through it.
+    using Path = engine::PathCheck;
+    if (engine::Status paths = Path::options({{"--data-dir", opt.dataDir, Path::Kind::FolderToWrite},
+                                              {"--level-dir", opt.levelDir, Path::Kind::FolderToRead},
+                                              {"--screenshot", opt.screenshot, Path::Kind::FileToWrite}});
+        !paths) {
+        std::fprintf(stderr, "runner: %s\n", paths.error().c_str());
+        return 2;
+    }
     if (!opt.levelDir.empty()) {
-        if (!std::filesystem::is_directory(opt.levelDir)) {
-            std::fprintf(stderr, "runner: --level-dir: no folder %s\n", opt.levelDir.c_str());
-            return 2;
-        }
         // What the editor's test play does: the game scene reads the editor's two files. Only
         // the window falls back to the built-in level with a message box; a headless run
         // would pass for a good run of files that never loaded.

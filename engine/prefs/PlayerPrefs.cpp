@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/DataFolder.h"
+#include "engine/core/FileWrite.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -262,20 +263,6 @@ Result<std::filesystem::path> moveAside(const std::filesystem::path& file) {
     return *target;
 }
 
-// A save file that is a symbolic link may only lead to a file inside its own folder: one
-// that leads out would have the game read and overwrite whatever it points at.
-std::optional<std::string> linkProblem(const std::filesystem::path& file) {
-    std::error_code ec;
-    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(file, ec))) return std::nullopt;
-    const std::filesystem::path target = std::filesystem::canonical(file, ec);
-    if (ec) return "is a symbolic link that leads nowhere";
-    const std::filesystem::path folder = std::filesystem::canonical(file.parent_path().empty() ? "." : file.parent_path(), ec);
-    if (ec) return "is a symbolic link in a folder that cannot be resolved";
-    const auto [end, ignored] = std::mismatch(folder.begin(), folder.end(), target.begin(), target.end());
-    if (end != folder.end()) return "is a symbolic link to " + target.string() + ", outside its folder";
-    return std::nullopt;
-}
-
 // Reads the current file into memory, dealing with a damaged one. Caller holds the lock.
 void load(State& s) {
     s.values.clear();
@@ -290,7 +277,8 @@ void load(State& s) {
         Log::error(s.saveBlocked);
     };
 
-    if (auto problem = linkProblem(file)) {
+    // A save file that is a link may only lead to a file in its own folder.
+    if (auto problem = FileWrite::linkProblem(file)) {
         block(*problem + "; not reading or saving through it");
         return;
     }

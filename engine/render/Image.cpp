@@ -1,9 +1,13 @@
 #include "engine/render/Image.h"
 
+#include <string>
+
 #include <cstring>
 #include <stb_image.h>
 #include <stb_image_write.h>
 #include <system_error>
+
+#include "engine/core/FileWrite.h"
 
 namespace engine {
 
@@ -57,9 +61,15 @@ Status Image::writePng(const std::filesystem::path& file) const {
     if (empty()) return Status::failure("cannot write " + file.string() + ": the image is empty");
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    if (!stbi_write_png(file.string().c_str(), width_, height_, 4, pixels_.data(), width_ * 4))
-        return Status::failure("cannot write " + file.string());
-    return success();
+    // Encoded in memory and written by one checked write: the encoder's own file writing
+    // does not look at what the disk answers, so a full disk would pass for a written file.
+    std::string png;
+    const auto append = [](void* into, void* data, int size) {
+        static_cast<std::string*>(into)->append(static_cast<const char*>(data), static_cast<size_t>(size));
+    };
+    if (!stbi_write_png_to_func(append, &png, width_, height_, 4, pixels_.data(), width_ * 4))
+        return Status::failure("cannot write " + file.string() + ": the image could not be encoded");
+    return FileWrite::writeWhole(file, png);
 }
 
 }  // namespace engine

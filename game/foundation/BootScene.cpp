@@ -17,6 +17,7 @@
 #include "engine/ui/TweenAlpha.h"
 #include "game/PluginInterface/RuntimeUtility.h"
 #include "game/foundation/LoadGame.h"
+#include "game/profile/PlayerData.h"
 #include "platform/core/PlatformSettings.h"
 #include "platform/core/ServiceClock.h"
 #include "platform/core/WindowOverlay.h"
@@ -46,6 +47,7 @@ void BootScene::InitialiseProcess(bool windowed) {
     }
     // Only a windowed run hands the store link to the desktop; tests and headless runs log it.
     platform::AppStore::setOpensExternally(windowed);
+    PlayerData::SetTellsPlayerOfFailedSaves(windowed);
     platform::ServiceClock::install();
     PluginInterface::RuntimeUtility::Create();
 }

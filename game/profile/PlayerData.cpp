@@ -9,6 +9,7 @@
 #include "BuildInfo.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/foundation/KTMsgBox.h"
 #include "game/foundation/KTUtility.h"
 #include "game/profile/Achievements.h"
 #include "game/profile/Mission.h"
@@ -20,6 +21,8 @@ namespace {
 
 struct ProfileState {
     bool initialised = false;
+    bool tellsPlayerOfFailedSaves = false;
+    bool toldSavesFail = false;
 
     bool loadedCoins = false;
     int coins = 0;
@@ -92,9 +95,22 @@ void PlayerData::SetBoolSecure(std::string_view key, bool flag) {
 
 engine::Status PlayerData::SaveAll() {
     engine::Status status = PlayerPrefs::save();
-    if (!status) engine::Log::error("PlayerData: SaveAll failed, the profile is not on disk: " + status.error());
+    ProfileState& s = state();
+    if (status) {
+        s.toldSavesFail = false;
+        return status;
+    }
+    engine::Log::error("PlayerData: SaveAll failed, the profile is not on disk: " + status.error());
+    // Once, while saves keep failing: a box at every save would bury the game, and each
+    // later save still tries. A box asked for before the game scene has one would be lost.
+    if (s.tellsPlayerOfFailedSaves && !s.toldSavesFail && KTMsgBox::instance) {
+        s.toldSavesFail = true;
+        KTMsgBox::Show(kSavesFailTitle, kSavesFailText);
+    }
     return status;
 }
+
+void PlayerData::SetTellsPlayerOfFailedSaves(bool tells) { state().tellsPlayerOfFailedSaves = tells; }
 
 // --- generic readers over the key table ---
 

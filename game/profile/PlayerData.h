@@ -26,8 +26,13 @@ public:
     static bool GetBoolSecure(std::string_view key, bool defaultVal = false);
     static void SetBoolSecure(std::string_view key, bool flag);
 
-    // Flushes the store to disk; a failure is logged and returned.
+    // Flushes the store to disk; a failure is logged and returned. Where the player can see
+    // the game, the first of a row of failed saves also tells them in a message box.
     static engine::Status SaveAll();
+    static void SetTellsPlayerOfFailedSaves(bool tells);
+    static constexpr const char* kSavesFailTitle = "PROGRESS NOT SAVED";
+    static constexpr const char* kSavesFailText =
+        "Your progress cannot be saved: the disk may be full or read-only. The game keeps trying.";
 
     // --- currency event, raised after every write of Coins or Gems ---
     using CurrencyCallback = std::function<void()>;

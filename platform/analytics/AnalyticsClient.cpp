@@ -2,10 +2,10 @@
 
 #include <chrono>
 #include <ctime>
-#include <fstream>
 #include <mutex>
 
 #include "engine/core/DataFolder.h"
+#include "engine/core/FileWrite.h"
 #include "engine/core/Log.h"
 #include "platform/core/PlatformSettings.h"
 #include "platform/core/ServiceThread.h"
@@ -89,10 +89,8 @@ void AnalyticsClient::logEvent(const std::string& name, const nlohmann::json& pa
     nlohmann::json line{{"time", stamp}, {"event", name}, {"parameters", parameters}};
     std::lock_guard lock(state().mutex);
     const auto file = engine::DataFolder::path() / "analytics.jsonl";
-    std::ofstream out(file, std::ios::app);
-    out << line.dump() << "\n";
-    if (!out) {
-        engine::Log::error("AnalyticsClient: can't append to " + file.string());
+    if (engine::Status written = engine::FileWrite::appendInFolder(file, line.dump() + "\n"); !written) {
+        engine::Log::error("AnalyticsClient: " + written.error() + "; the event is not kept");
         return;
     }
     ++state().events;

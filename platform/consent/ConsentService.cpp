@@ -1,12 +1,12 @@
 #include "platform/consent/ConsentService.h"
 
-#include <fstream>
 #include <mutex>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/DataFolder.h"
+#include "engine/core/FileWrite.h"
 #include "engine/core/Log.h"
 #include "platform/core/PlatformSettings.h"
 #include "platform/core/ServiceFile.h"
@@ -54,22 +54,12 @@ Stored readStored() {
 }
 
 void writeStored(const Stored& s) {
-    const auto file = answerFile();
-    const auto temp = file.string() + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::trunc);
-        out << nlohmann::json{{"version", 1}, {"answered", s.answered}, {"personalised", s.personalised},
-                              {"notRequired", s.notRequired}}
-                   .dump(2)
-            << "\n";
-        if (!out) {
-            engine::Log::error("ConsentService: can't write " + temp);
-            return;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, file, ec);
-    if (ec) engine::Log::error("ConsentService: can't write " + file.string() + ": " + ec.message());
+    const std::string text = nlohmann::json{{"version", 1}, {"answered", s.answered}, {"personalised", s.personalised},
+                                            {"notRequired", s.notRequired}}
+                                 .dump(2) +
+                             "\n";
+    if (engine::Status written = engine::FileWrite::replaceInFolder(answerFile(), text); !written)
+        engine::Log::error("ConsentService: " + written.error() + "; the answer is not kept for the next start");
 }
 }  // namespace
 

@@ -1,7 +1,10 @@
 #include "platform/core/ServiceFile.h"
 
-#include <fstream>
-#include <iterator>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <string>
 #include <system_error>
 
@@ -31,19 +34,36 @@ int ServiceFile::nestingDepth(std::string_view text) {
 
 engine::Result<nlohmann::json> ServiceFile::readObject(const std::filesystem::path& file) {
     using R = engine::Result<nlohmann::json>;
-    std::error_code ec;
-    const auto status = std::filesystem::status(file, ec);
-    if (!std::filesystem::exists(status)) return nlohmann::json::object();
-    // A FIFO or a device would block or never end; only plain files are read.
-    if (!std::filesystem::is_regular_file(status)) return R::failure(file.string() + ": not a regular file");
-    const auto size = std::filesystem::file_size(file, ec);
-    if (ec) return R::failure(file.string() + ": " + ec.message());
-    if (size > kMaxBytes)
+    const auto because = [&file](int error) {
+        return R::failure(file.string() + ": cannot be read: " + std::error_code(error, std::generic_category()).message());
+    };
+    // Opened so that nothing can wait: a FIFO or a device would block or never end, and only
+    // plain files are read.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? R(nlohmann::json::object()) : because(errno);
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return because(errno);
+    if (!S_ISREG(st.st_mode)) return R::failure(file.string() + ": not a regular file");
+    const auto tooBig = [&file](size_t size) {
         return R::failure(file.string() + ": " + std::to_string(size) + " bytes, more than the " +
                           std::to_string(kMaxBytes) + " a settings file may have");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return R::failure(file.string() + ": cannot be read");
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    };
+    if (static_cast<size_t>(st.st_size) > kMaxBytes) return tooBig(static_cast<size_t>(st.st_size));
+    // Read to the end rather than to the size given: files under /proc say 0 and have more.
+    std::string text;
+    char buffer[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return because(errno);
+        if (n == 0) break;
+        text.append(buffer, static_cast<size_t>(n));
+        if (text.size() > kMaxBytes) return tooBig(text.size());
+    }
     if (nestingDepth(text) > kMaxDepth)
         return R::failure(file.string() + ": nested more than " + std::to_string(kMaxDepth) + " levels deep");
     nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);

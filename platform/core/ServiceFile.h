@@ -19,7 +19,8 @@ public:
     static constexpr size_t kMaxBytes = 1 << 20;
     static constexpr int kMaxDepth = 32;
 
-    // The object in `file`. A missing file is an empty object (every key absent).
+    // The object in `file`. A missing file is an empty object (every key absent); one that
+    // cannot be read (a read error, no permission, a link loop) is an error naming it.
     static engine::Result<nlohmann::json> readObject(const std::filesystem::path& file);
 
     // doc[key] when it is true or false; absent when missing, and when of another type,

@@ -1,12 +1,12 @@
 #include "platform/notifications/NotificationService.h"
 
-#include <fstream>
 #include <mutex>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/DataFolder.h"
+#include "engine/core/FileWrite.h"
 #include "engine/core/Log.h"
 #include "platform/core/ServiceFile.h"
 #include "platform/core/PlatformSettings.h"
@@ -47,19 +47,10 @@ void saveLocked(const State& s) {
     for (const auto& n : s.scheduled)
         list.push_back({{"id", n.id}, {"channel", n.channel}, {"title", n.title}, {"text", n.text},
                         {"secondsFromNow", n.secondsFromNow}, {"repeatDays", n.repeatDays}});
-    const auto file = recordFile();
-    const std::string temp = file.string() + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::trunc);
-        out << nlohmann::json{{"version", 1}, {"permissionGranted", s.granted}, {"scheduled", list}}.dump(2) << "\n";
-        if (!out) {
-            engine::Log::error("NotificationService: can't write " + temp);
-            return;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, file, ec);
-    if (ec) engine::Log::error("NotificationService: can't write " + file.string() + ": " + ec.message());
+    const std::string text =
+        nlohmann::json{{"version", 1}, {"permissionGranted", s.granted}, {"scheduled", list}}.dump(2) + "\n";
+    if (engine::Status written = engine::FileWrite::replaceInFolder(recordFile(), text); !written)
+        engine::Log::error("NotificationService: " + written.error() + "; the notifications are not kept");
 }
 
 void schedule(NotificationService::Scheduled n) {

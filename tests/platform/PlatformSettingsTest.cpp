@@ -163,6 +163,8 @@ TEST(ServiceFileTest, OnlyRegularFilesOfSaneShapeAreRead) {
     ASSERT_EQ(mkfifo((dir / "fifo.json").c_str(), 0600), 0);
     std::filesystem::create_directory(dir / "folder.json");
     std::filesystem::create_symlink(dir / "fifo.json", dir / "link.json");
+    std::filesystem::create_symlink("/proc/self/mem", dir / "unreadable.json");
+    std::filesystem::create_symlink("loop.json", dir / "loop.json");
     struct Case {
         const char* label;
         std::filesystem::path file;
@@ -174,6 +176,8 @@ TEST(ServiceFileTest, OnlyRegularFilesOfSaneShapeAreRead) {
         {"a FIFO, which would block", dir / "fifo.json", "not a regular file"},
         {"a link to the FIFO", dir / "link.json", "not a regular file"},
         {"a folder", dir / "folder.json", "not a regular file"},
+        {"a file that fails on read", dir / "unreadable.json", "cannot be read: Input/output error"},
+        {"a loop of links", dir / "loop.json", "cannot be read: Too many levels of symbolic links"},
         {"nested deep", write("deep.json", "{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + "}"), "nested more than"},
         {"too big", write("big.json", "{\"a\":\"" + std::string(2 << 20, 'x') + "\"}"), "bytes, more than"},
         {"a list", write("list.json", "[true]"), "not a JSON object"},
@@ -238,4 +242,55 @@ TEST(ServiceFileTest, RememberedAnswersOfTheWrongTypeReadAsAbsent) {
     platform::NotificationService::reset();
     restoreTestDataFolder();
     std::filesystem::remove_all(dir);
+}
+
+// The notifications' record is written as a temporary file renamed over the record: a pipe,
+// a link out of the data folder or a folder at either name is logged naming it and the write
+// skipped, at once (a pipe would hold the game for ever), with nothing outside changed.
+TEST(ServiceFileTest, NotificationsAreNeverWrittenThroughWhatStandsAtTheirFiles) {
+    char pattern[] = "/tmp/service-writes-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::filesystem::path root = pattern;
+    const std::filesystem::path dir = root / "data";
+    const std::filesystem::path outside = root / "outside.json";
+    std::filesystem::create_directory(dir);
+    engine::DataFolder::setOverride(dir);
+    struct Case {
+        const char* name;
+        const char* what;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"notifications.json.tmp", "pipe", "a named pipe is in the way"},
+        {"notifications.json.tmp", "link", "a symbolic link is in the way"},
+        {"notifications.json.tmp", "folder", "a folder is in the way"},
+        {"notifications.json", "pipe", "a named pipe is in the way"},
+        {"notifications.json", "link", "it is a symbolic link to " + outside.string() + ", outside its folder"},
+        {"notifications.json", "folder", "a folder is in the way"},
+    };
+    engine::CaptureSink log;
+    engine::Log::addSink(&log);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + " at " + c.name);
+        std::filesystem::remove_all(dir / "notifications.json");
+        std::filesystem::remove_all(dir / "notifications.json.tmp");
+        std::ofstream(outside) << "kept as it was";
+        const std::filesystem::path at = dir / c.name;
+        if (std::string(c.what) == "pipe") {
+            ASSERT_EQ(mkfifo(at.c_str(), 0600), 0);
+        }
+        if (std::string(c.what) == "link") std::filesystem::create_symlink(outside, at);
+        if (std::string(c.what) == "folder") std::filesystem::create_directory(at);
+        platform::NotificationService::reset();
+        log.clear();
+        platform::NotificationService::scheduleBasicNotification("Default", 1, "Title", "Text", 60);
+        EXPECT_EQ(platform::NotificationService::scheduled().size(), 1u) << "kept for this session";
+        EXPECT_TRUE(log.contains("NotificationService: cannot write " + at.string() + ": " + c.error));
+        std::ifstream in(outside);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "kept as it was");
+    }
+    engine::Log::removeSink(&log);
+    platform::NotificationService::reset();
+    restoreTestDataFolder();
+    std::filesystem::remove_all(root);
 }

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/core/PathCheck.h"
+
 namespace {
 template <typename T>
 bool number(const std::string& text, T& out) {
@@ -12,27 +14,7 @@ bool number(const std::string& text, T& out) {
 }
 }  // namespace
 
-// A value as the one line of an error message can hold it: in quotes, with line breaks,
-// other control characters and backslashes written as escapes.
-std::string AutoplayOptions::Quoted(const std::string& text) {
-    std::string out = "'";
-    for (const char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '\\') out += "\\\\";
-        else if (c == '\n') out += "\\n";
-        else if (c == '\r') out += "\\r";
-        else if (c == '\t') out += "\\t";
-        else if (u < 0x20 || u == 0x7f) {
-            static constexpr char kHex[] = "0123456789abcdef";
-            out += "\\x";
-            out += kHex[u >> 4];
-            out += kHex[u & 15];
-        } else {
-            out += c;
-        }
-    }
-    return out + "'";
-}
+std::string AutoplayOptions::Quoted(const std::string& text) { return engine::PathCheck::quoted(text); }
 
 namespace {
 const char* expected(const std::string& option) {

@@ -14,6 +14,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
+#include "engine/core/PathCheck.h"
 #include "game/editor/SGMain.h"
 #include "game/track/LevelDataSource.h"
 
@@ -31,6 +32,15 @@ int main(int argc, char** argv) {
     }
     // The runs' own lines are the output; the game's log stays on stderr and quiet.
     engine::Log::setConsoleLevel(engine::LogLevel::Error);
+
+    // Every path is checked before anything is read or written through it.
+    using Path = engine::PathCheck;
+    if (engine::Status paths = Path::options({{"--data-dir", o.dataDir, Path::Kind::FolderToWrite},
+                                              {"--level-dir", o.levelDir, Path::Kind::FolderToRead}});
+        !paths) {
+        std::fprintf(stderr, "autoplay: %s\n", paths.error().c_str());
+        return 2;
+    }
 
     std::filesystem::path data = o.dataDir;
     // A folder of our own goes however the invocation ends, failures included.
@@ -56,10 +66,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!o.levelDir.empty()) {
-        if (!std::filesystem::is_directory(o.levelDir)) {
-            std::fprintf(stderr, "autoplay: --level-dir: no folder %s\n", AutoplayOptions::Quoted(o.levelDir).c_str());
-            return 2;
-        }
         LevelDataSource::SetStreamingAssetsFolder(o.levelDir);
         LevelDataSource::TestPlayFallsBack = false;
         SGMain::isInTestingMode = true;

@@ -534,6 +534,38 @@ TEST_F(MainMenusTest, InATestPlayTheFirstLaunchBackKeysOfferTheWayBackToTheEdito
     }
 }
 
+// Saves that cannot be written are told to a player in a window once, in a message box, not
+// at every save; each later save still tries, and the first one that works is on disk.
+TEST_F(MainMenusTest, SavesThatFailAreToldOnceAndTriedAgainAtEachSave) {
+    PlayerData::SetTellsPlayerOfFailedSaves(true);
+    OpenMainMenu();
+    Tap(menus().mainMenu2, "Normal/Settings");
+    Wait(1.0f);
+    MenuOptions* options = menus().settingsMenu;
+    ASSERT_EQ(Top(), options);
+    // A folder where the save file goes: no save can be written, as on a full disk.
+    const std::filesystem::path file = engine::DataFolder::path() / "prefs.sqlite";
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+
+    Tap(options, "Window/Sound");
+    Wait(0.5f);
+    EXPECT_EQ(BoxTitle(), PlayerData::kSavesFailTitle);
+    EXPECT_EQ(KTMsgBox::instance->mainTextLabel->text(), PlayerData::kSavesFailText);
+    ASSERT_TRUE(driver.TapObject(KTMsgBox::instance->buttonOk->gameObject())) << driver.LastError();
+    Wait(0.5f);
+    Tap(options, "Window/Sound");
+    Wait(0.5f);
+    EXPECT_FALSE(KTMsgBox::IsShowingDialog()) << "told once, not at every save";
+
+    std::filesystem::remove(file);
+    Tap(options, "Window/Sound");
+    EXPECT_TRUE(std::filesystem::is_regular_file(file)) << "the next save after the disk came back";
+    EXPECT_FALSE(KTMsgBox::IsShowingDialog());
+    Relaunch();
+    EXPECT_TRUE(AudioManager::MusicMuted) << "the last switch was stored";
+}
+
 TEST_F(MainMenusTest, TheOptionsSoundSwitchMutesEverythingTogetherAndIsStored) {
     OpenMainMenu();
     Tap(menus().mainMenu2, "Normal/Settings");
