@@ -63,7 +63,8 @@ std::filesystem::path resolve(const State& s) {
     std::filesystem::path home = homeFolder();
     if (home.empty()) {
         Log::warning(std::string("DataFolder: no home folder known; using ./") + kGameFolder);
-        return std::filesystem::current_path() / kGameFolder;
+        std::error_code ec;
+        return std::filesystem::current_path(ec) / kGameFolder;  // no working folder: relative
     }
     return home / ".local" / "share" / kGameFolder;
 }

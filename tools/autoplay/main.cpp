@@ -53,7 +53,14 @@ int main(int argc, char** argv) {
         }
     } ownFolder;
     if (data.empty()) {
-        data = std::filesystem::temp_directory_path() / ("autoplay-" + std::to_string(std::random_device{}()));
+        std::error_code ec;
+        const std::filesystem::path temp = std::filesystem::temp_directory_path(ec);
+        if (ec) {
+            std::fprintf(stderr, "autoplay: no folder for temporary files (TMPDIR): %s; give --data-dir\n",
+                         ec.message().c_str());
+            return 1;
+        }
+        data = temp / ("autoplay-" + std::to_string(std::random_device{}()));
         ownFolder.path = data;
     }
     engine::DataFolder::setOverride(data);
