@@ -1,7 +1,7 @@
 // One frame of a store-like screen (a top bar, a masked scroll list of 30 rows with icons,
 // labels with inline coins and buttons, a sliding panel, a counter changing every frame):
-// the UI system's two canvas
-// refreshes and layout passes, pointer routing of a drag, and building the draw batches.
+// the UI system's two canvas refreshes and the layout of what changed, pointer routing of a
+// drag, and building the draw batches; and a frame of the same screen with nothing changing.
 // Reports the heap allocations per frame once the screen is warm (expected: none).
 //   build/bench/UiFrameBench
 #include <benchmark/benchmark.h>
@@ -104,7 +104,11 @@ void BM_UiStoreScreenFrame(benchmark::State& state) {
         batcher.build();
         ++frame;
     };
-    for (int i = 0; i < 240; ++i) step();  // warm: glyph atlases, batch meshes, scratch lists
+    // Warm: glyph atlases, batch meshes, scratch lists, and the counter's widest text once.
+    screen.score->setText("88888");
+    Engine::get().step(dt);
+    batcher.build();
+    for (int i = 0; i < 240; ++i) step();
     uint64_t before = bench::allocations();
     int frames = 0;
     for (auto _ : state) {
@@ -116,6 +120,30 @@ void BM_UiStoreScreenFrame(benchmark::State& state) {
     state.counters["batches"] = double(batcher.batches().size());
 }
 BENCHMARK(BM_UiStoreScreenFrame)->Unit(benchmark::kMicrosecond);
+
+// The same screen left alone: no finger, no tween, no counter. Nothing is marked, so the
+// frame lays out nothing and keeps last frame's batches (rebuilds counts the times it did not).
+void BM_UiStoreScreenStillFrame(benchmark::State& state) {
+    StoreScreen screen;
+    UiBatcher batcher;
+    const float dt = 1.0f / 60.0f;
+    for (int i = 0; i < 60; ++i) {  // warm, and let the list settle
+        Engine::get().step(dt);
+        batcher.build();
+    }
+    const uint64_t rebuildsBefore = batcher.rebuildCount();
+    const uint64_t before = bench::allocations();
+    int frames = 0;
+    for (auto _ : state) {
+        Engine::get().step(dt);
+        batcher.build();
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] = double(bench::allocations() - before) / double(frames);
+    state.counters["rebuilds"] = double(batcher.rebuildCount() - rebuildsBefore);
+    state.counters["vertices"] = double(batcher.vertexCount());
+}
+BENCHMARK(BM_UiStoreScreenStillFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -53,6 +53,10 @@ protected:
     virtual void onDestroy() {}
     virtual void onApplicationFocus(bool /*hasFocus*/) {}
     virtual void onApplicationQuit() {}
+    // This object was moved under another parent (or to the root).
+    virtual void onTransformParentChanged() {}
+    // A child was added to, taken from or moved among this object's children.
+    virtual void onTransformChildrenChanged() {}
 
 private:
     friend class GameObject;

@@ -128,6 +128,15 @@ void GameObject::deliverDisable(Component& c) {
     c.onDisable();
 }
 
+void GameObject::deliverHierarchyChange(bool parentChanged) {
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component& c = *components_[i];
+        if (c.destroyed_) continue;
+        if (parentChanged) c.onTransformParentChanged();
+        else c.onTransformChildrenChanged();
+    }
+}
+
 void GameObject::refreshActive() {
     const Transform* p = transform_.parent();
     const bool now = activeSelf_ && !asset_ && !destroyed_ && (!p || p->gameObject().activeInHierarchy_);

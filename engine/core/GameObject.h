@@ -107,6 +107,9 @@ private:
 
     void attach(std::unique_ptr<Component> component);
     void onParentChanged() { refreshActive(); }
+    // Tells every live component that this object's parent (else its list of children)
+    // changed; by index, as a hook may add a component.
+    void deliverHierarchyChange(bool parentChanged);
     void refreshActive();
     void deliverEnable(Component& c);
     void deliverDisable(Component& c);

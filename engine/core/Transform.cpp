@@ -70,6 +70,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     const glm::vec3 wp = position();
     const glm::quat wr = rotation();
     const glm::vec3 ws = lossyScale();
+    Transform* old = parent_;
     detachFromParent();
     parent_ = parent;
     if (parent_) {
@@ -91,6 +92,9 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     }
     markDirty();
     owner_->onParentChanged();
+    owner_->deliverHierarchyChange(true);
+    if (old) old->owner_->deliverHierarchyChange(false);
+    if (parent_) parent_->owner_->deliverHierarchyChange(false);
 }
 
 Transform* Transform::find(std::string_view path) const {
@@ -128,6 +132,7 @@ void Transform::setSiblingIndex(int index) {
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
     index = std::clamp(index, 0, static_cast<int>(s.size()));
     s.insert(s.begin() + index, this);
+    parent_->owner_->deliverHierarchyChange(false);
 }
 
 void Transform::setAsLastSibling() { setSiblingIndex(1 << 30); }

@@ -10,6 +10,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiDrawVersion.h"
 
 namespace engine::ui {
 
@@ -73,9 +74,19 @@ void Canvas::awake() { rectTransform(); }
 void Canvas::onEnable() {
     auto& r = registry();
     if (std::find(r.begin(), r.end(), this) == r.end()) r.push_back(this);
+    UiDrawVersion::bump();
 }
 
-void Canvas::onDisable() { std::erase(registry(), this); }
+void Canvas::onDisable() {
+    std::erase(registry(), this);
+    UiDrawVersion::bump();
+}
+
+void Canvas::setSortingOrder(int order) {
+    if (order == sortingOrder_) return;
+    sortingOrder_ = order;
+    UiDrawVersion::bump();
+}
 
 RectTransform& Canvas::rectTransform() const {
     auto* rt = RectTransform::of(gameObject());
@@ -111,7 +122,11 @@ float Canvas::scaleFactor() const {
         if (referenceResolution_.x <= 0 || referenceResolution_.y <= 0 || Screen::width() <= 0 || Screen::height() <= 0) return 1.0f;
         return std::min(float(Screen::width()) / referenceResolution_.x, float(Screen::height()) / referenceResolution_.y);
     }
-    return scaleFactorFor({float(Screen::width()), float(Screen::height())}, referenceResolution_, match_);
+    // Every graphic asks for it when its geometry is checked: the logarithms only on a change.
+    const glm::vec2 screen{float(Screen::width()), float(Screen::height())};
+    if (screen != scaledFor_.screen || referenceResolution_ != scaledFor_.reference || match_ != scaledFor_.match)
+        scaledFor_ = {screen, referenceResolution_, match_, scaleFactorFor(screen, referenceResolution_, match_)};
+    return scaledFor_.scale;
 }
 
 glm::vec2 Canvas::size() const { return rectTransform().rect().size; }
@@ -125,10 +140,12 @@ void Canvas::refresh() {
         rt.setPivot({0.5f, 0.5f});
         rt.setSizeDelta(screen / s);
         rt.setAnchoredPosition(screen * 0.5f);
-        if (transform().localScale() != glm::vec3(s, s, 1)) transform().setLocalScale({s, s, 1});
+        if (transform().localScale() != glm::vec3(s, s, 1)) {
+            transform().setLocalScale({s, s, 1});
+            UiDrawVersion::bump();
+        }
     }
-    rt.refresh();
-    LayoutRebuilder::rebuild(rt);
+    LayoutRebuilder::rebuildMarked();
 }
 
 void Canvas::gather(std::vector<CanvasEntry>& out) const {

@@ -47,7 +47,7 @@ public:
     void setConstantScale(float s) { constantScale_ = s; }
     // Higher orders draw over lower ones and take pointer hits first.
     int sortingOrder() const { return sortingOrder_; }
-    void setSortingOrder(int order) { sortingOrder_ = order; }
+    void setSortingOrder(int order);
 
     // Screen pixels per canvas unit for the current screen size.
     float scaleFactor() const;
@@ -55,8 +55,8 @@ public:
     // The canvas rect's size in canvas units.
     glm::vec2 size() const;
 
-    // Sizes the root to the screen, places every rect again and runs the layout pass. The UI
-    // system calls it before input and before drawing.
+    // Sizes the root to the screen and lays out what was marked since the last time (see
+    // LayoutRebuilder). The UI system calls it before input and before drawing.
     void refresh();
     // The graphics to draw, back to front, with their clips and group alphas.
     void gather(std::vector<CanvasEntry>& out) const;
@@ -86,6 +86,11 @@ private:
     float match_ = 0.0f;
     float constantScale_ = 1.0f;
     int sortingOrder_ = 0;
+    struct ScaledFor {
+        glm::vec2 screen{-1.0f}, reference{0.0f};
+        float match = 0.0f, scale = 1.0f;
+    };
+    mutable ScaledFor scaledFor_;
     UiPartsVersion partsVersion_;
 };
 

@@ -3,7 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/LayoutSource.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiDrawVersion.h"
 
 namespace engine::ui {
 
@@ -15,6 +18,36 @@ Graphic::Graphic(const Graphic& other)
       material_(other.material_) {}
 
 void Graphic::awake() { rectTransform(); }
+
+// A label or picture switched on or off changes the sizes its layout reads.
+void Graphic::onEnable() {
+    UiDrawVersion::bump();
+    if (dynamic_cast<LayoutSource*>(this)) setLayoutDirty();
+}
+void Graphic::onDisable() {
+    UiDrawVersion::bump();
+    if (dynamic_cast<LayoutSource*>(this)) setLayoutDirty();
+}
+
+void Graphic::setVerticesDirty() {
+    ++version_;
+    UiDrawVersion::bump();
+}
+
+// Through the object's rect as it is: one going away (its rect already gone) adds none.
+void Graphic::setLayoutDirty() { LayoutRebuilder::markForRebuild(static_cast<const Component&>(*this)); }
+
+void Graphic::setTint(glm::vec4 tint) {
+    if (tint == tint_) return;
+    tint_ = tint;
+    UiDrawVersion::bump();
+}
+
+void Graphic::setMaskable(bool on) {
+    if (on == maskable_) return;
+    maskable_ = on;
+    UiDrawVersion::bump();
+}
 
 RectTransform& Graphic::rectTransform() const {
     if (!rect_ || rect_->isDestroyed()) {
@@ -45,15 +78,26 @@ void Graphic::setMaterial(std::shared_ptr<Material> material) {
 }
 
 const UiVertexBuffer& Graphic::geometry() {
-    Rect r = rectTransform().rect();
     Canvas* c = canvas();
-    float scale = c ? c->scaleFactor() : 1.0f;
+    return geometry(c ? c->scaleFactor() : 1.0f);
+}
+
+const UiVertexBuffer& Graphic::geometry(float scale) {
+    Rect r = rectTransform().rect();
     if (builtVersion_ != version_ || !(builtRect_ == r) || builtScale_ != scale) {
         geometry_.clear();
         populateMesh(geometry_);
         builtVersion_ = version_;
         builtRect_ = r;
         builtScale_ = scale;
+        glm::vec3 lo{0.0f}, hi{0.0f};
+        if (!geometry_.vertices().empty()) lo = hi = geometry_.vertices().front().position;
+        for (const UiVertex& v : geometry_.vertices()) {
+            lo = glm::min(lo, v.position);
+            hi = glm::max(hi, v.position);
+        }
+        builtBounds_ = Rect::fromMinMax(glm::vec2(lo), glm::vec2(hi));
+        builtDepth_ = {lo.z, hi.z};
     }
     return geometry_;
 }

@@ -2,7 +2,8 @@
 // Base of everything a canvas draws: a colour, whether it takes pointer hits, and the
 // triangles it emits in its own rect. Subclasses override populateMesh and, when they draw
 // a texture, mainTexture. The canvas asks for the geometry again only after
-// setVerticesDirty or a change of the rect's size.
+// setVerticesDirty or a change of the rect's size, and draws again only after a change
+// (UiDrawVersion) or a move of a drawn transform.
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
@@ -37,13 +38,13 @@ public:
     // A multiplier on top of the colour that controls use for their pressed and disabled
     // looks, so a tween of the colour and a press don't fight over one value.
     glm::vec4 tint() const { return tint_; }
-    void setTint(glm::vec4 tint) { tint_ = tint; }
+    void setTint(glm::vec4 tint);
 
     bool raycastTarget() const { return raycastTarget_; }
     void setRaycastTarget(bool on) { raycastTarget_ = on; }
     // Masks clip maskable graphics only (a burst particle flying to the top bar isn't).
     bool maskable() const { return maskable_; }
-    void setMaskable(bool on) { maskable_ = on; }
+    void setMaskable(bool on);
 
     // A material of the caller's (a UI model's); nullptr draws with the canvas's own.
     const std::shared_ptr<Material>& material() const { return material_; }
@@ -54,16 +55,26 @@ public:
     RectTransform& rectTransform() const;
     Canvas* canvas() const;
 
-    void setVerticesDirty() { ++version_; }
+    void setVerticesDirty();
     uint64_t geometryVersion() const { return version_; }
     // Local-space triangles, rebuilt when dirty.
     const UiVertexBuffer& geometry();
+    // The same for a caller that knows the canvas's scale (the batcher, once per canvas).
+    const UiVertexBuffer& geometry(float canvasScale);
+    // Local bounds of geometry()'s vertices (empty geometry: a zero rect), and the range of
+    // their z (a model's depth; zero for flat graphics).
+    const Rect& geometryBounds() const { return builtBounds_; }
+    glm::vec2 geometryDepth() const { return builtDepth_; }
 
     // True when the screen point is on this graphic (inside its rect by default).
     virtual bool raycast(glm::vec2 screenPoint) const;
 
 protected:
     void awake() override;
+    void onEnable() override;
+    void onDisable() override;
+    // A change to what this graphic asks of a layout (its preferred size).
+    void setLayoutDirty();
     // Default: the rect filled with the colour.
     virtual void populateMesh(UiVertexBuffer& out);
 
@@ -78,6 +89,8 @@ private:
     UiVertexBuffer geometry_;
     uint64_t builtVersion_ = 0;
     Rect builtRect_;
+    Rect builtBounds_;
+    glm::vec2 builtDepth_{0.0f};
     float builtScale_ = 0;
     UiPartsVersion partsVersion_;
 };

@@ -16,18 +16,18 @@ public:
     std::unique_ptr<Component> clone() const override { return std::make_unique<GridLayoutGroup>(*this); }
 
     glm::vec2 cellSize() const { return cellSize_; }
-    void setCellSize(glm::vec2 s) { cellSize_ = s; }
+    void setCellSize(glm::vec2 s) { setProperty(cellSize_, s); }
     glm::vec2 spacing() const { return spacing_; }
-    void setSpacing(glm::vec2 s) { spacing_ = s; }
+    void setSpacing(glm::vec2 s) { setProperty(spacing_, s); }
     Corner startCorner() const { return startCorner_; }
-    void setStartCorner(Corner c) { startCorner_ = c; }
+    void setStartCorner(Corner c) { setProperty(startCorner_, c); }
     StartAxis startAxis() const { return startAxis_; }
-    void setStartAxis(StartAxis a) { startAxis_ = a; }
+    void setStartAxis(StartAxis a) { setProperty(startAxis_, a); }
     Constraint constraint() const { return constraint_; }
-    void setConstraint(Constraint c) { constraint_ = c; }
+    void setConstraint(Constraint c) { setProperty(constraint_, c); }
     int constraintCount() const { return constraintCount_; }
     // At least 1.
-    void setConstraintCount(int n) { constraintCount_ = n < 1 ? 1 : n; }
+    void setConstraintCount(int n) { setProperty(constraintCount_, n < 1 ? 1 : n); }
 
     void calculateLayoutInputHorizontal() override;
     void calculateLayoutInputVertical() override;

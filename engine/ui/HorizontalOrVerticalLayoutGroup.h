@@ -8,15 +8,15 @@ namespace engine::ui {
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
     float spacing() const { return spacing_; }
-    void setSpacing(float s) { spacing_ = s; }
+    void setSpacing(float s) { setProperty(spacing_, s); }
     bool childForceExpandWidth() const { return forceExpand_[0]; }
     bool childForceExpandHeight() const { return forceExpand_[1]; }
-    void setChildForceExpandWidth(bool on) { forceExpand_[0] = on; }
-    void setChildForceExpandHeight(bool on) { forceExpand_[1] = on; }
+    void setChildForceExpandWidth(bool on) { setProperty(forceExpand_[0], on); }
+    void setChildForceExpandHeight(bool on) { setProperty(forceExpand_[1], on); }
     bool childControlWidth() const { return control_[0]; }
     bool childControlHeight() const { return control_[1]; }
-    void setChildControlWidth(bool on) { control_[0] = on; }
-    void setChildControlHeight(bool on) { control_[1] = on; }
+    void setChildControlWidth(bool on) { setProperty(control_[0], on); }
+    void setChildControlHeight(bool on) { setProperty(control_[1], on); }
 
 protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}

@@ -27,12 +27,16 @@ glm::vec2 edgePoint(const Rect& r, float angle) {
 }  // namespace
 
 void Image::setSprite(std::shared_ptr<Sprite> sprite) {
+    if (sprite == sprite_) return;
     sprite_ = std::move(sprite);
     setVerticesDirty();
+    setLayoutDirty();
 }
 void Image::setType(Type t) {
+    if (t == type_) return;
     type_ = t;
     setVerticesDirty();
+    setLayoutDirty();
 }
 void Image::setPreserveAspect(bool on) {
     preserveAspect_ = on;

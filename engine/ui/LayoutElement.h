@@ -1,6 +1,7 @@
 #pragma once
 // Overrides the sizes a layout group reads for this object, or takes it out of the layout.
 #include "engine/core/Component.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/LayoutSource.h"
 #include "engine/ui/UiPartsVersion.h"
 
@@ -9,14 +10,14 @@ namespace engine::ui {
 class LayoutElement : public ComponentT<LayoutElement>, public LayoutSource {
 public:
     bool ignoreLayout() const { return ignoreLayout_; }
-    void setIgnoreLayout(bool on) { ignoreLayout_ = on; }
+    void setIgnoreLayout(bool on) { set(ignoreLayout_, on); }
     // Negative: not set.
-    void setMinWidth(float v) { minWidth_ = v; }
-    void setMinHeight(float v) { minHeight_ = v; }
-    void setPreferredWidth(float v) { preferredWidth_ = v; }
-    void setPreferredHeight(float v) { preferredHeight_ = v; }
-    void setFlexibleWidth(float v) { flexibleWidth_ = v; }
-    void setFlexibleHeight(float v) { flexibleHeight_ = v; }
+    void setMinWidth(float v) { set(minWidth_, v); }
+    void setMinHeight(float v) { set(minHeight_, v); }
+    void setPreferredWidth(float v) { set(preferredWidth_, v); }
+    void setPreferredHeight(float v) { set(preferredHeight_, v); }
+    void setFlexibleWidth(float v) { set(flexibleWidth_, v); }
+    void setFlexibleHeight(float v) { set(flexibleHeight_, v); }
 
     float minWidth() const override { return minWidth_; }
     float preferredWidth() const override { return preferredWidth_; }
@@ -26,7 +27,18 @@ public:
     float flexibleHeight() const override { return flexibleHeight_; }
     int layoutPriority() const override { return 1; }
 
+protected:
+    void onEnable() override { LayoutRebuilder::markForRebuild(*this); }
+    void onDisable() override { LayoutRebuilder::markForRebuild(*this); }
+
 private:
+    template <typename T>
+    void set(T& field, T value) {
+        if (field == value) return;
+        field = value;
+        LayoutRebuilder::markForRebuild(*this);
+    }
+
     bool ignoreLayout_ = false;
     float minWidth_ = -1, minHeight_ = -1;
     float preferredWidth_ = -1, preferredHeight_ = -1;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/LayoutController.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/LayoutSource.h"
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/UiPartsVersion.h"
@@ -16,6 +17,7 @@ class RectTransform;
 
 struct RectOffset {
     float left = 0, right = 0, top = 0, bottom = 0;
+    bool operator==(const RectOffset&) const = default;
     float horizontal() const { return left + right; }
     float vertical() const { return top + bottom; }
 };
@@ -23,9 +25,9 @@ struct RectOffset {
 class LayoutGroup : public Component, public LayoutSource, public LayoutController {
 public:
     const RectOffset& padding() const { return padding_; }
-    void setPadding(RectOffset p) { padding_ = p; }
+    void setPadding(RectOffset p) { setProperty(padding_, p); }
     TextAnchor childAlignment() const { return childAlignment_; }
-    void setChildAlignment(TextAnchor a) { childAlignment_ = a; }
+    void setChildAlignment(TextAnchor a) { setProperty(childAlignment_, a); }
 
     // Collects the children to lay out: active, with a rect, not ignoring layout.
     void calculateLayoutInputHorizontal() override;
@@ -50,6 +52,16 @@ public:
 protected:
     LayoutGroup() = default;
     LayoutGroup(const LayoutGroup& other);
+
+    void onEnable() override { LayoutRebuilder::markForRebuild(*this); }
+    void onDisable() override { LayoutRebuilder::markForRebuild(*this); }
+    // Sets a setting the layout depends on; a change lays the group out again.
+    template <typename T>
+    void setProperty(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        LayoutRebuilder::markForRebuild(*this);
+    }
 
     void setLayoutInputForAxis(float totalMin, float totalPreferred, float totalFlexible, int axis);
     // Offset from the start edge (left or top) that aligns content of this size.

@@ -10,8 +10,10 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutController.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/LayoutSource.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/UiDrawVersion.h"
 #include <unordered_map>
 
 namespace engine::ui {
@@ -26,9 +28,37 @@ RectTransform::RectTransform(const RectTransform& other)
       written_(other.written_),
       placed_(other.placed_) {}
 
-// Hidden screens are most of a game's UI; they are placed when they show (the first time
-// just after they wake), not every frame.
-void RectTransform::onEnable() { refresh(); }
+RectTransform::~RectTransform() { LayoutRebuilder::forget(*this); }
+
+// Hidden screens are most of a game's UI; they are placed and laid out when they show (the
+// first time just after they wake), not every frame.
+void RectTransform::onEnable() {
+    refresh();
+    sizeChanged();
+}
+
+void RectTransform::onDisable() {
+    UiDrawVersion::bump();
+    // The group this one was laid out in closes the gap.
+    if (RectTransform* p = parentRectTransform(); p && p->gameObject().activeInHierarchy()) LayoutRebuilder::markForRebuild(*p);
+}
+
+void RectTransform::onTransformParentChanged() {
+    UiDrawVersion::bump();
+    if (!gameObject().activeInHierarchy()) return;
+    refresh();
+    LayoutRebuilder::markForRebuild(*this);
+}
+
+void RectTransform::onTransformChildrenChanged() {
+    UiDrawVersion::bump();
+    if (gameObject().activeInHierarchy()) LayoutRebuilder::markForRebuild(*this);
+}
+
+void RectTransform::sizeChanged() {
+    UiDrawVersion::bump();
+    LayoutRebuilder::markForRebuild(*this);
+}
 
 namespace {
 struct Lookup {
@@ -128,7 +158,10 @@ void RectTransform::place() {
     glm::vec3 want{xy, lp.z};
     written_ = want;
     placed_ = true;
-    if (lp != want) transform().setLocalPosition(want);
+    if (lp != want) {
+        transform().setLocalPosition(want);
+        UiDrawVersion::bump();
+    }
 }
 
 void RectTransform::placeChildren() {
@@ -176,7 +209,9 @@ void RectTransform::setAnchoredPosition3D(glm::vec3 p) {
     glm::vec3 lp = transform().localPosition();
     lp.z = p.z;
     written_ = lp;
+    if (lp == transform().localPosition()) return;
     transform().setLocalPosition(lp);
+    UiDrawVersion::bump();
 }
 
 void RectTransform::setAnchorMin(glm::vec2 v) { setAnchors(v, anchorMax_); }
@@ -190,6 +225,7 @@ void RectTransform::setAnchors(glm::vec2 min, glm::vec2 max) {
     ++version_;
     place();
     placeChildren();
+    sizeChanged();
 }
 
 void RectTransform::setPivot(glm::vec2 v) {
@@ -199,6 +235,7 @@ void RectTransform::setPivot(glm::vec2 v) {
     ++version_;
     place();
     placeChildren();
+    sizeChanged();
 }
 
 void RectTransform::setSizeDelta(glm::vec2 s) {
@@ -207,6 +244,7 @@ void RectTransform::setSizeDelta(glm::vec2 s) {
     sizeDelta_ = s;
     ++version_;
     placeChildren();
+    sizeChanged();
 }
 
 glm::vec2 RectTransform::offsetMin() const { return anchoredPosition() - sizeDelta_ * pivot_; }
@@ -218,6 +256,7 @@ void RectTransform::setOffsetMin(glm::vec2 v) {
     sizeDelta_ -= offset;
     setAnchoredPosition(anchored + offset * (glm::vec2(1.0f) - pivot_));
     placeChildren();
+    sizeChanged();
 }
 
 void RectTransform::setOffsetMax(glm::vec2 v) {
@@ -226,6 +265,7 @@ void RectTransform::setOffsetMax(glm::vec2 v) {
     sizeDelta_ += offset;
     setAnchoredPosition(anchored + offset * pivot_);
     placeChildren();
+    sizeChanged();
 }
 
 void RectTransform::setSizeWithCurrentAnchors(Axis axis, float size) {
@@ -240,13 +280,19 @@ void RectTransform::setInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     bool far = edge == Edge::Top || edge == Edge::Right;
     float anchor = far ? 1.0f : 0.0f;
     adoptTransformChange();
+    const float anchored = far ? -inset - size * (1.0f - pivot_[a]) : inset + size * pivot_[a];
+    // Layout passes set every child again: one already there costs nothing.
+    if (anchorMin_[a] == anchor && anchorMax_[a] == anchor && sizeDelta_[a] == size && anchored_[a] == anchored) return;
+    const bool resized = anchorMin_[a] != anchor || anchorMax_[a] != anchor || sizeDelta_[a] != size;
     anchorMin_[a] = anchor;
     anchorMax_[a] = anchor;
     sizeDelta_[a] = size;
-    anchored_[a] = far ? -inset - size * (1.0f - pivot_[a]) : inset + size * pivot_[a];
+    anchored_[a] = anchored;
     ++version_;
     place();
+    if (!resized) return;
     placeChildren();
+    sizeChanged();
 }
 
 void RectTransform::worldCorners(glm::vec3 out[4]) const {

@@ -47,6 +47,7 @@ public:
 
     RectTransform() = default;
     RectTransform(const RectTransform& other);
+    ~RectTransform() override;
 
     // The object's rect transform, or nullptr; cheap once looked up.
     static RectTransform* of(const GameObject& object);
@@ -100,7 +101,8 @@ public:
     bool containsScreenPoint(glm::vec2 screenPoint) const;
 
     // Places the Transform again from the anchored values and does the same for every rect
-    // below; the canvas runs it each frame so a resized parent carries its children along.
+    // below. Setters place at once (a resized parent carries its children along), so this
+    // is for a rect that shows or moves to another parent.
     void refresh();
 
     // Bumped whenever anchors, pivot, size or position change through this component.
@@ -108,8 +110,15 @@ public:
 
 protected:
     void onEnable() override;
+    void onDisable() override;
+    void onTransformParentChanged() override;
+    void onTransformChildrenChanged() override;
 
 private:
+    friend class LayoutRebuilder;
+    enum class LayoutMark : uint8_t { None, Waiting, Building };
+    // A change of size or of what is laid out: redraw, and lay out again where it matters.
+    void sizeChanged();
     glm::vec2 parentSize() const;
     Rect parentRect() const;
     void adoptTransformChange() const;
@@ -130,6 +139,7 @@ private:
     mutable const Transform* parentSeen_ = nullptr;
     mutable RectTransform* parentRect_ = nullptr;
     mutable uint64_t parentSeenVersion_ = 0;
+    LayoutMark layoutMark_ = LayoutMark::None;
 };
 
 }  // namespace engine::ui

@@ -51,6 +51,7 @@ void Text::reset() {
 void Text::changed() {
     ++contentVersion_;
     setVerticesDirty();
+    setLayoutDirty();
 }
 
 void Text::setText(std::string_view text) {

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <glm/mat4x4.hpp>
+#include <glm/vector_relational.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UiDrawVersion.h"
 
 namespace engine::ui {
 
@@ -33,6 +36,19 @@ int clipAgainst(const ClipVertex* in, int n, ClipVertex* out, Side side) {
         if ((da >= 0) != (db >= 0)) out[m++] = lerp(a, b, da / (da - db));
     }
     return m;
+}
+
+// Screen bounds of a local box under m: all eight corners, as the element may be turned.
+Rect worldBounds(const glm::mat4& m, const Rect& local, glm::vec2 depth) {
+    const glm::vec2 lo = local.min, hi = local.max();
+    glm::vec2 a{1e30f}, b{-1e30f};
+    for (int i = 0; i < 8; ++i) {
+        const glm::vec4 c{(i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? depth.y : depth.x, 1.0f};
+        const glm::vec2 p{m * c};
+        a = glm::min(a, p);
+        b = glm::max(b, p);
+    }
+    return Rect::fromMinMax(a, b);
 }
 
 Vertex toVertex(const ClipVertex& v) {
@@ -95,19 +111,44 @@ void UiBatcher::appendClipped(Mesh& mesh, const ClipVertex* tri, const Rect& cli
     }
 }
 
+bool UiBatcher::unchanged() const {
+    if (drawVersion_ != UiDrawVersion::current() || partsVersion_ != UiPartsVersion::current() ||
+        screenWidth_ != Screen::width() || screenHeight_ != Screen::height())
+        return false;
+    for (const auto& [t, version] : drawn_)
+        if (t->worldVersion() != version) return false;
+    return true;
+}
+
 void UiBatcher::build() {
+    if (rebuilds_ > 0 && unchanged()) return;
+    rebuild();
+    drawVersion_ = UiDrawVersion::current();
+    partsVersion_ = UiPartsVersion::current();
+    screenWidth_ = Screen::width();
+    screenHeight_ = Screen::height();
+    ++rebuilds_;
+}
+
+void UiBatcher::rebuild() {
     batches_.clear();
+    drawn_.clear();
     Canvas::drawOrder(canvases_);
     for (Canvas* canvas : canvases_) {
         if (!canvas->isActiveAndEnabled()) continue;
         canvas->gather(entries_);
+        // Nested canvases are gathered on their own: every graphic here is drawn at this scale.
+        const float scale = canvas->scaleFactor();
         for (const CanvasEntry& e : entries_) {
+            drawn_.emplace_back(&e.graphic->transform(), e.graphic->transform().worldVersion());
             if (e.alpha <= 0.0f) continue;
             Graphic& g = *e.graphic;
-            const UiVertexBuffer& geo = g.geometry();
+            const UiVertexBuffer& geo = g.geometry(scale);
             if (geo.empty()) continue;
             if (e.clipped && (e.clip.size.x <= 0 || e.clip.size.y <= 0)) continue;
             const glm::mat4& m = g.transform().localToWorldMatrix();
+            // A row scrolled out of its list is dropped before its vertices are moved.
+            if (e.clipped && !worldBounds(m, g.geometryBounds(), g.geometryDepth()).overlaps(e.clip)) continue;
             glm::vec4 tint = g.tint();
             tint.a *= e.alpha;
             const auto& vs = geo.vertices();
@@ -121,15 +162,19 @@ void UiBatcher::build() {
                 hi = glm::max(hi, p);
             }
             Rect bounds = Rect::fromMinMax(lo, hi);
-            if (e.clipped) {
+            // Only a graphic across the mask's edge is cut triangle by triangle; one wholly
+            // inside it (most rows of a list) goes the quick way.
+            bool clip = e.clipped;
+            if (clip) {
                 if (!bounds.overlaps(e.clip)) continue;
+                clip = !(glm::all(glm::greaterThanEqual(lo, e.clip.min)) && glm::all(glm::lessThanEqual(hi, e.clip.max())));
                 bounds = bounds.intersect(e.clip);
             }
             for (const auto& seg : geo.segments()) {
                 if (seg.indexCount == 0) continue;
                 Batch& batch = batchFor(seg.texture ? seg.texture : g.mainTexture(), g.material(), bounds);
                 Mesh& mesh = *batch.mesh;
-                if (e.clipped) {
+                if (clip) {
                     for (uint32_t k = seg.firstIndex; k + 2 < seg.firstIndex + seg.indexCount; k += 3) {
                         ClipVertex tri[3] = {world_[is[k]], world_[is[k + 1]], world_[is[k + 2]]};
                         appendClipped(mesh, tri, e.clip);

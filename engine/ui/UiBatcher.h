@@ -14,6 +14,7 @@ namespace engine {
 class Material;
 class Mesh;
 class Texture;
+class Transform;
 }  // namespace engine
 
 namespace engine::ui {
@@ -32,12 +33,18 @@ public:
     UiBatcher();
     ~UiBatcher();
 
-    // Every active canvas, lower sorting orders first.
+    // Every active canvas, lower sorting orders first. Keeps the last batches when nothing
+    // drawn changed since (UiDrawVersion, the UI parts, the screen size, no drawn transform
+    // moved): a still screen costs a look at each graphic's world version.
     void build();
+    // Times build made the batches anew (tests and benches).
+    uint64_t rebuildCount() const { return rebuilds_; }
     const std::vector<Batch>& batches() const { return batches_; }
     size_t vertexCount() const;
 
 private:
+    bool unchanged() const;
+    void rebuild();
     Batch& batchFor(const std::shared_ptr<Texture>& texture, const std::shared_ptr<Material>& material, const Rect& bounds);
     void appendClipped(Mesh& mesh, const ClipVertex* tri, const Rect& clip);
 
@@ -46,6 +53,11 @@ private:
     std::vector<CanvasEntry> entries_;
     std::vector<ClipVertex> world_;
     std::vector<Canvas*> canvases_;
+    // What the batches were made from: each gathered graphic's transform and world version.
+    std::vector<std::pair<const Transform*, uint64_t>> drawn_;
+    uint64_t drawVersion_ = 0, partsVersion_ = 0;
+    int screenWidth_ = -1, screenHeight_ = -1;
+    uint64_t rebuilds_ = 0;
 };
 
 }  // namespace engine::ui

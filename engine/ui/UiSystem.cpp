@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 
@@ -21,6 +22,7 @@ void UiSystem::reset() {
     get().queued_.clear();
     EventSystem::reset();
     Canvas::reset();
+    LayoutRebuilder::reset();
     Text::reset();
     Sprite::reset();
     Font::reset();

@@ -1,9 +1,10 @@
 #pragma once
 // The UI's place in the frame. Before the scripts run (after input) it sizes every canvas
-// to the screen, runs the layout pass and routes the frame's touch records (and queued
-// pointers) through the event system, so by the time the game's scripts read the touches,
-// EventSystem::isPointerTaken tells which ones the UI took. After the late updates it
-// refreshes the canvases again so drawing sees this frame's tweens and layouts.
+// to the screen, lays out what was marked (LayoutRebuilder) and routes the frame's touch
+// records (and queued pointers) through the event system, so by the time the game's scripts
+// read the touches, EventSystem::isPointerTaken tells which ones the UI took. After the late
+// updates it refreshes the canvases again so drawing sees the sizes this frame's scripts,
+// tweens and texts changed. Both refreshes cost next to nothing when nothing was marked.
 #include <vector>
 
 #include "engine/core/EngineSystem.h"

@@ -83,6 +83,7 @@ void FlexibleGridLayoutGroup::onRectTransformDimensionsChange() {
 }
 
 void FlexibleGridLayoutGroup::onEnable() {
+    GridLayoutGroup::onEnable();
     // A list switched on shows its cells sized at once, not a frame later.
     setLayoutHorizontal();
     setLayoutVertical();
