@@ -143,6 +143,14 @@ def shop():
     write("MenuShop", full_panel(children=[header, scroll]))
 
 
+def burst(pos, count=14):
+    """Sparks thrown out of a prize as it shows (its object becoming active), fading where they
+    land: the burst effect with its usual timings."""
+    return node("Burst", rect(pos, (10, 10)), {"type": "UIBurstParticles", "whenToPlay": "OnEnable",
+                                               "particleSprite": "UI/Sprites/disc", "particleSize": [26, 26],
+                                               "particleCount": count})
+
+
 # --- mystery card -----------------------------------------------------------------------
 
 def card_slot(i):
@@ -152,7 +160,8 @@ def card_slot(i):
             label("Mark", "?", (0, 0), (160, 160), size=120, color=INK, bold=True)]),
         node("Face", rect(stretch=8), image(ROW, raycast=False), active=False, children=[
             icon("Icon", (0, 30), (110, 110)),
-            label("Amount", "", (0, -80), (160, 56), size=36, color=INK, bold=True)]),
+            label("Amount", "", (0, -80), (160, 56), size=36, color=INK, bold=True),
+            burst((0, 30))]),
     ])
     return node("Slot%d" % i, rect((x, 40), (180, 260)), children=[card])
 
@@ -243,7 +252,8 @@ def daily_reward():
         label("Title", "TODAY'S REWARD", (0, 170), (440, 60), size=34, bold=True, color=ACCENT),
         icon("Icon", (0, 40), (150, 150)),
         label("Reward", "", (0, -70), (440, 56), size=36, bold=True),
-        button("Collect", "COLLECT", (0, -160), (320, 96))])
+        button("Collect", "COLLECT", (0, -160), (320, 96)),
+        burst((0, 40), count=18)])
     write("MenuDailyReward", full_panel(color="#1D2D4499", children=[card, panel]))
 
 

@@ -6,10 +6,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TemplateFields.h"
 #include "engine/core/TemplateRegistry.h"
+#include "engine/ui/Sprite.h"
 #include "game/ui/FastToggle.h"
 #include "game/ui/FlashSprite.h"
 #include "game/ui/ScaleBouncer.h"
 #include "game/ui/ScoreboardScore.h"
+#include "game/ui/UIBurstParticles.h"
 #include "game/ui/UIResolutionManager.h"
 
 using engine::GameObject;
@@ -102,6 +104,35 @@ Status LoadResolutionManager(GameObject& o, const Json& j) {
     return f.status;
 }
 
+Status LoadBurstParticles(GameObject& o, const Json& j) {
+    TemplateFields f(j);
+    f.only({"whenToPlay", "particleSprite", "particleSize", "particleCount", "burstTime", "afterBurstWaitTime",
+            "timeToTravel", "burstMaxRadius", "useScaledDelta", "startPoint", "endPoint"});
+    UIBurstParticles p;
+    using E = UIBurstParticles::EnablerType;
+    f.choice("whenToPlay", p.whenToPlay, {{"OnEnable", E::OnEnable}, {"ViaScript", E::ViaScript}});
+    std::string sprite;
+    f.text("particleSprite", sprite);
+    f.vec("particleSize", p.particleSize);
+    f.integer("particleCount", p.particleCount, 0, 200);
+    f.number("burstTime", p.burstTime);
+    f.number("afterBurstWaitTime", p.afterBurstWaitTime, 0.0f);
+    f.number("timeToTravel", p.timeToTravel, 0.0f);
+    f.number("burstMaxRadius", p.burstMaxRadius, 0.0f);
+    f.boolean("useScaledDelta", p.useScaledDelta);
+    f.text("startPoint", p.startPointPath);
+    f.text("endPoint", p.endPointPath);
+    if (f.status && !sprite.empty()) {
+        auto loaded = engine::ui::Sprite::load(sprite);
+        if (!loaded) f.fail("particleSprite", loaded.error());
+        else p.particleSprite = *loaded;
+    }
+    if (!f.status) return f.status;
+    auto* b = o.addComponent<UIBurstParticles>(p);
+    b->pointsFromPaths = true;
+    return f.status;
+}
+
 }  // namespace
 
 void SmallWidgetTemplates::RegisterTypes() {
@@ -111,4 +142,5 @@ void SmallWidgetTemplates::RegisterTypes() {
     TemplateRegistry::registerComponent("FlashSprite", LoadFlashSprite);
     TemplateRegistry::registerComponent("ScoreboardScore", LoadScoreboardScore);
     TemplateRegistry::registerComponent("UIResolutionManager", LoadResolutionManager);
+    TemplateRegistry::registerComponent("UIBurstParticles", LoadBurstParticles);
 }

@@ -7,6 +7,9 @@
 //   { "type": "FlashSprite", "objects": ["A", "B"], "timeBetweenFlashes": 0.5 }
 //   { "type": "ScoreboardScore", "texts": ["", "Shadow"] }
 //   { "type": "UIResolutionManager" }
+//   { "type": "UIBurstParticles", "whenToPlay": "OnEnable" | "ViaScript", "particleSprite": "UI/Sprites/disc",
+//     "particleSize": [100, 100], "particleCount": 10, "burstTime": 0.2, "afterBurstWaitTime": 0.2,
+//     "timeToTravel": 1, "burstMaxRadius": 0.4, "useScaledDelta": true, "startPoint": "", "endPoint": "" }
 // Paths name objects below the component's own object ("" is the object itself).
 class SmallWidgetTemplates {
 public:

@@ -34,6 +34,9 @@ UIBurstParticles::UIBurstParticles(const UIBurstParticles& o)
       particleCount(o.particleCount),
       onFinished(o.onFinished),
       onParticleFinished(o.onParticleFinished),
+      pointsFromPaths(o.pointsFromPaths),
+      startPointPath(o.startPointPath),
+      endPointPath(o.endPointPath),
       startPointId_(o.startPointId_),
       endPointId_(o.endPointId_) {}
 
@@ -58,6 +61,17 @@ void UIBurstParticles::onDisable() { ClearParticles(); }
 
 void UIBurstParticles::Play() {
     if (!isActiveAndEnabled()) return;
+    if (pointsFromPaths) {
+        // Each copy of a template finds the points its paths name under itself.
+        auto under = [this](const std::string& path) -> Transform* {
+            if (path.empty()) return nullptr;
+            Transform* found = transform().find(path);
+            if (!found) engine::Log::error("UIBurstParticles: '" + gameObject().name() + "' has no '" + path + "' under it");
+            return found;
+        };
+        setStartPoint(startPointPath.empty() ? &transform() : under(startPointPath));
+        setEndPoint(under(endPointPath));
+    }
     startRoutine(IPlay());
 }
 

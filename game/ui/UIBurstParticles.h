@@ -11,6 +11,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -70,6 +71,11 @@ public:
 
     UIBurstParticles() = default;
     UIBurstParticles(const UIBurstParticles& other);
+
+    // Templates name the points by path below the effect's object (start "" is the object
+    // itself, end "" is none); a copy looks its own up each time it plays.
+    bool pointsFromPaths = false;
+    std::string startPointPath, endPointPath;
 
     // Required. Kept by id: a target that goes away mid-flight leaves the particles flying to
     // where it was last seen.

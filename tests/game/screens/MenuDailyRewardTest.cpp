@@ -1,5 +1,10 @@
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
+#include "game/ui/UIBurstParticles.h"
 #include "game/profile/CharacterData.h"
 #include "game/profile/HoverboardData.h"
 #include "game/screens/DailyRewardCalendar.h"
@@ -68,4 +73,29 @@ TEST_F(MenuDailyRewardTest, TheRiderAndBoardDaysShowTheirOwnPictures) {
     Tap(daily, "Card/Claim");
     EXPECT_EQ(TextAt(daily, "ClaimPanel/Reward"), rider.name);
     EXPECT_EQ(pictureOf(daily, "ClaimPanel/Icon"), (*engine::ui::Sprite::load(rider.charSprite))->texture());
+}
+
+// The prize shows in the claim panel with a burst of sparks out of its picture.
+TEST_F(MenuDailyRewardTest, TheClaimedPrizeShowsWithABurst) {
+    LoadMenus(true);
+    MenuDailyReward* daily = menus().dailyRewardMenu;
+    engine::GameObject* holder = ScreenDriver::Control(daily, "ClaimPanel/Burst");
+    ASSERT_NE(holder, nullptr);
+    auto* burst = holder->getComponent<UIBurstParticles>();
+    ASSERT_NE(burst, nullptr);
+    EXPECT_TRUE(burst->particleList.empty());
+    Tap(daily, "Card/Claim");
+    Wait(0.1f);
+    ASSERT_EQ(burst->particleList.size(), 18u);
+    const glm::vec3 from = ScreenDriver::Control(daily, "ClaimPanel/Icon")->transform().position();
+    float farthest = 0.0f;
+    Wait(0.2f);  // the spread
+    for (const UIBurstParticles::Particle& p : burst->particleList) {
+        ASSERT_NE(p.particleObject, nullptr);
+        EXPECT_TRUE(p.particleObject->gameObject().activeInHierarchy());
+        farthest = std::max(farthest, glm::distance(p.particleObject->transform().position(), from));
+    }
+    EXPECT_GT(farthest, 40.0f) << "thrown out of the prize's picture";
+    Tap(daily, "ClaimPanel/Collect");
+    EXPECT_TRUE(burst->particleList.empty()) << "the panel goes, and its sparks with it";
 }

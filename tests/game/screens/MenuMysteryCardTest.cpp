@@ -1,6 +1,8 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Image.h"
 #include "game/screens/MysteryCardLedger.h"
+#include "game/ui/UIBurstParticles.h"
 #include "tests/game/screens/StoreScreenTest.h"
 
 namespace {
@@ -78,4 +80,29 @@ TEST_F(MenuMysteryCardTest, CardTheRunEarnedIsOwedUntilPickedBesideOneOwedBefore
     PickCardAndContinue(2);
     EXPECT_EQ(MysteryCardLedger::CardsOwed(), 0);
     EXPECT_EQ(Top(), menus().shopMenu);
+}
+
+// The picked card's prize shows with a burst of sparks out of its picture, and only that card's.
+TEST_F(MenuMysteryCardTest, ThePrizeShowsWithABurstOutOfItsPicture) {
+    MenuMysteryCard* screen = OpenFreeCard();
+    Wait(1.3f);
+    ASSERT_TRUE(screen->canClick);
+    auto burstOf = [&](int slot) {
+        engine::GameObject* o = ScreenDriver::Control(screen, "Cards/Slot" + std::to_string(slot) + "/Card/Face/Burst");
+        return o ? o->getComponent<UIBurstParticles>() : nullptr;
+    };
+    ASSERT_NE(burstOf(0), nullptr);
+    EXPECT_TRUE(burstOf(0)->particleList.empty()) << "nothing before the pick";
+    Tap(screen, "Cards/Slot0/Card");
+    Wait(0.5f);  // the card turns to its face
+    UIBurstParticles* burst = burstOf(0);
+    ASSERT_EQ(burst->particleList.size(), 14u);
+    for (const UIBurstParticles::Particle& p : burst->particleList) {
+        ASSERT_NE(p.particleObject, nullptr);
+        EXPECT_TRUE(p.particleObject->gameObject().activeInHierarchy());
+        EXPECT_EQ(p.particleObject->sprite(), burst->particleSprite);
+    }
+    EXPECT_TRUE(burstOf(1)->particleList.empty()) << "the cards not picked stay shut";
+    Wait(2.5f);
+    EXPECT_TRUE(burst->particleList.empty()) << "the sparks are gone once the burst is over";
 }

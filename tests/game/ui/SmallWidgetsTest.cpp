@@ -249,4 +249,13 @@ TEST_F(SmallWidgetsTest, TemplatesCarryTheWidgetsAndTheirCopiesFindTheirOwnParts
         nlohmann::json::parse(R"({"name": "Pulse", "components": [{"type": "ScaleBouncer", "time": 0}]})"), "test pulse");
     ASSERT_FALSE(bad.ok());
     EXPECT_NE(bad.error().find("time"), std::string::npos) << bad.error();
+    // A burst names its picture by resource path and its points by path below it.
+    for (const char* broken : {R"({"type": "UIBurstParticles", "particleSprite": "UI/Sprites/none"})",
+                               R"({"type": "UIBurstParticles", "whenToPlay": "Always"})",
+                               R"({"type": "UIBurstParticles", "target": "TopBar"})"}) {
+        const auto made = engine::TemplateRegistry::build(
+            nlohmann::json::parse(std::string(R"({"name": "Sparks", "components": [)") + broken + "]}"), "test sparks");
+        ASSERT_FALSE(made.ok()) << broken;
+        EXPECT_NE(made.error().find("test sparks"), std::string::npos) << made.error();
+    }
 }
