@@ -5,7 +5,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
@@ -86,6 +85,10 @@ void UIBurstParticles::ClearParticles() {
     if (destroyThisOnClear) GameObject::destroy(&gameObject());
 }
 
+float UIBurstParticles::unit() {
+    return float(spread_() - spread_.min()) / float(spread_.max() - spread_.min());
+}
+
 float UIBurstParticles::frameTime() const {
     return useScaledDelta ? engine::Time::deltaTime() : engine::Time::unscaledDeltaTime();
 }
@@ -107,9 +110,9 @@ glm::vec3 UIBurstParticles::ControlPoint(glm::vec3 s, glm::vec3 e, glm::vec3 b, 
 }
 
 void UIBurstParticles::createParticle(glm::vec3 s, float screenWidth, bool hasEnd, glm::vec3 end) {
-    const float u = engine::Random::value();
-    const float a = engine::Random::range(-1.0f, 1.0f);
-    const float b = engine::Random::range(-1.0f, 1.0f);
+    const float u = unit();
+    const float a = unit() * 2.0f - 1.0f;
+    const float b = unit() * 2.0f - 1.0f;
     const glm::vec3 d{a, b, 0.0f};
     const glm::vec3 burst = s + d * burstMaxRadius * screenWidth;
 
@@ -184,7 +187,7 @@ engine::Routine UIBurstParticles::IPlay() {
     glm::vec3 target = endAtStart;
     co_await engine::NextFrame{};
     for (;;) {
-        const float v = engine::Random::value();
+        const float v = unit();
         clock += frameTime() / (timeToTravel + v);
         bool allFinished = true;
         if (hasEnd) {

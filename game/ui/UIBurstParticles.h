@@ -11,6 +11,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,11 @@ private:
     float frameTime() const;
     void createParticle(glm::vec3 start, float screenWidth, bool hasEnd, glm::vec3 end);
 
+    // [0, 1]. The scatter has a source of its own: a burst on a menu must not shift the
+    // game's seeded source, or a run replayed from its seed would ride differently after it.
+    float unit();
+
     uint64_t startPointId_ = 0;
     uint64_t endPointId_ = 0;
+    std::minstd_rand spread_{1};
 };

@@ -228,3 +228,16 @@ TEST_F(BurstParticles, RealTimeBurstsRunWhileTheGameIsPaused) {
 }
 
 }  // namespace
+
+// A burst on a menu leaves the game's seeded source where it was: a run replayed from its seed
+// rides the same whether or not a prize burst played before it.
+TEST_F(BurstParticles, ABurstLeavesTheGamesRandomSourceAlone) {
+    Random::initState(5);
+    const uint32_t untouched[] = {Random::next(), Random::next(), Random::next()};
+    Random::initState(5);
+    UIBurstParticles* fx = effect(true, 12);
+    fx->Play();
+    runToEnd();
+    EXPECT_EQ(finished, 1);
+    for (uint32_t want : untouched) EXPECT_EQ(Random::next(), want);
+}
