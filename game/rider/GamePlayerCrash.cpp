@@ -103,6 +103,8 @@ void GamePlayer::KillPlayer(bool forceDeath, engine::Transform* hitObject, bool 
         return;
     }
     if (playerMovement && playerAnim && playerMovement->CheckDeathRocket(currentPlayerState, *playerAnim)) {
+        // The ride ends in the death this crash started.
+        NoteCrash(hitObject);
         startRoutine(StartRocketUp());
         if (GameData::PlayerCurrentCell) GameData::PlayerCurrentCell->RemoveObstacles();
         PlayParticles(SmokeParticles, playerTransform);

@@ -83,6 +83,21 @@ bool ScreenDriver::TapObject(engine::GameObject& control, int settleFrames) {
     return true;
 }
 
+bool ScreenDriver::Drag(const IMenu* menu, const std::string& path, glm::vec2 delta, int moveFrames, int settleFrames) {
+    lastError_.clear();
+    engine::GameObject* control = Control(menu, path);
+    auto* rect = control && control->activeInHierarchy() ? engine::ui::RectTransform::of(*control) : nullptr;
+    if (!rect) {
+        lastError_ = std::string(menu ? menu->MenuName() : "no screen") + ": nothing to drag at '" + path + "'";
+        return false;
+    }
+    engine::ui::UiSystem::get().refreshCanvases();
+    const glm::vec2 from = rect->worldRect().center();
+    const int lift = input_->drag(nextFinger_++, from, from + delta, moveFrames);
+    Frames(lift + 1 + settleFrames);
+    return true;
+}
+
 void ScreenDriver::Press(engine::KeyCode key, int settleFrames) {
     input_->keyTap(key, 0);
     Frames(1 + settleFrames);

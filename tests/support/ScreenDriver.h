@@ -48,6 +48,9 @@ public:
     // Down in the next frame, up in the one after, then `settleFrames` more frames.
     bool Tap(const IMenu* menu, const std::string& path, int settleFrames = 1);
     bool TapObject(engine::GameObject& control, int settleFrames = 1);
+    // A finger put down on the middle of the control (a scroll view) and moved by `delta`
+    // screen pixels over `moveFrames` frames, then lifted, then `settleFrames` more frames.
+    bool Drag(const IMenu* menu, const std::string& path, glm::vec2 delta, int moveFrames = 10, int settleFrames = 30);
     void Press(engine::KeyCode key, int settleFrames = 1);
     static void Frames(int n);
     // Frames until `done` answers true or `limit` frames have passed; true when it did.

@@ -9,6 +9,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Screen.h"
 #include "game/profile/GameData.h"
+#include "game/profile/Mission.h"
+#include "game/profile/MissionSet.h"
 #include "game/rider/GamePlayer.h"
 #include "game/track/KTTile.h"
 #include "game/track/stCell.h"
@@ -23,6 +25,7 @@ constexpr double kSwipeSeconds = 0.05;
 constexpr double kSettleSeconds = 0.07;
 constexpr double kDoubleTapGapSeconds = 0.1;
 constexpr double kLookSeconds = 0.05;
+constexpr double kTrickSeconds = 1.5;  // between the slides or jumps a mission asks for
 constexpr int kSlidableLayer = 15;
 constexpr float kGapStride = 3.5f;  // shorter than any gap in the road
 
@@ -41,6 +44,7 @@ void Autopilot::Reset() {
     clock_ = 0;
     busyUntil_ = 0;
     nextLook_ = 0;
+    nextTrick_ = 0;
 }
 
 float Autopilot::Lane::nearest() const { return std::min(block, std::min(jump, slide)); }
@@ -111,6 +115,17 @@ void Autopilot::Make(Gesture gesture, float frameSeconds) {
     ++gestures_;
 }
 
+// Down for an open slide mission, up for an open jump mission; DoubleTap: none open.
+Autopilot::Gesture Autopilot::MissionTrick() {
+    MissionSet& set = MissionSet::GetMissionSet();
+    for (Mission* m : {&set.missionA, &set.missionB, &set.missionC}) {
+        if (m->Progress() >= m->goal) continue;
+        if (m->type == Mission::Type::SlideTimes) return Gesture::Down;
+        if (m->type == Mission::Type::JumpTimes) return Gesture::Up;
+    }
+    return Gesture::DoubleTap;
+}
+
 void Autopilot::Think(float frameSeconds) {
     clock_ += frameSeconds;
     constexpr double kEpsilon = 1e-9;  // sums of frame lengths drift a little
@@ -129,9 +144,14 @@ void Autopilot::Think(float frameSeconds) {
     // The tutorial holds the rider on its cell until the gesture it teaches is made.
     const stCell::Ref& cell = GameData::PlayerCurrentCell;
     const KTTile* tile = cell ? cell->tileDefinition.get() : nullptr;
-    if (tile && !cell->tutorialStepDone && std::string_view(tile->Name).starts_with("Tutorial") &&
-        GameData::TutorialSpeed < 0.5f) {
-        const std::string_view name = tile->Name;
+    const std::string_view tileName = tile ? std::string_view(tile->Name) : std::string_view();
+    // The board's step keeps the rider at full speed: it waits for no slow-down.
+    if (tile && !cell->tutorialStepDone && tileName.starts_with("Tutorial") && EndsWith(tileName, "DoubleTap")) {
+        Make(Gesture::DoubleTap, frameSeconds);
+        return;
+    }
+    if (tile && !cell->tutorialStepDone && tileName.starts_with("Tutorial") && GameData::TutorialSpeed < 0.5f) {
+        const std::string_view name = tileName;
         if (EndsWith(name, "Jumping") || EndsWith(name, "Jumping 2"))
             Make(Gesture::Up, frameSeconds);
         else if (EndsWith(name, "Sliding") || EndsWith(name, "Sliding 2"))
@@ -140,8 +160,6 @@ void Autopilot::Think(float frameSeconds) {
             Make(Gesture::Left, frameSeconds);
         else if (EndsWith(name, "Swipe Right") || EndsWith(name, "Swipe Right 2"))
             Make(Gesture::Right, frameSeconds);
-        else if (EndsWith(name, "DoubleTap"))
-            Make(Gesture::DoubleTap, frameSeconds);
         return;
     }
 
@@ -180,10 +198,23 @@ void Autopilot::Think(float frameSeconds) {
         return;
     }
     if (airborne || sliding) return;
+    // A block no lane avoids, close: a board in stock takes the crash, as a keen player
+    // saves one for just this.
+    if (here.block <= jumpAt && GameData::m_HelmetQuantity > 0 && GameData::HelmetTimeRemaining <= 0.0f) {
+        Make(Gesture::DoubleTap, frameSeconds);
+        return;
+    }
     if (here.slide <= slideAt && here.slide <= here.jump) {
         Make(Gesture::Down, frameSeconds);
     } else if (here.jump <= jumpAt || here.block <= jumpAt * 0.8f) {
         // Over it; a block no lane avoids is jumped too, in case it has a roof to land on.
         Make(Gesture::Up, frameSeconds);
+    } else if (danger > reach * 0.6f && clock_ >= nextTrick_) {
+        // Nothing near: a mission that counts slides or jumps gets one, every so often.
+        const Gesture trick = MissionTrick();
+        if (trick != Gesture::DoubleTap) {
+            Make(trick, frameSeconds);
+            nextTrick_ = clock_ + kTrickSeconds;
+        }
     }
 }

@@ -32,6 +32,7 @@ public:
 private:
     enum class Gesture { Left, Right, Up, Down, DoubleTap };
     void Make(Gesture gesture, float frameSeconds);
+    static Gesture MissionTrick();
     static Lane Look(float x, const glm::vec2& riderYz, float reach);
     static float FirstGap(float x, const glm::vec2& riderYz, float reach);
 
@@ -42,4 +43,5 @@ private:
     double clock_ = 0;
     double busyUntil_ = 0;
     double nextLook_ = 0;
+    double nextTrick_ = 0;
 };

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "autoplay/Autopilot.h"
+#include "autoplay/Errands.h"
+#include "game/profile/GameClock.h"
 #include "engine/ui/Button.h"
 #include "game/foundation/KTMsgBox.h"
 #include "engine/audio/AudioSystem.h"
@@ -31,6 +33,7 @@
 #include "platform/core/PlatformSettings.h"
 #include "support/ScreenDriver.h"
 #include "game/profile/GameData.h"
+#include "game/profile/MissionSet.h"
 #include "game/rider/GamePlayer.h"
 #include "game/track/MainScene.h"
 #include "game/track/KTTile.h"
@@ -40,12 +43,13 @@
 // The headless engine: scripted touches instead of a screen, the silent audio device. The
 // pilot steers and the driver taps the screens through the same input.
 struct AutoplayRun::Host {
-    explicit Host(float frameSeconds) : watch(frameSeconds) {}
+    explicit Host(int fps) : watch(1.0f / static_cast<float>(fps)), errands(driver, fps) {}
     engine::ScriptedInput input;
     ScreenDriver driver{input};
     engine::AudioSystem audioSystem;
     Autopilot pilot{input};
     RunWatch watch;
+    Errands errands;
 };
 
 namespace {
@@ -54,7 +58,7 @@ constexpr int kResultScreens = 4;
 }  // namespace
 
 AutoplayRun::AutoplayRun(const AutoplayOptions& options, double bootSeconds)
-    : options_(options), host_(std::make_unique<Host>(1.0f / static_cast<float>(options.fps))) {
+    : options_(options), host_(std::make_unique<Host>(options.fps)) {
     engine::Engine::reset();
     engine::Engine& e = engine::Engine::get();
     engine::Random::initState(options.seed);
@@ -68,6 +72,15 @@ AutoplayRun::AutoplayRun(const AutoplayOptions& options, double bootSeconds)
     // The runner's start-up on the data folder's own platform.json, with every service
     // answering at the start of the next frame so the boot costs a few frames, not seconds.
     BootScene::InitialiseProcess(false);
+    // The game's calendar on a clock of its own: a fixed first day, on by the game time
+    // stepped and a day each time the player comes back, so dailies and weeks come round the
+    // same way on any day the autoplay runs.
+    const DateTime firstDay(2026, 1, 5, 18, 0, 0);
+    const RunWatch* watch = &host_->watch;
+    const int* days = &days_;
+    GameClock::SetSource([firstDay, watch, days] {
+        return firstDay + TimeSpan::FromDays(*days) + TimeSpan::FromSeconds(watch->gameSeconds());
+    });
     platform::PlatformSettings settings = platform::PlatformSettings::get();
     settings.callbackDelaySeconds = 0;
     settings.ads.loadSeconds = 0;
@@ -100,6 +113,16 @@ AutoplayRun::~AutoplayRun() {
     host_->driver.Uninstall();
     e.removeSystem(&host_->audioSystem);
     e.removeSystem(&host_->watch);
+    GameClock::SetSource(nullptr);
+}
+
+// A number for one choice of this run, fixed by the seed, the run and what it is for.
+uint32_t AutoplayRun::Roll(uint32_t salt) const {
+    uint32_t x = (options_.seed * 2654435761u) ^ (static_cast<uint32_t>(runIndex_) * 40503u) ^ (salt * 2246822519u);
+    x ^= x >> 15;
+    x *= 0x2c1b3c6dU;
+    x ^= x >> 12;
+    return x;
 }
 
 bool AutoplayRun::StartFromTheMenus(int runIndex) {
@@ -120,11 +143,8 @@ bool AutoplayRun::StartFromTheMenus(int runIndex) {
         if (!driver.FramesUntil([death] { return death->TallyDone(); }, Frames(10.0)) || !AnswerMessageBoxes() ||
             !driver.Tap(top, "ScorePanel/Scale/NoThanks"))
             return false;
-        driver.Frames(static_cast<int>(MenuDeath::kSlideSeconds / ScreenDriver::frameSeconds) + 2);
-        const int slideAway = static_cast<int>(MenuDeath::kHideSeconds / ScreenDriver::frameSeconds) + 2;
-        // Play again, always: home from here opens the main menu's first-visit layout, whose
-        // only way on is the rider select and its detour, which the autopilot doesn't ride.
-        return driver.Tap(top, "BottomNav/Play", slideAway);
+        driver.Frames(Frames(MenuDeath::kSlideSeconds) + 2);
+        return host_->errands.FromTheEndOfRun(Roll(1));
     }
     if (top == menus->dailyRewardMenu) {
         // The first main menu of a day opens the day's reward, which only claiming closes.
@@ -142,11 +162,7 @@ bool AutoplayRun::StartFromTheMenus(int runIndex) {
         driver.Frames(slideIn);
         return driver.Tap(top, runIndex % 2 == 0 ? "Boy" : "Girl");
     }
-    if (top == menus->mainMenu2) {
-        MenuMain2* main = menus->mainMenu2;
-        if (!driver.FramesUntil([main] { return !main->Loading() && !main->animating; }, loading + slideIn)) return false;
-        return driver.Tap(top, "Normal/Play");
-    }
+    if (top == menus->mainMenu2) return host_->errands.FromTheMainMenu(Roll(2));
     return false;
 }
 
@@ -168,12 +184,9 @@ void AutoplayRun::CloseResultScreens() {
     ScreenDriver& driver = host_->driver;
     for (int i = 0; i < kResultScreens && menus->Top() && menus->Top() != menus->deathMenu; ++i) {
         if (menus->Top() == menus->mysteryCarMenu) {
-            // A mystery box's card: pick the middle one once dealt, then tap on when offered.
-            MenuMysteryCard* card = menus->mysteryCarMenu;
-            if (!driver.FramesUntil([card] { return card->canClick; }, Frames(5.0)) || !driver.Tap(card, "Cards/Slot1/Card")) break;
-            if (!driver.FramesUntil([card] { return card->tapToContinue && card->tapToContinue->activeInHierarchy(); }, Frames(5.0)) ||
-                !driver.Tap(card, "TapToContinue") || !driver.FramesUntil([&] { return menus->Top() != card; }, Frames(2.0)))
-                break;
+            const IMenu* card = menus->mysteryCarMenu;
+            host_->errands.PlayMysteryCard();
+            if (menus->Top() == card) break;
             continue;
         }
         if (!driver.ContinueResultScreen(menus->Top())) break;
@@ -195,6 +208,9 @@ void AutoplayRun::Begin(int runIndex) {
     offers_ = 0;
     pausedOnce_ = false;
     maxFrames_ = 0;
+    boostsOffered_ = false;
+    // The player comes back the next day after every second run.
+    if (runIndex > 0 && runIndex % 2 == 0) ++days_;
     host_->watch.StartRun();
     host_->pilot.Reset();
     if (GamePlayer::instance) GamePlayer::instance->lastCrash = GamePlayer::Crash{};
@@ -211,6 +227,7 @@ void AutoplayRun::Begin(int runIndex) {
 bool AutoplayRun::Frame() {
     if (current_.frames >= maxFrames_) return false;
     AnswerReviveOffer();
+    UseStartOfRunBoosts();
     PauseAndResumeOnce();
     if (GameData::GameState == GameState::Death) return EndedByDeath();
     host_->pilot.Think(1.0f / static_cast<float>(options_.fps));
@@ -249,22 +266,43 @@ void AutoplayRun::AnswerReviveOffer() {
     current_.frames += static_cast<long>(engine::Time::frameCount() - before);
 }
 
-// Once a run when asked: the HUD's pause button, then resume, as a player who looks away.
+// Once a run: asked for (--pause-at), the HUD's pause button and resume at once, as a player
+// who looks away; otherwise one run in three pauses 20 s in and looks at the options from
+// the pause screen before resuming.
 void AutoplayRun::PauseAndResumeOnce() {
     NMenuManager* menus = NMenuManager::Manager;
-    if (pausedOnce_ || options_.pauseAt <= 0 || !menus || menus->Top() != menus->playMenu ||
-        GameData::GameState != GameState::Playing || current_.frames < static_cast<long>(options_.pauseAt * options_.fps))
+    const bool asked = options_.pauseAt > 0;
+    const double at = asked ? options_.pauseAt : (Roll(3) % 3 == 0 ? 20.0 : 0.0);
+    if (pausedOnce_ || at <= 0 || !menus || menus->Top() != menus->playMenu ||
+        GameData::GameState != GameState::Playing || current_.frames < static_cast<long>(at * options_.fps))
         return;
     engine::GameObject* button = ScreenDriver::Control(menus->playMenu, "Pause");
     if (!button || !button->activeInHierarchy()) return;
     pausedOnce_ = true;
     const uint64_t before = engine::Time::frameCount();
-    host_->driver.Tap(menus->playMenu, "Pause", 2);
-    const bool paused = menus->Top() == menus->pauseMenu;
-    if (paused) host_->driver.Tap(menus->pauseMenu, "Card/Resume", 2);
+    bool paused = false;
+    if (asked) {
+        host_->driver.Tap(menus->playMenu, "Pause", 2);
+        paused = menus->Top() == menus->pauseMenu;
+        if (paused) host_->driver.Tap(menus->pauseMenu, "Card/Resume", 2);
+    } else {
+        paused = host_->errands.PauseWithOptions();
+    }
     if (paused) current_.pauses += 1;
     else
         engine::Log::error("autoplay: the pause did not open: " + host_->driver.LastError());
+    current_.frames += static_cast<long>(engine::Time::frameCount() - before);
+}
+
+// The boosts offered as the run starts, once their buttons are up.
+void AutoplayRun::UseStartOfRunBoosts() {
+    NMenuManager* menus = NMenuManager::Manager;
+    if (boostsOffered_ || !menus || menus->Top() != menus->playMenu || GameData::GameState != GameState::Playing) return;
+    engine::GameObject* button = ScreenDriver::Control(menus->playMenu, "SuperBoost");
+    if (!button || !button->activeInHierarchy()) return;
+    boostsOffered_ = true;
+    const uint64_t before = engine::Time::frameCount();
+    host_->errands.StartOfRunBoosts(Roll(4));
     current_.frames += static_cast<long>(engine::Time::frameCount() - before);
 }
 
@@ -294,5 +332,6 @@ AutoplayResult AutoplayRun::Finish() {
     r.letters = watch.count(RunWatch::Letter);
     r.mysteryBoxes = watch.count(RunWatch::Box);
     r.screens = watch.screens();
+    r.missionSet = MissionSet::MissionSetIndex() + 1;
     return r;
 }

@@ -25,6 +25,7 @@ struct AutoplayResult {
     int letters = 0;       // daily-word letters taken
     int mysteryBoxes = 0;  // counted when picked up
     int gestures = 0;
+    int missionSet = 0;    // the mission set the player is on after the run, counting from 1
     bool started = false;  // false: the menus started no run; `ended` says where they stopped
     std::string ended;     // "death" or "time limit"
     std::string tile;      // after a death the tile of what the rider hit, else the tile the run ended on
@@ -64,6 +65,10 @@ private:
     int Frames(double seconds) const;
     void AnswerReviveOffer();
     void PauseAndResumeOnce();
+    void UseStartOfRunBoosts();
+    uint32_t Roll(uint32_t salt) const;
+    bool boostsOffered_ = false;
+    int days_ = 0;  // days the player has come back on
     int offers_ = 0;
     bool pausedOnce_ = false;
     int runIndex_ = 0;

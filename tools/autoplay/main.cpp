@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
         nlohmann::json line{{"run", r.run},         {"seed", r.seed},     {"frames", r.frames},
                             {"seconds", r.seconds}, {"distance", r.distance}, {"score", r.score},
                             {"coins", r.coins},     {"powerups", powerups}, {"letters", r.letters},
-                            {"mysteryBoxes", r.mysteryBoxes}, {"gestures", r.gestures}, {"pauses", r.pauses}, {"revives", r.revives}, {"screens", r.screens}, {"ended", r.ended},
+                            {"mysteryBoxes", r.mysteryBoxes}, {"gestures", r.gestures}, {"missionSet", r.missionSet}, {"pauses", r.pauses}, {"revives", r.revives}, {"screens", r.screens}, {"ended", r.ended},
                             {"tile", r.tile},       {"hit", r.hit}};
         std::printf("%s\n", line.dump().c_str());
         std::fflush(stdout);

@@ -94,8 +94,8 @@ TEST_F(CrashTest, ACrashEndsTheFramesSamplesSoTheDeadRiderTakesNothingBeyond) {
     EXPECT_TRUE(coin->IsActive);
 }
 
-// What killed the rider is kept whichever probe found it; a crash that kills nobody (the
-// board's, the rocket's) leaves the last death's alone.
+// What killed the rider is kept whichever probe found it, also a crash the rocket carries the
+// rider away from (its ride ends in that death); one the board takes leaves it alone.
 TEST_F(CrashTest, ADeathKeepsTheNameOfWhatTheRiderHit) {
     Frames(5, 1.0f / 60.0f);
     Obstacle(RiderPosition().z + 3.0f, 0.1f);
@@ -109,10 +109,18 @@ TEST_F(CrashTest, ADeathKeepsTheNameOfWhatTheRiderHit) {
     EXPECT_EQ(rider->lastCrash.obstacle, "Canal");
 
     rider->currentPlayerState = PlayerState::Running;
-    GameData::ShouldDeathRocket = true;
+    auto* helmet = rider->playerObject->addComponent<HelmetController>();
+    rider->helmetController = helmet;
+    helmet->ShowHelmetForMegaRamp();
     rider->KillPlayer(false, &Obstacle(0.0f, 1.0f)->transform(), false);
-    ASSERT_EQ(rider->CurrentState(), PlayerState::DeathRocket);
+    ASSERT_EQ(rider->CurrentState(), PlayerState::Running) << "the board took the crash";
     EXPECT_EQ(rider->lastCrash.obstacle, "Canal");
+
+    GameData::ShouldDeathRocket = true;
+    engine::GameObject* barrier = engine::GameObject::create("Barrier");
+    rider->KillPlayer(false, &barrier->transform(), false);
+    ASSERT_EQ(rider->CurrentState(), PlayerState::DeathRocket);
+    EXPECT_EQ(rider->lastCrash.obstacle, "Barrier");
 }
 
 TEST_F(CrashTest, ObstacleInAnotherLaneIsPassed) {
