@@ -7,7 +7,7 @@ paths laid out here, so a renamed part is renamed in the screen's header comment
 Usage: tools/generate_progress_screens.py   (rewrites the five files; they are committed)
 """
 from generate_store_screens import (ACCENT, INK, NEGATIVE, PANEL_SOLID, POSITIVE, ROUNDED, ROW, WHITE, back_button,
-                                    button, full_panel, icon, image, label, node, rect, text, write)
+                                    burst, button, full_panel, icon, image, label, node, rect, text, write)
 
 GOLD = "#FFBE0B"
 SILVER = "#B9C4D0"
@@ -169,6 +169,7 @@ def leaderboard_end():
             node("Coin", rect((0, 60), (150, 150)), image(WHITE, sprite="UI/Sprites/coin", raycast=False,
                                                           preserveAspect=True)),
             node("ClaimPrice", rect((0, -70), (480, 70)), text("0", size=56, bold=True, rich=True)),
+            burst((0, 60), count=18),
         ]),
         button("Claim", "CLAIM", (0, -210), (300, 90), color=POSITIVE),
     ])

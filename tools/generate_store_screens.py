@@ -214,7 +214,8 @@ def treasure_chain():
         node("Panel", rect((0, 0), (480, 460)), image(PANEL_SOLID), children=[
             label("Title", "YOU GOT", (0, 170), (440, 60), size=36, bold=True, color=ACCENT),
             big_cells,
-            button("Collect", "COLLECT", (0, -160), (320, 96))])])
+            button("Collect", "COLLECT", (0, -160), (320, 96)),
+            burst((0, 40), count=18)])])
     write("MenuTreasureChain", full_panel(color="#1D2D4499", children=[card, claim]))
 
 

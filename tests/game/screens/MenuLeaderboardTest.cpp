@@ -10,6 +10,7 @@
 #include "game/profile/LeaderboardController.h"
 #include "game/screens/MenuLeaderboard.h"
 #include "game/screens/MenuLeaderboardEnd.h"
+#include "game/ui/UIBurstParticles.h"
 #include "support/KillBetweenWrites.h"
 #include "tests/game/screens/StoreScreenTest.h"
 #include "tests/game/screens/StoreTest.h"
@@ -232,6 +233,9 @@ TEST_F(MenuLeaderboardTest, TheWeeksEndPaysItsTierOnce) {
     EXPECT_FALSE(Showing(end, "ClaimHolder/Claim")) << "the claim button waits for the page to grow";
     Wait(0.6f);
     EXPECT_EQ(TextAt(end, "ClaimHolder/Scaler/ClaimPrice"), "5,000");
+    engine::GameObject* sparks = ScreenDriver::Control(end, "ClaimHolder/Scaler/Burst");
+    ASSERT_NE(sparks, nullptr);
+    EXPECT_EQ(sparks->getComponent<UIBurstParticles>()->particleList.size(), 18u) << "the pay-out shows with a burst";
     Tap(end, "ClaimHolder/Claim");
     EXPECT_EQ(Top(), screen);
     EXPECT_EQ(PlayerData::Coins(), coins + 5000) << "the claim button does not pay again";

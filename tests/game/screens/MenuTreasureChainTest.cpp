@@ -1,5 +1,6 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/screens/TreasureChain.h"
+#include "game/ui/UIBurstParticles.h"
 #include "tests/game/screens/StoreScreenTest.h"
 
 namespace {
@@ -22,6 +23,10 @@ TEST_F(MenuTreasureChainTest, FirstStepTakenByTappingCreditedWhenThePanelClosesA
     ASSERT_TRUE(Showing(chain, "Claim"));
     EXPECT_EQ(TextAt(chain, "Claim/Panel/Cells/Cell0/Amount"), "500");
     EXPECT_EQ(PlayerData::Coins(), coins) << "nothing is credited until the panel closes";
+    engine::GameObject* sparks = ScreenDriver::Control(chain, "Claim/Panel/Burst");
+    ASSERT_NE(sparks, nullptr);
+    Wait(0.1f);
+    EXPECT_EQ(sparks->getComponent<UIBurstParticles>()->particleList.size(), 18u) << "the step's prize shows with a burst";
 
     Tap(chain, "Claim/Panel/Collect");
     EXPECT_EQ(PlayerData::Coins(), coins + 500);
