@@ -1,5 +1,6 @@
 // 1,000 ray casts against a street of 200 colliders: the rider's ground and forward probes
-// spread along the street. Goal: under a microsecond a ray.
+// spread along the street. Goal: under a microsecond a ray. Also the autoplay pilot's look
+// down the lanes, ray by ray and through one gathered region.
 //   build/bench/PhysicsRaycastBench  (per_ray is the time of one ray)
 #include <benchmark/benchmark.h>
 
@@ -67,6 +68,38 @@ void BM_StreetRaycasts(benchmark::State& state) {
                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_StreetRaycasts)->Unit(benchmark::kMicrosecond);
+
+// The autoplay pilot's look down the three lanes: per lane two probes forward and a row of
+// down probes every 3.5 units, cast one by one (0) or through one gathered region (1). Both
+// give the same answers; per_look is the time of one look at all three lanes.
+void BM_LaneLooks(benchmark::State& state) {
+    const bool region = state.range(0) != 0;
+    PhysicsWorld world;
+    buildStreet(world);
+    const float length = kColliders / 5 * kCell;
+    const float lanes[3] = {-1.5f, 0.0f, 1.5f};
+    const float reach = 50.0f;
+    PhysicsWorld::Region lane;
+    PhysicsWorld::Hit hit;
+    int hits = 0, looks = 0;
+    for (auto _ : state) {
+        const float z = std::fmod(float(looks++) * 7.3f, length - reach);
+        for (float x : lanes) {
+            if (region) world.gather(lane, Aabb::fromMinMax({x, -6.0f, z - 0.5f}, {x, 3.0f, z + reach}));
+            auto cast = [&](glm::vec3 from, glm::vec3 dir, float far, uint32_t mask) {
+                return region ? world.raycast(lane, from, dir, hit, far, mask) : world.raycast(from, dir, hit, far, mask);
+            };
+            const uint32_t forward = PhysicsWorld::kAllLayers & ~((1u << 9) | (1u << 13) | (1u << 14) | (1u << 17) | (1u << 18));
+            hits += cast({x, 0.35f, z - 0.5f}, {0, 0, 1}, reach, forward);
+            hits += cast({x, 1.35f, z - 0.5f}, {0, 0, 1}, reach, forward);
+            for (float d = 3.0f; d <= reach; d += 3.5f) hits += cast({x, 3.0f, z + d}, {0, -1, 0}, 9.0f, PhysicsWorld::kAllLayers);
+        }
+        benchmark::DoNotOptimize(hits);
+    }
+    state.counters["per_look"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_LaneLooks)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The same street as scene objects: the figure the game sees, with the collider sync in front
 // of every query (free here, as nothing moves between the casts).

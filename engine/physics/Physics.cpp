@@ -164,6 +164,20 @@ bool Physics::raycast(const glm::vec3& origin, const glm::vec3& direction, Rayca
     return true;
 }
 
+void Physics::gather(PhysicsWorld::Region& region, const Aabb& box) {
+    syncTransforms();
+    state().world.gather(region, box);
+}
+
+bool Physics::raycast(const PhysicsWorld::Region& region, const glm::vec3& origin, const glm::vec3& direction,
+                      RaycastHit& hit, float maxDistance, uint32_t layerMask) {
+    syncTransforms();
+    PhysicsWorld::Hit h;
+    if (!state().world.raycast(region, origin, direction, h, maxDistance, layerMask, triggers())) return false;
+    hit = toHit(h);
+    return true;
+}
+
 size_t Physics::raycastAll(const glm::vec3& origin, const glm::vec3& direction, std::vector<RaycastHit>& hits,
                            float maxDistance, uint32_t layerMask) {
     syncTransforms();

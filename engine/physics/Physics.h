@@ -24,6 +24,11 @@ public:
 
     static bool raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit,
                         float maxDistance = kInfinity, uint32_t layerMask = kAllLayers);
+    // A row of probes inside one box (PhysicsWorld::Region): gather once, then cast through
+    // the region; every answer is the plain raycast's, for the work of the bodies in the box.
+    static void gather(PhysicsWorld::Region& region, const Aabb& box);
+    static bool raycast(const PhysicsWorld::Region& region, const glm::vec3& origin, const glm::vec3& direction,
+                        RaycastHit& hit, float maxDistance, uint32_t layerMask = kAllLayers);
     // Every collider on the ray (one hit each), nearest first; fills `hits`, returns the count.
     static size_t raycastAll(const glm::vec3& origin, const glm::vec3& direction, std::vector<RaycastHit>& hits,
                              float maxDistance = kInfinity, uint32_t layerMask = kAllLayers);

@@ -13,6 +13,7 @@
 #include <glm/geometric.hpp>
 #include <glm/mat3x3.hpp>
 #include <glm/matrix.hpp>
+#include <glm/vector_relational.hpp>
 
 #include "engine/core/Log.h"
 
@@ -148,6 +149,7 @@ void PhysicsWorld::clear() {
         }
     }
     liveCount_ = 0;
+    ++changes_;
 }
 
 static int checkedLayer(int layer) {
@@ -214,6 +216,7 @@ void PhysicsWorld::remove(Body body) {
     if (!s) return;
     bullet_->world.removeCollisionObject(&s->object);
     ++treeChanges_;
+    ++changes_;
     s->live = false;
     s->owner = nullptr;
     s->shape = CollisionShape();  // lets go of a shared mesh
@@ -338,6 +341,7 @@ void PhysicsWorld::tidyTree() const {
     for (btDbvt& set : bullet_->broadphase.m_sets)
         if (set.m_root) set.optimizeTopDown(8);
     treeChanges_ = 0;
+    ++changes_;
 }
 
 void PhysicsWorld::refreshBroadphase(Slot& s) {
@@ -346,6 +350,7 @@ void PhysicsWorld::refreshBroadphase(Slot& s) {
         shape = &s.shape.triangleMesh()->shape();
     if (s.object.getCollisionShape() != shape) s.object.setCollisionShape(shape);
     // A hair of padding keeps flat boxes and points findable by the AABB tree.
+    ++changes_;
     const btVector3 pad(1e-4f, 1e-4f, 1e-4f);
     bullet_->broadphase.setAabb(s.object.getBroadphaseHandle(), toBt(s.bounds.min()) - pad,
                                 toBt(s.bounds.max()) + pad, &bullet_->dispatcher);
@@ -587,29 +592,64 @@ bool prepareRay(const glm::vec3& origin, const glm::vec3& direction, float maxDi
     return true;
 }
 
+// A huge finite inverse instead of infinity keeps 0 * inverse from turning into NaN.
+glm::vec3 inverseOf(const glm::vec3& d) {
+    glm::vec3 inv;
+    for (int i = 0; i < 3; ++i) inv[i] = d[i] == 0.0f ? 1e30f : 1.0f / d[i];
+    return inv;
+}
+
+// Whether the ray meets a node's box within [0, reach].
+bool meets(const btDbvtNode& node, const glm::vec3& o, const glm::vec3& inv, float reach) {
+    glm::vec3 t1 = (toGlm(node.volume.Mins()) - o) * inv;
+    glm::vec3 t2 = (toGlm(node.volume.Maxs()) - o) * inv;
+    glm::vec3 lo = glm::min(t1, t2), hi = glm::max(t1, t2);
+    float tEnter = std::max({lo.x, lo.y, lo.z, 0.0f});
+    float tExit = std::min({hi.x, hi.y, hi.z, reach});
+    return tEnter <= tExit;
+}
+
+uint32_t bodyOf(const btDbvtNode& leaf) {
+    auto* proxy = static_cast<const btBroadphaseProxy*>(leaf.data);
+    return static_cast<uint32_t>(static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserIndex());
+}
+
 // Walks Bullet's AABB tree along the ray, pruning by `reach`, which the visitor may shorten as
 // it finds nearer hits (closest-hit casts then skip everything behind the first hit).
 template <class Visit>
 void walkRay(const btDbvt& set, const glm::vec3& o, const glm::vec3& d, float& reach,
              std::vector<const btDbvtNode*>& stack, Visit&& visit) {
     if (!set.m_root) return;
-    // A huge finite inverse instead of infinity keeps 0 * inverse from turning into NaN.
-    glm::vec3 inv;
-    for (int i = 0; i < 3; ++i) inv[i] = d[i] == 0.0f ? 1e30f : 1.0f / d[i];
+    const glm::vec3 inv = inverseOf(d);
     stack.clear();
     stack.push_back(set.m_root);
     while (!stack.empty()) {
         const btDbvtNode* node = stack.back();
         stack.pop_back();
-        glm::vec3 t1 = (toGlm(node->volume.Mins()) - o) * inv;
-        glm::vec3 t2 = (toGlm(node->volume.Maxs()) - o) * inv;
-        glm::vec3 lo = glm::min(t1, t2), hi = glm::max(t1, t2);
-        float tEnter = std::max({lo.x, lo.y, lo.z, 0.0f});
-        float tExit = std::min({hi.x, hi.y, hi.z, reach});
-        if (tEnter > tExit) continue;
+        if (!meets(*node, o, inv, reach)) continue;
         if (node->isleaf()) {
-            auto* proxy = static_cast<const btBroadphaseProxy*>(node->data);
-            visit(static_cast<uint32_t>(static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserIndex()));
+            visit(bodyOf(*node));
+        } else {
+            stack.push_back(node->childs[0]);
+            stack.push_back(node->childs[1]);
+        }
+    }
+}
+
+// The leaves whose boxes touch `box`, in walkRay's order (the same stack discipline), so a
+// cast over them meets bodies in the order a walk of the whole tree would.
+void collectLeaves(const btDbvt& set, const Aabb& box, std::vector<const btDbvtNode*>& stack,
+                   std::vector<const btDbvtNode*>& out) {
+    if (!set.m_root) return;
+    stack.clear();
+    stack.push_back(set.m_root);
+    while (!stack.empty()) {
+        const btDbvtNode* node = stack.back();
+        stack.pop_back();
+        const glm::vec3 lo = toGlm(node->volume.Mins()), hi = toGlm(node->volume.Maxs());
+        if (glm::any(glm::greaterThan(lo, box.max())) || glm::any(glm::lessThan(hi, box.min()))) continue;
+        if (node->isleaf()) {
+            out.push_back(node);
         } else {
             stack.push_back(node->childs[0]);
             stack.push_back(node->childs[1]);
@@ -627,23 +667,52 @@ bool PhysicsWorld::raycast(const glm::vec3& origin, const glm::vec3& direction, 
     tidyTree();
     bool found = false;
     float best = reach;
-    for (const btDbvt& set : bullet_->broadphase.m_sets) {
-        walkRay(set, origin, d, best, stack_, [&](uint32_t index) {
-            const Slot& s = *slots_[index];
-            if (!Queries::accepts(s, layerMask, triggers, layerLookup_)) return;
-            float t;
-            glm::vec3 n;
-            if (Queries::ray(s, origin, d, best, t, n) && (!found || t < best)) {
-                found = true;
-                best = t;
-                hit.body = Body{index, s.generation};
-                hit.owner = s.owner;
-                hit.distance = t;
-                hit.normal = n;
-                hit.point = origin + d * t;
-            }
-        });
-    }
+    for (const btDbvt& set : bullet_->broadphase.m_sets)
+        walkRay(set, origin, d, best, stack_,
+                [&](uint32_t index) { closest(index, origin, d, layerMask, triggers, found, best, hit); });
+    return found;
+}
+
+bool PhysicsWorld::closest(uint32_t index, const glm::vec3& origin, const glm::vec3& d, uint32_t mask, Triggers triggers,
+                           bool& found, float& best, Hit& hit) const {
+    const Slot& s = *slots_[index];
+    if (!Queries::accepts(s, mask, triggers, layerLookup_)) return false;
+    float t;
+    glm::vec3 n;
+    if (!Queries::ray(s, origin, d, best, t, n) || (found && t >= best)) return false;
+    found = true;
+    best = t;
+    hit.body = Body{index, s.generation};
+    hit.owner = s.owner;
+    hit.distance = t;
+    hit.normal = n;
+    hit.point = origin + d * t;
+    return true;
+}
+
+void PhysicsWorld::gather(Region& region, const Aabb& box) const {
+    tidyTree();
+    region.box = box;
+    region.leaves.clear();
+    // A hair wider than asked: a leaf that only touches the box's face is not lost to rounding.
+    const Aabb wide = Aabb::fromMinMax(box.min() - glm::vec3(0.01f), box.max() + glm::vec3(0.01f));
+    for (const btDbvt& set : bullet_->broadphase.m_sets) collectLeaves(set, wide, stack_, region.leaves);
+    region.changes = changes_;
+}
+
+bool PhysicsWorld::raycast(const Region& region, const glm::vec3& origin, const glm::vec3& direction, Hit& hit,
+                           float maxDistance, uint32_t layerMask, Triggers triggers) const {
+    glm::vec3 d;
+    float reach;
+    if (!prepareRay(origin, direction, maxDistance, bullet_->broadphase, d, reach)) return false;
+    tidyTree();
+    if (region.changes != changes_ || !region.box.contains(origin) || !region.box.contains(origin + d * reach))
+        return raycast(origin, direction, hit, maxDistance, layerMask, triggers);
+    const glm::vec3 inv = inverseOf(d);
+    bool found = false;
+    float best = reach;
+    for (const btDbvtNode* leaf : region.leaves)
+        if (meets(*leaf, origin, inv, best)) closest(bodyOf(*leaf), origin, d, layerMask, triggers, found, best, hit);
     return found;
 }
 

@@ -77,6 +77,20 @@ public:
     bool raycast(const glm::vec3& origin, const glm::vec3& direction, Hit& hit,
                  float maxDistance, uint32_t layerMask = kAllLayers,
                  Triggers triggers = Triggers::Hit) const;
+    // A box of the world and the bodies whose bounds touch it, for a row of short probes cast
+    // inside it (a look down a lane): gather walks the AABB tree once for the box, and a cast
+    // through the region tests only those bodies, in the order a lone cast meets them, so
+    // its answer is raycast's to the bit. A cast that leaves the box, or one after the world
+    // changed since the gather, is a plain raycast.
+    struct Region {
+        Aabb box;
+        std::vector<const btDbvtNode*> leaves;
+        uint64_t changes = ~uint64_t(0);
+    };
+    void gather(Region& region, const Aabb& box) const;
+    bool raycast(const Region& region, const glm::vec3& origin, const glm::vec3& direction, Hit& hit,
+                 float maxDistance, uint32_t layerMask = kAllLayers, Triggers triggers = Triggers::Hit) const;
+
     // One hit per body, nearest first. Clears `hits` and fills it; returns the count.
     size_t raycastAll(const glm::vec3& origin, const glm::vec3& direction, std::vector<Hit>& hits,
                       float maxDistance, uint32_t layerMask = kAllLayers,
@@ -96,6 +110,9 @@ private:
     void refreshDerived(Slot& s, bool added = false);
     void refreshBroadphase(Slot& s);
     void tidyTree() const;
+    // The closest-hit visit of one body, shared by both casts so they agree exactly.
+    bool closest(uint32_t index, const glm::vec3& origin, const glm::vec3& d, uint32_t mask, Triggers triggers,
+                 bool& found, float& best, Hit& hit) const;
 
     struct Bullet;
     std::unique_ptr<Bullet> bullet_;
@@ -106,6 +123,8 @@ private:
     mutable std::vector<uint32_t> candidates_;
     mutable std::vector<const btDbvtNode*> stack_;
     mutable size_t treeChanges_ = 0;
+    // Moves whenever the AABB tree may have changed (bodies in or out, bounds, a rebuild).
+    mutable uint64_t changes_ = 0;
     LayerLookup layerLookup_ = nullptr;
 };
 

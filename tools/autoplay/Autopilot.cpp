@@ -55,7 +55,7 @@ float Autopilot::FirstGap(float x, const glm::vec2& riderYz, float reach) {
     engine::RaycastHit hit;
     for (float d = 3.0f; d <= reach; d += kGapStride) {
         const glm::vec3 from(x, riderYz.x + 3.0f, riderYz.y + d);
-        if (!engine::Physics::raycast(from, {0.0f, -1.0f, 0.0f}, hit, 9.0f) ||
+        if (!engine::Physics::raycast(lane_, from, {0.0f, -1.0f, 0.0f}, hit, 9.0f) ||
             (hit.gameObject && hit.gameObject->compareTag("Water")))
             return d;
     }
@@ -67,10 +67,13 @@ Autopilot::Lane Autopilot::Look(float x, const glm::vec2& riderYz, float reach) 
     engine::RaycastHit low, high;
     const glm::vec3 forward(0.0f, 0.0f, 1.0f);
     const float back = 0.5f;  // from just behind the rider, so a thing alongside counts
-    const bool lowHit = engine::Physics::raycast({x, riderYz.x + kLowProbe, riderYz.y - back}, forward, low, reach,
+    // The two probes forward and the gap probes down (3 above to 6 below the rider).
+    engine::Physics::gather(lane_, engine::Aabb::fromMinMax({x, riderYz.x - 6.0f, riderYz.y - back},
+                                                            {x, riderYz.x + 3.0f, riderYz.y + reach}));
+    const bool lowHit = engine::Physics::raycast(lane_, {x, riderYz.x + kLowProbe, riderYz.y - back}, forward, low, reach,
                                                  GamePlayer::ForwardCollisionMask);
-    const bool highHit = engine::Physics::raycast({x, riderYz.x + kHighProbe, riderYz.y - back}, forward, high, reach,
-                                                  GamePlayer::ForwardCollisionMask);
+    const bool highHit = engine::Physics::raycast(lane_, {x, riderYz.x + kHighProbe, riderYz.y - back}, forward, high,
+                                                  reach, GamePlayer::ForwardCollisionMask);
     if (lowHit) {
         const float d = low.distance - back;
         engine::GameObject* o = low.gameObject;

@@ -8,6 +8,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/input/ScriptedInput.h"
+#include "engine/physics/PhysicsWorld.h"
 
 class Autopilot {
 public:
@@ -33,10 +34,12 @@ private:
     enum class Gesture { Left, Right, Up, Down, DoubleTap };
     void Make(Gesture gesture, float frameSeconds);
     static Gesture MissionTrick();
-    static Lane Look(float x, const glm::vec2& riderYz, float reach);
-    static float FirstGap(float x, const glm::vec2& riderYz, float reach);
+    Lane Look(float x, const glm::vec2& riderYz, float reach);
+    float FirstGap(float x, const glm::vec2& riderYz, float reach);
 
     engine::ScriptedInput& input_;
+    // The lane being looked at: its probes all lie in one box, whose bodies are found once.
+    engine::PhysicsWorld::Region lane_;
     int gestures_ = 0;
     // Game time of the run so far, and when the hand is free again and the eyes look next:
     // a player's reaction takes the same time at any frame rate.

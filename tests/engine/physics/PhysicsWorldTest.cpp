@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <random>
 
@@ -353,4 +354,63 @@ TEST(PhysicsWorld, TreeAnswersMatchAPlainScanThroughChurn) {
             balls.erase(balls.begin() + static_cast<long>(i));
         }
     check(500);
+}
+
+// Rows of probes through a region, as the autoplay's pilot looks down a lane: every answer is
+// the plain cast's to the bit, ties between touching and doubled bodies included, for rays
+// inside the box, for rays that leave it, and after the world changed under the region.
+TEST(PhysicsWorld, RegionCastsGiveThePlainCastsAnswerToTheBit) {
+    PhysicsWorld world;
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> lane(-2, 2), along(0, 300), unit(0, 1);
+    std::vector<PhysicsWorld::Body> bodies;
+    for (int i = 0; i < 30; ++i) {
+        // Ground slabs meeting face to face, some doubled: down rays at the seams tie.
+        const glm::mat4 slab = at({0, 0, 10.0f * float(i)});
+        bodies.push_back(world.add(CollisionShape::box({0, -0.5f, 0}, {6, 1, 10}), slab, 14, nullptr));
+        if (i % 4 == 0) bodies.push_back(world.add(CollisionShape::box({0, -0.5f, 0}, {6, 1, 10}), slab, 14, nullptr));
+    }
+    for (int i = 0; i < 120; ++i) {
+        const glm::mat4 where = at({lane(rng), unit(rng) * 2, along(rng)});
+        const CollisionShape shape = i % 3 == 0   ? CollisionShape::sphere({}, 0.5f + unit(rng))
+                                     : i % 3 == 1 ? CollisionShape::capsule({}, 0.3f, 2.0f, 1)
+                                                  : CollisionShape::box({0, 0.5f, 0}, {1, 1 + unit(rng), 2});
+        bodies.push_back(world.add(shape, where, int(rng() % 20), nullptr));
+    }
+    auto same = [](bool a, const PhysicsWorld::Hit& x, bool b, const PhysicsWorld::Hit& y) {
+        return a == b && (!a || (x.body == y.body && std::memcmp(&x.point, &y.point, sizeof x.point) == 0 &&
+                                 std::memcmp(&x.normal, &y.normal, sizeof x.normal) == 0 &&
+                                 std::memcmp(&x.distance, &y.distance, sizeof x.distance) == 0));
+    };
+    PhysicsWorld::Region region;
+    int rays = 0;
+    auto look = [&](float x, float y, float z, float reach) {
+        world.gather(region, Aabb::fromMinMax({x, y - 6, z - 0.5f}, {x, y + 3, z + reach}));
+        EXPECT_LT(region.leaves.size(), bodies.size() / 2) << "the region should hold a lane, not the street";
+        const uint32_t mask = rng();
+        struct Ray {
+            glm::vec3 from, dir;
+            float length;
+        };
+        std::vector<Ray> probes = {{{x, y + 0.35f, z - 0.5f}, {0, 0, 1}, reach}, {{x, y + 1.35f, z - 0.5f}, {0, 0, 1}, reach},
+                                   {{x, y + 1.0f, z - 0.5f}, {0, 0, 1}, reach * 3}};  // this one leaves the box
+        for (float d = 3; d <= reach; d += 2.5f) probes.push_back({{x, y + 3, z + d}, {0, -1, 0}, 9});
+        for (const Ray& p : probes)
+            for (uint32_t m : {PhysicsWorld::kAllLayers, mask}) {
+                PhysicsWorld::Hit plain, through;
+                const bool a = world.raycast(p.from, p.dir, plain, p.length, m);
+                const bool b = world.raycast(region, p.from, p.dir, through, p.length, m);
+                EXPECT_TRUE(same(a, plain, b, through)) << "ray " << rays;
+                ++rays;
+            }
+    };
+    for (int i = 0; i < 40; ++i) look(std::round(lane(rng)) * 1.5f, 0.0f, 10.0f * float(i % 25) + (i % 2 ? 0.0f : 5.0f), 40);
+    // The world moves under a region gathered before: the casts still answer for the world as it is.
+    world.gather(region, Aabb::fromMinMax({0, -6, 0}, {0, 3, 60}));
+    world.setTransform(bodies.back(), at({0, 0.5f, 20}));
+    PhysicsWorld::Hit plain, through;
+    const bool a = world.raycast({0, 1, -0.5f}, {0, 0, 1}, plain, 60);
+    const bool b = world.raycast(region, {0, 1, -0.5f}, {0, 0, 1}, through, 60);
+    EXPECT_TRUE(a);
+    EXPECT_TRUE(same(a, plain, b, through));
 }
