@@ -164,12 +164,13 @@ def leaderboard_end():
         button("Continue", "CONTINUE", (0, -210), (300, 90)),
     ])
     claim = node("ClaimHolder", rect((0, 0), (520, 560)), active=False, children=[
+        # The sparks first: they fly behind the panel's words, never hiding them.
         node("Scaler", rect(stretch=0), image(PANEL_SOLID), children=[
+            burst((0, 60), count=18),
             label("Title", "YOUR REWARD", (0, 210), (480, 60), size=38, bold=True, color=ACCENT),
             node("Coin", rect((0, 60), (150, 150)), image(WHITE, sprite="UI/Sprites/coin", raycast=False,
                                                           preserveAspect=True)),
             node("ClaimPrice", rect((0, -70), (480, 70)), text("0", size=56, bold=True, rich=True)),
-            burst((0, 60), count=18),
         ]),
         button("Claim", "CLAIM", (0, -210), (300, 90), color=POSITIVE),
     ])

@@ -145,7 +145,8 @@ def shop():
 
 def burst(pos, count=14):
     """Sparks thrown out of a prize as it shows (its object becoming active), fading where they
-    land: the burst effect with its usual timings."""
+    land: the burst effect with its usual timings. Placed first among its panel's parts, so
+    the sparks fly behind the words and pictures, never hiding them."""
     return node("Burst", rect(pos, (10, 10)), {"type": "UIBurstParticles", "whenToPlay": "OnEnable",
                                                "particleSprite": "UI/Sprites/disc", "particleSize": [26, 26],
                                                "particleCount": count})
@@ -159,9 +160,9 @@ def card_slot(i):
         node("Back", rect(stretch=8), image(ACCENT, raycast=False), children=[
             label("Mark", "?", (0, 0), (160, 160), size=120, color=INK, bold=True)]),
         node("Face", rect(stretch=8), image(ROW, raycast=False), active=False, children=[
+            burst((0, 30)),
             icon("Icon", (0, 30), (110, 110)),
-            label("Amount", "", (0, -80), (160, 56), size=36, color=INK, bold=True),
-            burst((0, 30))]),
+            label("Amount", "", (0, -80), (160, 56), size=36, color=INK, bold=True)]),
     ])
     return node("Slot%d" % i, rect((x, 40), (180, 260)), children=[card])
 
@@ -212,10 +213,10 @@ def treasure_chain():
     big_cells["components"][0]["sizeDelta"] = [440, 180]
     claim = node("Claim", rect(stretch=0), image("#000000AA", sprite=None), active=False, children=[
         node("Panel", rect((0, 0), (480, 460)), image(PANEL_SOLID), children=[
+            burst((0, 40), count=18),
             label("Title", "YOU GOT", (0, 170), (440, 60), size=36, bold=True, color=ACCENT),
             big_cells,
-            button("Collect", "COLLECT", (0, -160), (320, 96)),
-            burst((0, 40), count=18)])])
+            button("Collect", "COLLECT", (0, -160), (320, 96))])])
     write("MenuTreasureChain", full_panel(color="#1D2D4499", children=[card, claim]))
 
 
@@ -250,11 +251,11 @@ def daily_reward():
     # The claim panel's parts sit straight on it (ClaimPanel/<part>), over its box.
     panel = node("ClaimPanel", rect(stretch=0), image("#000000AA", sprite=None), active=False, children=[
         node("Box", rect((0, 0), (480, 460)), image(PANEL_SOLID)),
+        burst((0, 40), count=18),
         label("Title", "TODAY'S REWARD", (0, 170), (440, 60), size=34, bold=True, color=ACCENT),
         icon("Icon", (0, 40), (150, 150)),
         label("Reward", "", (0, -70), (440, 56), size=36, bold=True),
-        button("Collect", "COLLECT", (0, -160), (320, 96)),
-        burst((0, 40), count=18)])
+        button("Collect", "COLLECT", (0, -160), (320, 96))])
     write("MenuDailyReward", full_panel(color="#1D2D4499", children=[card, panel]))
 
 
