@@ -17,6 +17,7 @@
 #include "game/ui/IMenu.h"
 #include "game/ui/NMenuManager.h"
 #include "game/ui/TopBar.h"
+#include "game/ui/UIBurstParticles.h"
 
 namespace {
 
@@ -203,10 +204,16 @@ std::vector<std::string> ScreenLayoutCheck::Faults(const NMenuManager& menus) {
                                                          std::max(menus.uiCanvasRect->rect().width(), 1.0f)
                                                    : 1.0f);
 
-    // What a player can see at all: a part slid wholly off the screen is not looked at.
+    // What a player can see at all: a part slid wholly off the screen is not looked at, nor
+    // the sparks of a prize's burst, which fly over a panel for a moment and are gone.
+    auto spark = [](const Drawn& d) {
+        for (const engine::Transform* t = d.graphic->transform().parent(); t; t = t->parent())
+            if (t->gameObject().getComponent<UIBurstParticles>()) return true;
+        return false;
+    };
     std::vector<const Drawn*> seen;
     for (const Drawn& d : drawn)
-        if (d.bounds.overlaps(screen)) seen.push_back(&d);
+        if (d.bounds.overlaps(screen) && !spark(d)) seen.push_back(&d);
 
     float bandTop = -1;
     if (menus.bannerAdLabel && menus.bannerAdLabel->activeInHierarchy())
