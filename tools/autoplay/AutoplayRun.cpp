@@ -5,8 +5,6 @@
 #include "autoplay/Autopilot.h"
 #include "autoplay/Errands.h"
 #include "game/profile/GameClock.h"
-#include "engine/ui/Button.h"
-#include "game/foundation/KTMsgBox.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioTemplates.h"
 #include "engine/core/Engine.h"
@@ -140,7 +138,7 @@ bool AutoplayRun::StartFromTheMenus(int runIndex) {
     if (top == menus->deathMenu) {
         // The tally, any box it raised answered, then "No thanks" to bring in the bottom bar.
         MenuDeath* death = menus->deathMenu;
-        if (!driver.FramesUntil([death] { return death->TallyDone(); }, Frames(10.0)) || !AnswerMessageBoxes() ||
+        if (!driver.FramesUntil([death] { return death->TallyDone(); }, Frames(10.0)) || !host_->errands.CloseOverlays() ||
             !driver.Tap(top, "ScorePanel/Scale/NoThanks"))
             return false;
         driver.Frames(Frames(MenuDeath::kSlideSeconds) + 2);
@@ -164,18 +162,6 @@ bool AutoplayRun::StartFromTheMenus(int runIndex) {
     }
     if (top == menus->mainMenu2) return host_->errands.FromTheMainMenu(Roll(2));
     return false;
-}
-
-// A box raised over a screen (the one-time rate-me question, a reward's notice) is answered as
-// a player in a hurry does: "No" where it asks, "Ok" where it only tells.
-bool AutoplayRun::AnswerMessageBoxes() {
-    ScreenDriver& driver = host_->driver;
-    for (int i = 0; i < kResultScreens && KTMsgBox::IsShowingDialog(); ++i) {
-        KTMsgBox* box = KTMsgBox::instance;
-        engine::ui::Button* answer = box->buttonNo && box->buttonNo->gameObject().activeInHierarchy() ? box->buttonNo : box->buttonOk;
-        if (!answer || !driver.TapObject(answer->gameObject(), Frames(0.5))) return false;
-    }
-    return !KTMsgBox::IsShowingDialog();
 }
 
 void AutoplayRun::CloseResultScreens() {

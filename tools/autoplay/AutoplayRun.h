@@ -59,7 +59,6 @@ private:
     struct Host;
     bool StartFromTheMenus(int runIndex);
     void CloseResultScreens();
-    bool AnswerMessageBoxes();
     bool EndedByDeath();
     std::string WhereItStopped() const;
     int Frames(double seconds) const;

@@ -104,28 +104,27 @@ bool Errands::WaitFor(const IMenu* menu, double seconds) {
     return false;
 }
 
-// What opens over a screen on its own (a rider's reward notice, a card owed, a shortfall)
-// is answered before going on.
-void Errands::CloseOverlays() {
+bool Errands::CloseOverlays() {
     for (int i = 0; i < 6; ++i) {
         const IMenu* top = Menus().Top();
         if (KTMsgBox::IsShowingDialog()) {
             KTMsgBox* box = KTMsgBox::instance;
             engine::ui::Button* answer =
                 box->buttonNo && box->buttonNo->gameObject().activeInHierarchy() ? box->buttonNo : box->buttonOk;
-            if (!answer || !driver_.TapObject(answer->gameObject(), Frames(0.5))) return;
+            if (!answer || !driver_.TapObject(answer->gameObject(), Frames(0.5))) return false;
         } else if (top == Menus().notEnoughCoinsGemsMenu) {
-            if (!Tap(top, "Card/Close", 0.6)) return;
+            if (!Tap(top, "Card/Close", 0.6)) break;
         } else if (top == Menus().mysteryCarMenu) {
             PlayMysteryCard();
         } else if (top == Menus().leaderboardEndMenu) {
-            if (!Tap(top, Shown(top, "ClaimHolder/Claim") ? "ClaimHolder/Claim" : "ScoreHolder/Continue", 1.0)) return;
+            if (!Tap(top, Shown(top, "ClaimHolder/Claim") ? "ClaimHolder/Claim" : "ScoreHolder/Continue", 1.0)) break;
         } else if (top == Menus().treasureChainMenu) {
             TreasureChain();
         } else {
-            return;
+            break;
         }
     }
+    return !KTMsgBox::IsShowingDialog();
 }
 
 bool Errands::BackTo(const IMenu* menu) {

@@ -29,6 +29,10 @@ public:
     bool PauseWithOptions();
     // A mystery card: the middle one picked once dealt, then tapped on.
     void PlayMysteryCard();
+    // What opens over a screen on its own is answered as a player in a hurry does: a box's
+    // "No" where it asks, "Ok" where it only tells; a shortfall or a pay-out closed, a card
+    // played. False when a box stays up.
+    bool CloseOverlays();
 
 private:
     int Frames(double seconds) const;
@@ -41,7 +45,6 @@ private:
     bool WaitFor(const IMenu* menu, double seconds = 3.0);
     // Back to `menu`, closing what was opened over it (a card, a notice, a pay-out).
     bool BackTo(const IMenu* menu);
-    void CloseOverlays();
 
     void Shop(uint32_t roll);
     void Riders(uint32_t roll);
