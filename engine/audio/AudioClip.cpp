@@ -7,6 +7,7 @@
 #include <map>
 #include <sstream>
 
+#include "engine/audio/WavFile.h"
 #include "engine/core/Resources.h"
 
 // Declarations only: libstb carries the decoder.
@@ -108,22 +109,11 @@ Status AudioClip::saveWav(const std::filesystem::path& file) const {
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     std::ofstream out(file, std::ios::binary);
     if (!out) return Status::failure("cannot write " + file.string());
-    auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) out.put(char((v >> (8 * i)) & 0xFF)); };
-    auto u16 = [&](uint16_t v) { out.put(char(v & 0xFF)); out.put(char(v >> 8)); };
-    const uint32_t dataBytes = uint32_t(samples_.size() * sizeof(int16_t));
-    out.write("RIFF", 4);
-    u32(36 + dataBytes);
-    out.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);  // PCM
-    u16(uint16_t(kChannels));
-    u32(kSampleRate);
-    u32(kSampleRate * kChannels * 2);
-    u16(uint16_t(kChannels * 2));
-    u16(16);
-    out.write("data", 4);
-    u32(dataBytes);
-    for (int16_t v : samples_) u16(uint16_t(v));
+    WavFile::writeHeader(out, uint32_t(samples_.size() * sizeof(int16_t)));
+    for (int16_t v : samples_) {
+        out.put(char(uint16_t(v) & 0xFF));
+        out.put(char(uint16_t(v) >> 8));
+    }
     if (!out) return Status::failure("cannot write " + file.string());
     return success();
 }

@@ -5,6 +5,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 
@@ -22,7 +23,8 @@ AudioSource::AudioSource(const AudioSource& other)
       volume_(other.volume_),
       pitch_(other.pitch_),
       mute_(other.mute_),
-      playOnAwake_(other.playOnAwake_) {}
+      playOnAwake_(other.playOnAwake_),
+      placed_(other.placed_) {}
 
 const std::vector<AudioSource*>& AudioSource::active() { return registry(); }
 
@@ -44,10 +46,23 @@ void AudioSource::setClip(std::shared_ptr<AudioClip> clip) {
     clip_ = std::move(clip);
 }
 
+VoicePlacement AudioSource::placement() const {
+    return placed_ ? VoicePlacement{true, transform().position()} : VoicePlacement{};
+}
+
 void AudioSource::startVoice() {
     AudioDevice& d = Audio::device();
     if (voice_ != kNoVoice) d.stop(voice_);
-    voice_ = d.play(clip_, time_, pitch_, effectiveVolume(), loop_);
+    voice_ = d.play(clip_, time_, pitch_, effectiveVolume(), loop_, placement());
+}
+
+void AudioSource::followObject() {
+    if (!placed_) return;
+    AudioDevice& d = Audio::device();
+    const glm::vec3 at = transform().position();
+    if (voice_ != kNoVoice) d.setPosition(voice_, at);
+    for (const OneShot& o : oneShots_)
+        if (o.voice != kNoVoice) d.setPosition(o.voice, at);
 }
 
 void AudioSource::play() {
@@ -97,7 +112,7 @@ void AudioSource::playOneShot(std::shared_ptr<AudioClip> clip, float volumeScale
                                 [](const OneShot& a, const OneShot& b) { return a.remaining < b.remaining; });
     if (slot->voice != kNoVoice) d.stop(slot->voice);
     volumeScale = std::max(volumeScale, 0.0f);
-    slot->voice = d.play(clip, 0, pitch_, effectiveVolume(volumeScale), false);
+    slot->voice = d.play(clip, 0, pitch_, effectiveVolume(volumeScale), false, placement());
     if (paused_) d.setPaused(slot->voice, true);  // its clock holds until unPause
     slot->remaining = clip->length();
     slot->volumeScale = volumeScale;

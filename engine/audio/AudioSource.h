@@ -6,6 +6,10 @@
 //
 // isPlaying() is false while paused. Disabling the source or its object stops it; enabling
 // it again plays from the start when playOnAwake is set.
+//
+// A placed source sounds at its object's position and fades with distance from the listener
+// (an obstacle's engine, the helicopter); an unplaced one sounds at the listener (menus, the
+// HUD, the rider's own sounds). Placement is read when a sound starts.
 #include <array>
 #include <memory>
 
@@ -53,9 +57,13 @@ public:
     void setMute(bool mute);
     bool playOnAwake() const { return playOnAwake_; }
     void setPlayOnAwake(bool on) { playOnAwake_ = on; }
+    bool placed() const { return placed_; }
+    void setPlaced(bool placed) { placed_ = placed; }
 
     // The audio system's per-frame step. dt: unscaled seconds.
     void advance(float dt);
+    // The audio system's per-frame move of a placed source's sounds to its object.
+    void followObject();
 
     // Every enabled source on an active object.
     static const std::vector<AudioSource*>& active();
@@ -72,6 +80,7 @@ private:
     };
     float effectiveVolume(float scale = 1.0f) const { return mute_ ? 0.0f : volume_ * scale; }
     void startVoice();
+    VoicePlacement placement() const;
 
     std::shared_ptr<AudioClip> clip_;
     bool loop_ = false;
@@ -79,6 +88,7 @@ private:
     float pitch_ = 1;
     bool mute_ = false;
     bool playOnAwake_ = false;
+    bool placed_ = false;
 
     bool playing_ = false;
     bool paused_ = false;

@@ -1,5 +1,6 @@
 #pragma once
-// Advances every active audio source's clock once per frame, after the late updates.
+// Once per frame, after the late updates: the listener to the main camera, placed sources to
+// their objects, every active source's clock on, and the offline mix rendered for the frame.
 #include "engine/core/EngineSystem.h"
 
 namespace engine {

@@ -17,14 +17,15 @@ using json = nlohmann::json;
 
 Status loadAudioSource(GameObject& o, const json& j) {
     TemplateFields f(j);
-    f.only({"clip", "loop", "volume", "pitch", "mute", "playOnAwake", "enabled"});
+    f.only({"clip", "loop", "volume", "pitch", "mute", "playOnAwake", "placed", "enabled"});
     float volume = 1, pitch = 1;
-    bool loop = false, mute = false, playOnAwake = false, enabled = true;
+    bool loop = false, mute = false, playOnAwake = false, placed = false, enabled = true;
     f.number("volume", volume, 0, 1);
     f.number("pitch", pitch, 0.01f, 3);
     f.boolean("loop", loop);
     f.boolean("mute", mute);
     f.boolean("playOnAwake", playOnAwake);
+    f.boolean("placed", placed);
     f.boolean("enabled", enabled);
     if (!f.status) return f.status;
     std::shared_ptr<AudioClip> clip;
@@ -44,6 +45,7 @@ Status loadAudioSource(GameObject& o, const json& j) {
     source->setLoop(loop);
     source->setMute(mute);
     source->setPlayOnAwake(playOnAwake);
+    source->setPlaced(placed);
     source->setEnabled(enabled);
     return success();
 }

@@ -53,6 +53,7 @@ void AudioManager::start() {
         s->setVolume(1.0f);
         m_AudioSourcePool[size_t(i)] = s;
         m_AudioPaused[size_t(i)] = false;
+        m_StartedFrame[size_t(i)] = UINT64_MAX;
     }
 
     MuteMusic(MusicMuted);
@@ -71,14 +72,27 @@ int AudioManager::FreeSource() const {
     return -1;
 }
 
+bool AudioManager::StartedThisFrame(const Clip& clip) const {
+    for (int i = 0; i < MAX_AUDIO_SOURCES; ++i) {
+        const AudioSource* s = m_AudioSourcePool[size_t(i)];
+        if (s && s->clip() == clip && s->isPlaying() && m_StartedFrame[size_t(i)] == engine::Time::frameCount())
+            return true;
+    }
+    return false;
+}
+
 void AudioManager::PlaySound(const Clip& clip) {
     if (!clip) return;
+    // The same clip twice at once is the one sound 6 dB louder (a jump asks for its sound
+    // twice): it plays once.
+    if (StartedThisFrame(clip)) return;
     if (int i = FreeSource(); i >= 0) {
         AudioSource* s = m_AudioSourcePool[size_t(i)];
         s->setClip(clip);
         s->setLoop(false);
         s->play();
         m_AudioPaused[size_t(i)] = false;
+        m_StartedFrame[size_t(i)] = engine::Time::frameCount();
     }
     if (m_AudioSource) m_AudioSource->setPitch(1.0f);
 }

@@ -8,6 +8,7 @@
 // The object carrying this component holds two audio sources made with the scene: the first
 // is the one-shot source, the second the pitch source. The pool is added at start.
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -59,6 +60,8 @@ public:
     void UnMuteSFX();
     void PauseSoundForVideo();
     void RestoreSound();
+    // A pool source started this clip in this frame (its clock has not moved yet).
+    bool StartedThisFrame(const Clip& clip) const;
 
     // Equal-temperament frequency of piano key i over that of key 1.
     static float GetSoundTone(int i);
@@ -79,6 +82,7 @@ protected:
 private:
     static void LogMissingClip();
     int FreeSource() const;
+
     void SetEffectVolumes(float volume);
     static engine::AudioSource* MusicSource();
 
@@ -87,5 +91,6 @@ private:
     engine::AudioSource* m_PitchAudioSource = nullptr;
     std::array<engine::AudioSource*, MAX_AUDIO_SOURCES> m_AudioSourcePool{};
     std::array<bool, MAX_AUDIO_SOURCES> m_AudioPaused{};
+    std::array<uint64_t, MAX_AUDIO_SOURCES> m_StartedFrame{};  // the engine frame PlaySound last started each
     int pitchCount = 1;
 };

@@ -59,8 +59,15 @@ GameAudioController::Clip GameAudioController::RandomClip(const ClipSet& set, co
 }
 
 void GameAudioController::PlayRandom(const ClipSet& set, const char* setName) {
-    if (!Pool()) return;
-    Play(RandomClip(set, setName));
+    AudioManager* pool = Pool();
+    if (!pool) return;
+    // Asked twice in a frame (a jump asks twice), a set's sound plays once: two of its clips
+    // together would stand 6 dB over every other sound. The pick is made either way, so the
+    // run's random numbers do not depend on what sounds.
+    Clip pick = RandomClip(set, setName);
+    for (const Clip& c : set)
+        if (pool->StartedThisFrame(c)) return;
+    Play(pick);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -380,6 +387,9 @@ engine::Status GameAudioController::LoadClips() {
     GliderOpen = load("GliderOpen");
     GliderClose = load("GliderClose");
     HelicopterRope = load("HelicopterRope");
+    // The helicopter's own source plays it (its template names the clip); listed here so a
+    // missing file is reported with the others.
+    HelicopterRotor = load("HelicopterRotor");
     HelmetLost = load("HelmetLost");
     HelmetEquip = load("HelmetEquip");
     CarSkid = load("CarSkid");

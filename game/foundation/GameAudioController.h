@@ -44,7 +44,7 @@ public:
     ClipSet Jumps, Slides, Lands, SkidLands, Dodges, Springs, Grinds;
     ClipSet BusHits, DefaultHits, SignHits, WoodHits;
     ClipSet MaleMegaRamps, FemaleMegaRamps;
-    Clip MegaRamp, GliderOpen, GliderClose, HelicopterRope, HelmetLost, HelmetEquip, CarSkid;
+    Clip MegaRamp, GliderOpen, GliderClose, HelicopterRope, HelicopterRotor, HelmetLost, HelmetEquip, CarSkid;
     ClipSet BusMovings, BusStationarys;
     Clip MagnetOn, MagnetOff, PowerupPickup, PickupLetter, DeathRocketStart, DeathRocketHitGround;
     Clip CardFlip, SpellPoof, Whoosh, FlipPop, Jackpot1, Jackpot2;

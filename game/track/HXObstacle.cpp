@@ -239,6 +239,10 @@ void HXObstacle::UnMute() {
     if (engine::AudioSource* s = LiveAudioSource()) s->setVolume(1.0f);
 }
 
+void HXObstacle::SetLoopLevel(float level) {
+    if (engine::AudioSource* s = LiveAudioSource()) s->setVolume(level);
+}
+
 void HXObstacle::Pause() {
     if (engine::AudioSource* s = LiveAudioSource()) s->pause();
 }

@@ -55,6 +55,8 @@ public:
     void StopIdleSounds();
     void Mute();
     void UnMute();
+    // The idle loop's level, 0..1 (1: as un-muted).
+    void SetLoopLevel(float level);
     void Pause();
     void UnPause();
     void Release();

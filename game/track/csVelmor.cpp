@@ -13,6 +13,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "game/foundation/AudioManager.h"
 #include "game/profile/Saturating.h"
 #include "game/editor/SGMain.h"
 #include "game/foundation/DrawingSettings.h"
@@ -148,6 +149,7 @@ void csVelmor::update() {
         }
         CreateNewCellsIfNeeded(false);
     }
+    FollowTutorialHold();
 
     if (engine::Input::getKey(engine::KeyCode::Comma)) {
         SGMain::testingSpeed -= 0.2f * GameData::deltaTime;
@@ -282,6 +284,18 @@ void csVelmor::StopObstacleSounds() {
 void csVelmor::MuteObstacles(bool mute) {
     for (size_t i = 0; i < m_cells.size(); ++i) m_cells[i]->Mute(mute);
     if (m_GamePlayer) m_GamePlayer->MuteRocket(mute);
+}
+
+// The held world's engines idle on, but under the tutorial's prompt: their loops sink with the
+// slow-down to kHeldLoopLevel and come back with the world. Set again every held frame, so a
+// loop that came in or was un-muted meanwhile sinks too.
+void csVelmor::FollowTutorialHold() {
+    if (AudioManager::SFXMuted) return;
+    const float speed = std::clamp(GameData::TutorialSpeed, 0.0f, 1.0f);
+    const float level = kHeldLoopLevel + (1.0f - kHeldLoopLevel) * speed;
+    if (level == 1.0f && m_LoopLevel == 1.0f) return;
+    m_LoopLevel = level;
+    for (size_t i = 0; i < m_cells.size(); ++i) m_cells[i]->SetLoopLevel(level);
 }
 
 void csVelmor::PauseObstacleAudio(bool paused) {

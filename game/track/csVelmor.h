@@ -8,7 +8,8 @@
 //   3. Shift+P in a test play: back to the level editor
 //   4. while Playing (not in Pause or Death): spin the coins near the rider; the rider's
 //      frame; every cell from the first to the last; top up the track ahead
-//   5. the test-speed keys Comma and Period, in every state
+//   5. the obstacles' loops follow the tutorial's hold of the world (FollowTutorialHold)
+//   6. the test-speed keys Comma and Period, in every state
 //
 // Sections: lifecycle of a run | rebuilds | obstacle-wide commands | menu camera |
 // track building (cells, models, coins, obstacles) | pickups and pre-warm.
@@ -71,6 +72,8 @@ public:
     void StopObstacleSounds();
     void MuteObstacles(bool mute);
     void PauseObstacleAudio(bool paused);
+    // The obstacles' loops while the tutorial holds the world still: down to this level.
+    static constexpr float kHeldLoopLevel = 0.25f;  // -12 dB
 
     // --- menu camera ---
     void ApplyCameraTransform(const CutsceneCameraTransform& pose) { ApplyCameraTransform(pose, 0.5f); }
@@ -98,6 +101,7 @@ protected:
     void onDestroy() override;
 
 private:
+    void FollowTutorialHold();
     void ResetData();
 
     // --- track building ---
@@ -129,5 +133,6 @@ private:
     // The rider's state; Running while the scene has no rider.
     PlayerState RiderState() const;
     bool m_StartedUp = false;
+    float m_LoopLevel = 1.0f;  // the obstacles' loops, as FollowTutorialHold last set them
     std::vector<GameSceneryObject*> m_Props;  // reused when telling a model's props their cell
 };

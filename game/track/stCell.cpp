@@ -201,6 +201,10 @@ void stCell::Mute(bool mute) {
     }
 }
 
+void stCell::SetLoopLevel(float level) {
+    for (size_t i = obstacleList.size(); i-- > 0;) obstacleList[i]->SetLoopLevel(level);
+}
+
 void stCell::Pause(bool paused) {
     for (size_t i = obstacleList.size(); i-- > 0;) {
         if (paused) {

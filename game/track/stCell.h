@@ -76,6 +76,7 @@ struct stCell : public std::enable_shared_from_this<stCell> {
     void StopMovement();
     void Mute(bool mute);
     void Pause(bool paused);
+    void SetLoopLevel(float level);
 
     // The scene that owned the pools is going away: drop every handle without touching it.
     void Forget();

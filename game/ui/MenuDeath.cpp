@@ -16,6 +16,7 @@
 #include "game/PluginInterface/KTConsentManagement.h"
 #include "game/PluginInterface/KTFirebaseAnalytics.h"
 #include "game/PluginInterface/KTFirebaseManager.h"
+#include "game/foundation/AudioManager.h"
 #include "game/foundation/GameAudioController.h"
 #include "game/foundation/GameCulture.h"
 #include "game/foundation/KTMsgBox.h"
@@ -380,7 +381,9 @@ void MenuDeath::PlayButtonOnClick() {
     if (animating) return;
     auto& banner = PluginInterface::KTAdMobManager::Banner();
     if (banner.IsBannerShowing()) banner.Hide();
-    GameAudioController::PlayStartRun();
+    // Its own clip: the run's start sound comes with the restart itself.
+    if (AudioManager::Manager && GameAudioController::Instance)
+        AudioManager::Manager->PlaySound(GameAudioController::Instance->MenuBongoTry);
     startRoutine(AnimatedHide([] {
         if (NMenuManager* menus = NMenuManager::Manager) {
             menus->PopMenu(false);

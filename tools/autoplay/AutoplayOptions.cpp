@@ -23,12 +23,13 @@ const char* expected(const std::string& option) {
     if (option == "--fps") return "a whole number of frames per second, 10 to 240";
     if (option == "--max-seconds") return "seconds, more than 0 and at most 86400";
     if (option == "--pause-at") return "seconds into the run, more than 0 and at most 86400";
+    if (option == "--mix") return "a WAV file to write";
     return "a folder";
 }
 }  // namespace
 
 const char* AutoplayOptions::usage() {
-    return "usage: autoplay [--help] [--runs N] [--seed S] [--fps F] [--max-seconds T] [--pause-at T] [--data-dir DIR] [--level-dir DIR]";
+    return "usage: autoplay [--help] [--runs N] [--seed S] [--fps F] [--max-seconds T] [--pause-at T] [--data-dir DIR] [--level-dir DIR] [--mix FILE.wav]";
 }
 
 std::optional<AutoplayOptions> AutoplayOptions::parse(const std::vector<std::string>& args, std::string& error) {
@@ -60,6 +61,8 @@ std::optional<AutoplayOptions> AutoplayOptions::parse(const std::vector<std::str
             ok = !(o.dataDir = v).empty();
         else if (a == "--level-dir")
             ok = !(o.levelDir = v).empty();
+        else if (a == "--mix")
+            ok = !(o.mixFile = v).empty();
         else {
             error = "unknown option " + Quoted(a);
             return std::nullopt;

@@ -14,6 +14,7 @@ struct AutoplayOptions {
     double pauseAt = 0;    // seconds into each run to pause and resume once; 0: never
     std::string levelDir;  // a test play of the two level files the editor writes there
     bool help = false;     // print the usage and do nothing else
+    std::string mixFile;   // the runs' own sound mix, rendered offline with the frames, as WAV
 
     static std::optional<AutoplayOptions> parse(const std::vector<std::string>& args, std::string& error);
     static const char* usage();

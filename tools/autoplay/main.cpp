@@ -77,7 +77,14 @@ int main(int argc, char** argv) {
         LevelDataSource::TestPlayFallsBack = false;
         SGMain::isInTestingMode = true;
     }
-    engine::Audio::open(true);
+    // The mix comes from the loopback device, which sounds nothing and renders each frame's
+    // length of sound as the frame ends: the same runs give the same file.
+    if (o.mixFile.empty()) {
+        engine::Audio::open(true);
+    } else if (auto mix = engine::Audio::openOffline(o.mixFile); !mix) {
+        std::fprintf(stderr, "autoplay: --mix: %s\n", mix.error().c_str());
+        return 2;
+    }
 
     std::vector<double> seconds;
     long frames = 0;
@@ -91,7 +98,7 @@ int main(int argc, char** argv) {
     // Runs on a street without its level data would measure nothing: say why and stop.
     if (!LevelDataSource::LoadFailure.empty()) {
         std::fprintf(stderr, "autoplay: %s\n", LevelDataSource::LoadFailure.c_str());
-        engine::Audio::close();
+        (void)engine::Audio::close();
         return 1;
     }
     for (int i = 0; i < o.runs; ++i) {
@@ -100,7 +107,7 @@ int main(int argc, char** argv) {
         // tap) has nothing to measure: that is a failure, not a run of no frames.
         if (!r.started) {
             std::fprintf(stderr, "autoplay: run %d: %s\n", r.run, r.ended.c_str());
-            engine::Audio::close();
+            (void)engine::Audio::close();
             return 1;
         }
         nlohmann::json powerups = nlohmann::json::object();
@@ -122,7 +129,10 @@ int main(int argc, char** argv) {
     gameSeconds = session.watch().gameSeconds();
     }
     const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    engine::Audio::close();
+    if (auto mix = engine::Audio::close(); !mix) {
+        std::fprintf(stderr, "autoplay: --mix: %s\n", mix.error().c_str());
+        return 1;
+    }
     std::sort(seconds.begin(), seconds.end());
     const double median = seconds.size() % 2 ? seconds[seconds.size() / 2]
                                              : (seconds[seconds.size() / 2 - 1] + seconds[seconds.size() / 2]) / 2;

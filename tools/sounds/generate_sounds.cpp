@@ -1,8 +1,14 @@
 // Synthesises the game's sound effects and loops and writes them as 16-bit mono WAV files.
 // Everything is made from oscillators, seeded noise, envelopes and one-pole filters, so the
-// same program always writes the same bytes. Effects peak near -6 dBFS; music and ambience
-// average about -19 dBFS and the game plays them at half volume, so effects stay readable. Loops are built to wrap without a click: every partial
-// completes whole cycles over the loop and noise is filtered circularly.
+// same program always writes the same bytes. Loops are built to wrap without a click: every
+// partial completes whole cycles over the loop and noise is filtered circularly.
+//
+// The table in main() is the game's one table of sound levels: each clip is scaled so that its
+// loudest tenth of a second sits at its level (RMS), and never peaks over the ceiling. Effects
+// and loops sit at -18 dBFS, quick interface blips a little under; music and ambience play at
+// half volume on the camera's source, so their files sit higher and reach the mix a few dB
+// under the effects. Placed loops (the buses, the helicopter) are at that level 4 m from the
+// camera and fade from there.
 //
 // Usage: generate_sounds OUTPUT_DIR
 #include <algorithm>
@@ -64,11 +70,22 @@ void highPass(Signal& s, int rate, double cutoff, bool circular = false) {
     for (size_t i = 0; i < s.size(); ++i) s[i] -= low[i];
 }
 
-void normalise(Signal& s, double peak) {
-    double m = 0;
-    for (double x : s) m = std::max(m, std::abs(x));
-    if (m > 0)
-        for (double& x : s) x *= peak / m;
+double fromDb(double db) { return std::pow(10.0, db / 20.0); }
+
+// The loudest 100 ms at levelDb RMS, the peak at most ceilingDb.
+void setLevel(Signal& s, int rate, double levelDb, double ceilingDb) {
+    const size_t window = std::max<size_t>(1, std::min(s.size(), size_t(rate / 10)));
+    double sum = 0, loudest = 0, peak = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        sum += s[i] * s[i];
+        if (i >= window) sum -= s[i - window] * s[i - window];
+        if (i + 1 >= window) loudest = std::max(loudest, sum / double(window));
+        peak = std::max(peak, std::abs(s[i]));
+    }
+    if (loudest <= 0) return;
+    double gain = fromDb(levelDb) / std::sqrt(loudest);
+    gain = std::min(gain, fromDb(ceilingDb) / peak);
+    for (double& x : s) x *= gain;
 }
 
 // Short fades so one-shots start and end on zero.
@@ -103,7 +120,6 @@ bool writeWav(const std::string& file, const Signal& s, int rate) {
     return bool(out);
 }
 
-constexpr double kEffectPeak = 0.5;  // -6 dBFS
 
 Signal coin() {
     // Two bell partials, the second a fifth up and entering a moment later: a rising chime.
@@ -425,6 +441,32 @@ Signal engineLoop(double firing, double noise, uint32_t seed) {
     return s;
 }
 
+// Helicopter: blade slaps eighteen times a second over a turbine whine and a low thrum, all
+// whole cycles over the second so the loop wraps.
+Signal rotorLoop() {
+    const double len = 1.0;
+    Noise n(52);
+    Signal air(size_t(len * kShortLoopRate));
+    for (double& x : air) x = n.next();
+    lowPass(air, kShortLoopRate, 900, true);
+    lowPass(air, kShortLoopRate, 900, true);
+    const double blades = loopFrequency(18, len);
+    Signal s = make(len, kShortLoopRate, [&](double t) {
+        const double phase = std::fmod(t * blades, 1.0);
+        const double slap = phase < 0.03 ? phase / 0.03 : std::exp(-(phase - 0.03) / 0.12);
+        const double thrum = std::sin(2 * kPi * blades * 2 * t) * 0.5 * slap;
+        const double whine = std::sin(2 * kPi * loopFrequency(1210, len) * t) * 0.04 +
+                             std::sin(2 * kPi * loopFrequency(2420, len) * t) * 0.015;
+        return thrum + whine;
+    });
+    for (size_t i = 0; i < s.size(); ++i) {
+        const double phase = std::fmod(double(i) / kShortLoopRate * blades, 1.0);
+        const double slap = phase < 0.03 ? phase / 0.03 : std::exp(-(phase - 0.03) / 0.12);
+        s[i] += air[i] * 1.2 * slap;
+    }
+    return s;
+}
+
 Signal grindLoop2() {
     const double len = 1.0;
     Noise n(17);
@@ -459,89 +501,96 @@ int main(int argc, char** argv) {
         const char* name;
         Signal signal;
         int rate;
-        double peak;
+        double levelDb;  // the loudest 100 ms, RMS
         bool loop;
     };
+    // Effects and loops; interface blips a little under; music and ambience over, for the
+    // half volume they play at.
+    constexpr double kEffect = -18, kBlip = -20, kMusic = -12, kAmbience = -15;
+    constexpr double kEffectCeiling = -6, kMusicCeiling = -3;
     std::vector<Clip> clips = {
-        {"Coin", coin(), kEffectRate, kEffectPeak, false},
-        {"Jump", whoosh(1, 0.25, 600, 3000), kEffectRate, kEffectPeak, false},
-        {"Dodge", whoosh(2, 0.22, 2500, 700), kEffectRate, kEffectPeak, false},
-        {"Slide", whoosh(3, 0.35, 400, 900), kEffectRate, kEffectPeak * 0.8, false},
-        {"Land", thump(4, 0.22, 0.3), kEffectRate, kEffectPeak, false},
-        {"SkidLand", thump(5, 0.4, 0.9), kEffectRate, kEffectPeak, false},
-        {"Spring", boing(), kEffectRate, kEffectPeak, false},
-        {"Crash", crash(), kEffectRate, kEffectPeak, false},
-        {"ClickStandard", blip(1200, 1200, 0.05), kEffectRate, kEffectPeak * 0.7, false},
-        {"ClickBack", blip(900, 600, 0.07), kEffectRate, kEffectPeak * 0.7, false},
-        {"MenuForward", blip(660, 990, 0.12), kEffectRate, kEffectPeak * 0.7, false},
-        {"MenuBack", blip(990, 660, 0.12), kEffectRate, kEffectPeak * 0.7, false},
-        {"Countdown", tone(880, 0.18), kEffectRate, kEffectPeak, false},
-        {"CountdownGo", tone(1320, 0.35), kEffectRate, kEffectPeak, false},
-        {"PowerUp", arpeggio({523.3, 659.3, 784.0, 1046.5}, 0.06), kEffectRate, kEffectPeak, false},
-        {"Reward", arpeggio({784.0, 1046.5, 1318.5}, 0.08), kEffectRate, kEffectPeak, false},
-        {"GameOverTick", tone(1000, 0.06), kEffectRate, kEffectPeak * 0.6, false},
-        {"Jump2", whoosh(21, 0.22, 800, 3500), kEffectRate, kEffectPeak, false},
-        {"Slide2", whoosh(22, 0.32, 350, 1100), kEffectRate, kEffectPeak * 0.8, false},
-        {"Land2", thump(23, 0.2, 0.45), kEffectRate, kEffectPeak, false},
-        {"Dodge2", whoosh(24, 0.2, 3000, 900), kEffectRate, kEffectPeak, false},
-        {"HitDefault2", crunch(25, 70), kEffectRate, kEffectPeak, false},
-        {"HitBus", clang(26, 0.5, {97, 233, 387, 611}, 0.25, 0.8), kEffectRate, kEffectPeak, false},
-        {"HitSign", clang(27, 0.4, {612, 1187, 1763, 2390}, 0.12, 0.5), kEffectRate, kEffectPeak, false},
-        {"HitWood", knock(28), kEffectRate, kEffectPeak, false},
-        {"MegaRamp", whoosh(29, 0.5, 300, 4000), kEffectRate, kEffectPeak, false},
-        {"MegaRampShoutLow", whoop(190, 310, 700), kEffectRate, kEffectPeak * 0.8, false},
-        {"MegaRampShoutHigh", whoop(330, 560, 1100), kEffectRate, kEffectPeak * 0.8, false},
-        {"GliderOpen", noiseBurst(30, 0.3, 2500, 0.08), kEffectRate, kEffectPeak * 0.8, false},
-        {"GliderClose", whoosh(31, 0.28, 2200, 500), kEffectRate, kEffectPeak * 0.8, false},
-        {"HelicopterRope", zip(32), kEffectRate, kEffectPeak, false},
-        {"HelmetLost", arpeggio({784.0, 587.3, 392.0}, 0.07), kEffectRate, kEffectPeak, false},
-        {"HelmetEquip", bell(1568, 0.35, 0.12), kEffectRate, kEffectPeak, false},
-        {"CarSkid", screech(33), kEffectRate, kEffectPeak * 0.8, false},
-        {"MagnetOn", sweep(0.4, 300, 900, 0, 0.6, 0.4), kEffectRate, kEffectPeak, false},
-        {"MagnetOff", sweep(0.35, 900, 250, 0, 0.6, 0.4), kEffectRate, kEffectPeak, false},
-        {"PickupLetter", arpeggio({1046.5, 1568.0}, 0.07), kEffectRate, kEffectPeak, false},
-        {"RocketStart", whoosh(34, 0.5, 200, 2500), kEffectRate, kEffectPeak, false},
-        {"RocketLand", thump(35, 0.45, 1.0), kEffectRate, kEffectPeak, false},
-        {"CardFlip", noiseBurst(36, 0.12, 5000, 0.02), kEffectRate, kEffectPeak * 0.7, false},
-        {"SpellPoof", noiseBurst(37, 0.35, 1200, 0.09), kEffectRate, kEffectPeak, false},
-        {"Whoosh", whoosh(38, 0.3, 500, 2500), kEffectRate, kEffectPeak * 0.8, false},
-        {"FlipPop", blip(700, 1400, 0.08), kEffectRate, kEffectPeak * 0.7, false},
-        {"Jackpot1", arpeggio({523.3, 659.3, 784.0, 1046.5, 1318.5, 1568.0}, 0.05), kEffectRate, kEffectPeak, false},
-        {"Jackpot2", arpeggio({587.3, 740.0, 880.0, 1174.7, 1480.0, 1760.0}, 0.05), kEffectRate, kEffectPeak, false},
-        {"ShopUpgrade", arpeggio({659.3, 880.0, 1318.5}, 0.07), kEffectRate, kEffectPeak, false},
-        {"PopupOpen", blip(520, 780, 0.1), kEffectRate, kEffectPeak * 0.7, false},
-        {"MenuTry", concat(tone(660, 0.1), tone(990, 0.25)), kEffectRate, kEffectPeak, false},
-        {"Unlock", concat(bell(1175, 0.12, 0.05), bell(1760, 0.3, 0.1)), kEffectRate, kEffectPeak, false},
+        // Coins come in rows, several chimes overlapping: together they sit at the effects' level.
+        {"Coin", coin(), kEffectRate, kEffect - 4, false},
+        {"Jump", whoosh(1, 0.25, 600, 3000), kEffectRate, kEffect, false},
+        {"Dodge", whoosh(2, 0.22, 2500, 700), kEffectRate, kEffect, false},
+        {"Slide", whoosh(3, 0.35, 400, 900), kEffectRate, kEffect, false},
+        {"Land", thump(4, 0.22, 0.3), kEffectRate, kEffect, false},
+        {"SkidLand", thump(5, 0.4, 0.9), kEffectRate, kEffect, false},
+        {"Spring", boing(), kEffectRate, kEffect, false},
+        {"Crash", crash(), kEffectRate, kEffect, false},
+        {"ClickStandard", blip(1200, 1200, 0.05), kEffectRate, kBlip, false},
+        {"ClickBack", blip(900, 600, 0.07), kEffectRate, kBlip, false},
+        {"MenuForward", blip(660, 990, 0.12), kEffectRate, kBlip, false},
+        {"MenuBack", blip(990, 660, 0.12), kEffectRate, kBlip, false},
+        {"Countdown", tone(880, 0.18), kEffectRate, kEffect, false},
+        {"CountdownGo", tone(1320, 0.35), kEffectRate, kEffect, false},
+        {"PowerUp", arpeggio({523.3, 659.3, 784.0, 1046.5}, 0.06), kEffectRate, kEffect, false},
+        {"Reward", arpeggio({784.0, 1046.5, 1318.5}, 0.08), kEffectRate, kEffect, false},
+        {"GameOverTick", tone(1000, 0.06), kEffectRate, kBlip, false},
+        {"Jump2", whoosh(21, 0.22, 800, 3500), kEffectRate, kEffect, false},
+        {"Slide2", whoosh(22, 0.32, 350, 1100), kEffectRate, kEffect, false},
+        {"Land2", thump(23, 0.2, 0.45), kEffectRate, kEffect, false},
+        {"Dodge2", whoosh(24, 0.2, 3000, 900), kEffectRate, kEffect, false},
+        {"HitDefault2", crunch(25, 70), kEffectRate, kEffect, false},
+        {"HitBus", clang(26, 0.5, {97, 233, 387, 611}, 0.25, 0.8), kEffectRate, kEffect, false},
+        {"HitSign", clang(27, 0.4, {612, 1187, 1763, 2390}, 0.12, 0.5), kEffectRate, kEffect, false},
+        {"HitWood", knock(28), kEffectRate, kEffect, false},
+        {"MegaRamp", whoosh(29, 0.5, 300, 4000), kEffectRate, kEffect, false},
+        {"MegaRampShoutLow", whoop(190, 310, 700), kEffectRate, kEffect, false},
+        {"MegaRampShoutHigh", whoop(330, 560, 1100), kEffectRate, kEffect, false},
+        {"GliderOpen", noiseBurst(30, 0.3, 2500, 0.08), kEffectRate, kEffect, false},
+        {"GliderClose", whoosh(31, 0.28, 2200, 500), kEffectRate, kEffect, false},
+        {"HelicopterRope", zip(32), kEffectRate, kEffect, false},
+        {"HelmetLost", arpeggio({784.0, 587.3, 392.0}, 0.07), kEffectRate, kEffect, false},
+        {"HelmetEquip", bell(1568, 0.35, 0.12), kEffectRate, kEffect, false},
+        {"CarSkid", screech(33), kEffectRate, kEffect, false},
+        {"MagnetOn", sweep(0.4, 300, 900, 0, 0.6, 0.4), kEffectRate, kEffect, false},
+        {"MagnetOff", sweep(0.35, 900, 250, 0, 0.6, 0.4), kEffectRate, kEffect, false},
+        {"PickupLetter", arpeggio({1046.5, 1568.0}, 0.07), kEffectRate, kEffect, false},
+        {"RocketStart", whoosh(34, 0.5, 200, 2500), kEffectRate, kEffect, false},
+        {"RocketLand", thump(35, 0.45, 1.0), kEffectRate, kEffect, false},
+        {"CardFlip", noiseBurst(36, 0.12, 5000, 0.02), kEffectRate, kBlip, false},
+        {"SpellPoof", noiseBurst(37, 0.35, 1200, 0.09), kEffectRate, kEffect, false},
+        {"Whoosh", whoosh(38, 0.3, 500, 2500), kEffectRate, kEffect, false},
+        {"FlipPop", blip(700, 1400, 0.08), kEffectRate, kBlip, false},
+        {"Jackpot1", arpeggio({523.3, 659.3, 784.0, 1046.5, 1318.5, 1568.0}, 0.05), kEffectRate, kEffect, false},
+        {"Jackpot2", arpeggio({587.3, 740.0, 880.0, 1174.7, 1480.0, 1760.0}, 0.05), kEffectRate, kEffect, false},
+        {"ShopUpgrade", arpeggio({659.3, 880.0, 1318.5}, 0.07), kEffectRate, kEffect, false},
+        {"PopupOpen", blip(520, 780, 0.1), kEffectRate, kBlip, false},
+        {"MenuTry", concat(tone(660, 0.1), tone(990, 0.25)), kEffectRate, kEffect, false},
+        {"Unlock", concat(bell(1175, 0.12, 0.05), bell(1760, 0.3, 0.1)), kEffectRate, kEffect, false},
         // Runs under the whole score count and is stopped when the count ends.
-        {"ScoreTally", ticks(1.2, 24, 2400), kEffectRate, kEffectPeak * 0.5, false},
-        {"ScoreTallyEnd", bell(1318.5, 0.4, 0.14), kEffectRate, kEffectPeak, false},
-        {"ScoreTallyEndLoud", bell(1318.5, 0.5, 0.2), kEffectRate, kEffectPeak * 1.3, false},
-        {"HighScore", arpeggio({523.3, 659.3, 784.0, 1046.5, 784.0, 1046.5}, 0.055), kEffectRate, kEffectPeak, false},
-        {"HighScoreSting", chord({523.3, 659.3, 784.0, 1046.5}, 0.5), kEffectRate, kEffectPeak, false},
-        {"Star", arpeggio({2093.0, 2637.0, 3136.0}, 0.04), kEffectRate, kEffectPeak * 0.7, false},
-        {"WaterSplash", splash(39), kEffectRate, kEffectPeak, false},
-        {"RunStart", concat(whoosh(40, 0.2, 500, 3000), chord({659.3, 830.6, 987.8}, 0.25)), kEffectRate, kEffectPeak, false},
-        {"Reward1", arpeggio({784.0, 987.8}, 0.08), kEffectRate, kEffectPeak, false},
-        {"Reward2", arpeggio({784.0, 987.8, 1174.7}, 0.08), kEffectRate, kEffectPeak, false},
-        {"Reward3", arpeggio({784.0, 987.8, 1174.7, 1568.0}, 0.08), kEffectRate, kEffectPeak, false},
-        {"Card1", bell(880, 0.3, 0.1), kEffectRate, kEffectPeak, false},
-        {"Card2", bell(1108.7, 0.3, 0.1), kEffectRate, kEffectPeak, false},
-        {"Card3", bell(1318.5, 0.35, 0.12), kEffectRate, kEffectPeak, false},
-        {"MenuMove", blip(800, 800, 0.06), kEffectRate, kEffectPeak * 0.6, false},
-        {"NewReward1", arpeggio({1046.5, 1318.5}, 0.06), kEffectRate, kEffectPeak, false},
-        {"NewReward2", arpeggio({1046.5, 1318.5, 1568.0}, 0.06), kEffectRate, kEffectPeak, false},
-        {"NewReward3", arpeggio({1046.5, 1318.5, 1568.0, 2093.0}, 0.06), kEffectRate, kEffectPeak, false},
-        {"Grind2", grindLoop2(), kShortLoopRate, 0.35, true},
-        {"BusIdle", engineLoop(28, 0.4, 41), kShortLoopRate, 0.3, true},
-        {"BusMoving", engineLoop(42, 0.9, 42), kShortLoopRate, 0.3, true},
-        {"Grind", grindLoop(), kShortLoopRate, 0.35, true},
-        {"Flying", windLoop(2.0, 900, 11), kShortLoopRate, 0.3, true},
-        {"WoodRamp", windLoop(1.0, 180, 12), kShortLoopRate, 0.35, true},
-        {"MainMusic", music(), kLoopRate, 0.5, true},
-        {"AmbientStreet", ambience(), kLoopRate, 0.5, true},
+        {"ScoreTally", ticks(1.2, 24, 2400), kEffectRate, kBlip, false},
+        {"ScoreTallyEnd", bell(1318.5, 0.4, 0.14), kEffectRate, kEffect, false},
+        {"ScoreTallyEndLoud", bell(1318.5, 0.5, 0.2), kEffectRate, kEffect + 2, false},
+        {"HighScore", arpeggio({523.3, 659.3, 784.0, 1046.5, 784.0, 1046.5}, 0.055), kEffectRate, kEffect, false},
+        {"HighScoreSting", chord({523.3, 659.3, 784.0, 1046.5}, 0.5), kEffectRate, kEffect, false},
+        {"Star", arpeggio({2093.0, 2637.0, 3136.0}, 0.04), kEffectRate, kBlip, false},
+        {"WaterSplash", splash(39), kEffectRate, kEffect, false},
+        {"RunStart", concat(whoosh(40, 0.2, 500, 3000), chord({659.3, 830.6, 987.8}, 0.25)), kEffectRate, kEffect, false},
+        {"Reward1", arpeggio({784.0, 987.8}, 0.08), kEffectRate, kEffect, false},
+        {"Reward2", arpeggio({784.0, 987.8, 1174.7}, 0.08), kEffectRate, kEffect, false},
+        {"Reward3", arpeggio({784.0, 987.8, 1174.7, 1568.0}, 0.08), kEffectRate, kEffect, false},
+        {"Card1", bell(880, 0.3, 0.1), kEffectRate, kEffect, false},
+        {"Card2", bell(1108.7, 0.3, 0.1), kEffectRate, kEffect, false},
+        {"Card3", bell(1318.5, 0.35, 0.12), kEffectRate, kEffect, false},
+        {"MenuMove", blip(800, 800, 0.06), kEffectRate, kBlip, false},
+        {"NewReward1", arpeggio({1046.5, 1318.5}, 0.06), kEffectRate, kEffect, false},
+        {"NewReward2", arpeggio({1046.5, 1318.5, 1568.0}, 0.06), kEffectRate, kEffect, false},
+        {"NewReward3", arpeggio({1046.5, 1318.5, 1568.0, 2093.0}, 0.06), kEffectRate, kEffect, false},
+        {"Grind2", grindLoop2(), kShortLoopRate, kEffect, true},
+        {"BusIdle", engineLoop(28, 0.4, 41), kShortLoopRate, kEffect, true},
+        {"BusMoving", engineLoop(42, 0.9, 42), kShortLoopRate, kEffect, true},
+        {"Grind", grindLoop(), kShortLoopRate, kEffect, true},
+        {"Flying", windLoop(2.0, 900, 11), kShortLoopRate, kEffect, true},
+        {"WoodRamp", windLoop(1.0, 180, 12), kShortLoopRate, kEffect, true},
+        {"MainMusic", music(), kLoopRate, kMusic, true},
+        {"AmbientStreet", ambience(), kLoopRate, kAmbience, true},
+        {"HelicopterRotor", rotorLoop(), kShortLoopRate, kEffect, true},
     };
     for (Clip& c : clips) {
-        normalise(c.signal, c.peak);
+        // What is set over the effects plays at half volume: its peaks may stand higher.
+        setLevel(c.signal, c.rate, c.levelDb, c.levelDb > kEffect ? kMusicCeiling : kEffectCeiling);
         if (!c.loop) fadeEnds(c.signal, c.rate);
         const std::string file = dir + "/" + c.name + ".wav";
         if (!writeWav(file, c.signal, c.rate)) {

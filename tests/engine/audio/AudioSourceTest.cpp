@@ -8,7 +8,6 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/MixerAudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 
@@ -191,22 +190,4 @@ TEST(AudioClip, BadFilesAreErrorsNamingThem) {
     ASSERT_FALSE(bad);
     EXPECT_NE(bad.error().find(file.string()), std::string::npos);
     std::filesystem::remove(file);
-}
-
-TEST(MixerAudioDevice, OpensOnTheDummyDriverAndHandlesGoStale) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    auto device = MixerAudioDevice::open();
-    ASSERT_TRUE(device) << device.error();
-    auto clip = AudioClip::fromSamples("long", std::vector<float>(AudioClip::kSampleRate * 5, 0.1f));
-    VoiceHandle a = (*device)->play(clip, 0, 1.5f, 1, true);
-    ASSERT_NE(a, kNoVoice);
-    EXPECT_EQ((*device)->activeVoices(), 1);
-    (*device)->stop(a);
-    EXPECT_EQ((*device)->activeVoices(), 0);
-    VoiceHandle b = (*device)->play(clip, 1.0, 1, 1, false);
-    ASSERT_NE(b, kNoVoice);
-    EXPECT_NE(a, b) << "a reused voice needs a new handle";
-    (*device)->stop(a);  // stale: must not stop the new sound
-    EXPECT_EQ((*device)->activeVoices(), 1);
-    EXPECT_EQ((*device)->play(nullptr, 0, 1, 1, false), kNoVoice);
 }

@@ -1,5 +1,6 @@
 // The sound events over the pool: the ride loops across frames, the chosen clip of each
 // event with a rule, empty sets, the music source, and events with no sound rig at all.
+#include <functional>
 #include <set>
 
 #include "engine/ui/Button.h"
@@ -187,4 +188,42 @@ TEST_F(AudioFixture, MenuButtonsClickWhileTheirSoundControllerIsEnabled) {
     EXPECT_EQ(button->onClick.listenerCount(), 0u);
     sound->setEnabled(true);
     EXPECT_EQ(button->onClick.listenerCount(), 1u);
+}
+
+// A sound asked for twice in one frame (a jump asks for its sound twice) plays once: the same
+// sound twice at once is only that sound 6 dB over everything else. The next frame's request
+// plays again, and the random pick is made either way.
+TEST_F(AudioFixture, ASoundAskedTwiceInOneFramePlaysOnce) {
+    buildScene();
+    controller_->Jumps = {clip("jump1", 0.3), clip("jump2", 0.3)};
+    const Clip hit = clip("hit", 0.3);
+    struct Case {
+        const char* what;
+        std::function<void()> ask;
+        std::function<int()> sounding;
+    };
+    const Case cases[] = {
+        {"a set's sound", [] { GameAudioController::PlayJump(); },
+         [this] { return playing(controller_->Jumps[0]) + playing(controller_->Jumps[1]); }},
+        {"one clip", [this, hit] { manager_->PlaySound(hit); }, [this, hit] { return playing(hit); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        manager_->StopAll();
+        c.ask();
+        c.ask();
+        EXPECT_EQ(c.sounding(), 1);
+        frames(1);
+        c.ask();
+        EXPECT_EQ(c.sounding(), 2) << "a new frame's request plays";
+    }
+    engine::Random::initState(7);
+    engine::Random::range(0, 2);
+    engine::Random::range(0, 2);
+    const int next = engine::Random::range(0, 1000);
+    manager_->StopAll();
+    engine::Random::initState(7);
+    GameAudioController::PlayJump();
+    GameAudioController::PlayJump();
+    EXPECT_EQ(engine::Random::range(0, 1000), next) << "each request draws its pick";
 }

@@ -260,3 +260,31 @@ TEST_F(MenuHighScoreTest, TheMusicFadesInAfterTwoSecondsAndIsLeftWhole) {
 }
 
 }  // namespace
+
+// Play again sounds the screen's own "try" clip at the tap, and the run's start sound once,
+// when the run starts: not the start sound twice over the restart.
+TEST_F(MenuDeathTest, PlayAgainSoundsItsOwnClipAndTheRunStartOnce) {
+    EndRunWith(100, 10, false);
+    ASSERT_TRUE(ScreenDriver::FramesUntil([] { return death()->TallyDone(); }, 300));
+    Tap(death(), "ScorePanel/Scale/NoThanks");
+    Wait(MenuDeath::kSlideSeconds + 0.1f);
+    GameAudioController* sounds = GameAudioController::Instance;
+    AudioManager* pool = AudioManager::Manager;
+    ASSERT_TRUE(sounds && pool && sounds->MenuBongoTry && sounds->runStart);
+    // No audio system runs here: the one-shots' clocks stand still, so each one started
+    // stays counted as playing.
+    engine::AudioSource* oneShots = pool->OneShotSource();
+    auto tries = [&] {
+        int n = 0;
+        for (int i = 0; i < AudioManager::MAX_AUDIO_SOURCES; ++i)
+            n += pool->PoolSource(i)->clip() == sounds->MenuBongoTry && pool->PoolSource(i)->isPlaying();
+        return n;
+    };
+    const int before = oneShots->oneShotsPlaying(), triesBefore = tries();
+    ASSERT_TRUE(driver.Tap(death(), "BottomNav/Play", 1)) << driver.LastError();
+    EXPECT_EQ(tries(), triesBefore + 1);
+    ScreenDriver::Frames(static_cast<int>(MenuDeath::kHideSeconds / kFrame) + 2);
+    EXPECT_EQ(Top(), hud()) << StackNames();
+    const int starts = oneShots->oneShotsPlaying() - before;
+    EXPECT_EQ(starts, 1) << "the run's start sound, once";
+}
