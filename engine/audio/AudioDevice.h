@@ -32,6 +32,8 @@ public:
     // startSeconds: where in the clip to begin. Returns kNoVoice when nothing can play.
     virtual VoiceHandle play(std::shared_ptr<const AudioClip> clip, double startSeconds, float pitch, float volume,
                              bool loop, const VoicePlacement& placement = {}) = 0;
+    // Readies a clip's samples on the device, so its first play in a run allocates nothing.
+    virtual void prepare(const std::shared_ptr<const AudioClip>&) {}
     virtual void stop(VoiceHandle voice) = 0;
     virtual void setPaused(VoiceHandle voice, bool paused) = 0;
     virtual void setVolume(VoiceHandle voice, float volume) = 0;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -34,6 +35,7 @@ Status loadAudioSource(GameObject& o, const json& j) {
         auto c = AudioClip::fromResource(j["clip"].get<std::string>());
         if (!c) return Status::failure("field 'clip': " + c.error());
         clip = *c;
+        Audio::device().prepare(clip);
     }
 
     // Settings first, the component enabled last: playOnAwake must see its clip.

@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Result.h"
 
@@ -48,6 +49,9 @@ public:
     bool isNull() const override { return false; }
     VoiceHandle play(std::shared_ptr<const AudioClip> clip, double startSeconds, float pitch, float volume, bool loop,
                      const VoicePlacement& placement = {}) override;
+    void prepare(const std::shared_ptr<const AudioClip>& clip) override {
+        if (clip && clip->frames() >= 2) buffersOf(clip);
+    }
     void stop(VoiceHandle voice) override;
     void setPaused(VoiceHandle voice, bool paused) override;
     void setVolume(VoiceHandle voice, float volume) override;

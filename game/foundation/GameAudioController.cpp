@@ -1,5 +1,6 @@
 #include "game/foundation/GameAudioController.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -337,7 +338,10 @@ engine::Status GameAudioController::LoadClips() {
     std::string missing;
     auto load = [&missing](const char* name) -> Clip {
         auto clip = engine::AudioClip::fromResource(std::string("Sounds/") + name);
-        if (clip) return *clip;
+        if (clip) {
+            engine::Audio::device().prepare(*clip);
+            return *clip;
+        }
         engine::Log::error("GameAudioController: " + clip.error());
         missing += missing.empty() ? name : std::string(", ") + name;
         return nullptr;

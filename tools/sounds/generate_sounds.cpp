@@ -451,18 +451,15 @@ Signal rotorLoop() {
     lowPass(air, kShortLoopRate, 900, true);
     lowPass(air, kShortLoopRate, 900, true);
     const double blades = loopFrequency(18, len);
-    Signal s = make(len, kShortLoopRate, [&](double t) {
+    Signal s(air.size());
+    for (size_t i = 0; i < s.size(); ++i) {
+        const double t = double(i) / kShortLoopRate;
         const double phase = std::fmod(t * blades, 1.0);
         const double slap = phase < 0.03 ? phase / 0.03 : std::exp(-(phase - 0.03) / 0.12);
         const double thrum = std::sin(2 * kPi * blades * 2 * t) * 0.5 * slap;
         const double whine = std::sin(2 * kPi * loopFrequency(1210, len) * t) * 0.04 +
                              std::sin(2 * kPi * loopFrequency(2420, len) * t) * 0.015;
-        return thrum + whine;
-    });
-    for (size_t i = 0; i < s.size(); ++i) {
-        const double phase = std::fmod(double(i) / kShortLoopRate * blades, 1.0);
-        const double slap = phase < 0.03 ? phase / 0.03 : std::exp(-(phase - 0.03) / 0.12);
-        s[i] += air[i] * 1.2 * slap;
+        s[i] = thrum + whine + air[i] * 1.2 * slap;
     }
     return s;
 }
