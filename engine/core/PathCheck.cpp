@@ -81,6 +81,8 @@ Status PathCheck::check(const std::filesystem::path& path, Kind kind) {
     auto found = walk(path, kind != Kind::FolderToRead);
     if (!found) return unusable(path, found.error());
     if (kind == Kind::FileToWrite && *found == S_IFDIR) return unusable(path, "it is a folder");
+    // Opening a pipe to write waits until something reads it: the game would hang there.
+    if (kind == Kind::FileToWrite && *found == S_IFIFO) return unusable(path, "it is a named pipe");
     if (kind != Kind::FileToWrite && *found != 0 && *found != S_IFDIR) return unusable(path, "it is not a folder");
     return success();
 }

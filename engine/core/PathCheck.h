@@ -18,7 +18,8 @@ public:
     enum class Kind {
         FolderToRead,   // has to be there already
         FolderToWrite,  // whatever part is missing is made later
-        FileToWrite,    // made later; its folder, as far as it exists yet, must be enterable
+        FileToWrite,    // made later; its folder, as far as it exists yet, must be enterable,
+                        // and it must not be a folder or a named pipe
     };
     struct Option {
         const char* name;  // "--data-dir"

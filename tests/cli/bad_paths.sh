@@ -1,7 +1,8 @@
 #!/bin/sh
 # A path option given a path the system cannot use must answer one line naming the option and
 # exit with code 2, before anything is made or written: a name longer than the 255 bytes a
-# folder entry may have, a loop of links, a folder this user may not enter, and a path with a
+# folder entry may have, a loop of links, a folder this user may not enter, a named pipe (not
+# a folder, and a file that would hold the game until something reads it) and a path with a
 # line break, which the one line shows as an escape.
 # usage: bad_paths.sh PROGRAM CASE...  (each CASE is a command line, split at spaces, whose
 # last word is the path option; the bad path is added after it)
@@ -11,6 +12,7 @@ work=$(mktemp -d)
 failed=0
 long=$(printf '%0300d' 0)
 ln -s loop "$work/loop"
+mkfifo "$work/pipe"
 mkdir -p "$work/shut/inside"
 chmod 000 "$work/shut"
 # Root enters any folder whatever its mode; without the capabilities that let it, it is held
@@ -26,12 +28,13 @@ fi
 set -f
 for args in "$@"; do
     option=${args##* }
-    for kind in long-name link-loop not-enterable line-break; do
+    for kind in long-name link-loop not-enterable pipe line-break; do
         wrap=
         case "$kind" in
         long-name) path="$work/$long/x" ;;
         link-loop) path="$work/loop/x" ;;
         not-enterable) path="$work/shut/inside/x" wrap=$shut_runner ;;
+        pipe) path="$work/pipe" ;;
         line-break) path="$work/loop/a
 b" ;;
         esac

@@ -36,7 +36,8 @@ int main(int argc, char** argv) {
     // Every path is checked before anything is read or written through it.
     using Path = engine::PathCheck;
     if (engine::Status paths = Path::options({{"--data-dir", o.dataDir, Path::Kind::FolderToWrite},
-                                              {"--level-dir", o.levelDir, Path::Kind::FolderToRead}});
+                                              {"--level-dir", o.levelDir, Path::Kind::FolderToRead},
+                                              {"--mix", o.mixFile, Path::Kind::FileToWrite}});
         !paths) {
         std::fprintf(stderr, "autoplay: %s\n", paths.error().c_str());
         return 2;
