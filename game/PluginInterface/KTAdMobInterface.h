@@ -67,6 +67,8 @@ public:
         // another show is pending fails at once.
         void Show(const std::string& placement, std::function<void()> onComplete, std::function<void()> onFail);
         bool AdvertOpen() const { return advertOpen_; }
+        // A show was asked for and has not been answered yet (loading, in front, or closing).
+        bool Pending() const { return pendingOutcome_; }
         LoadingStage Stage() const { return onAdvertLoaded_; }
 
     private:

@@ -36,6 +36,11 @@ KTAdMobInterface::KTBanner& KTAdMobManager::Banner() { return Bridge().Banner; }
 KTAdMobInterface::KTInterstitial& KTAdMobManager::Interstitial() { return Bridge().Interstitial; }
 KTAdMobInterface::KTRewarded& KTAdMobManager::Rewarded() { return Bridge().Rewarded; }
 
+bool KTAdMobManager::FullScreenAdvertShowing() {
+    const KTAdMobInterface* b = KTAdMobInterface::Instance;
+    return b && (b->Rewarded.Pending() || b->Rewarded.AdvertOpen() || b->Interstitial.IsOpen());
+}
+
 void KTAdMobManager::Reset() {
     if (auto* b = KTAdMobInterface::Instance) engine::GameObject::destroyImmediate(&b->gameObject());
     KTAdMobInterface::Instance = nullptr;

@@ -24,6 +24,9 @@ public:
     static KTAdMobInterface::KTBanner& Banner();
     static KTAdMobInterface::KTInterstitial& Interstitial();
     static KTAdMobInterface::KTRewarded& Rewarded();
+    // A full-screen advert is on its way or in front: a rewarded show asked for and not yet
+    // answered, or an interstitial open. Makes no bridge when there is none.
+    static bool FullScreenAdvertShowing();
 
     static void Reset();
 

@@ -442,9 +442,11 @@ void NMenuManager::CreateAdverts() {
 void NMenuManager::update() {
     if (!menuStack.empty()) menuStack.back()->OnUpdate();
     // The phone's back button arrives as Escape; one back action a frame, to the screen in
-    // front as the update above left it.
+    // front as the update above left it. While a full-screen advert is coming or in front,
+    // the key is the advert's (the phone hands it to the advert's own window): the screen
+    // under it must stay, or its reward would be paid to a screen that is gone.
     if ((engine::Input::getKeyDown(engine::KeyCode::Escape) || engine::Input::getKeyDown(engine::KeyCode::P)) &&
-        !menuStack.empty())
+        !menuStack.empty() && !PluginInterface::KTAdMobManager::FullScreenAdvertShowing())
         menuStack.back()->OnBackButtonPressed();
 }
 

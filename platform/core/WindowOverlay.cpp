@@ -1,12 +1,15 @@
 #include "platform/core/WindowOverlay.h"
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
 #include "engine/render/Color.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -76,17 +79,24 @@ GameObject& screen(GameObject*& panelOut, glm::vec2 panelSize) {
     return *root;
 }
 
-// Counts the advert down in real time and says when it may pay.
+// Counts the advert down in real time and says when it may pay. The back key is the advert's
+// while it is in front, as on the phone: it closes the advert as its button does.
 class AdvertCountdown : public ComponentT<AdvertCountdown> {
 public:
     double remaining = 0;
     bool rewarded = false;
     Text* status = nullptr;
+    std::function<void()> onBack;
 
     bool finished() const { return remaining <= 0; }
 
 protected:
     void update() override {
+        if (onBack && Input::getKeyDown(KeyCode::Escape)) {
+            const std::function<void()> back = onBack;  // the close frees this component
+            back();
+            return;
+        }
         remaining -= Time::unscaledDeltaTime();
         if (!status) return;
         if (finished())
@@ -111,13 +121,15 @@ void WindowOverlay::presentAdvert(AdvertKind kind, double seconds, std::function
         countdown->status = label(RectTransform::createChild(*panel, "Status", {0.5f, 0.5f}, {0, -90}, {500, 60}), "", 30, true);
         Button* close = button(*panel, "Close", {0, -270}, "Close", "#EF476F");
         const uint64_t rootId = root.id();
-        close->onClick.addListener([rootId, countdown, done] {
+        auto closeAdvert = [rootId, countdown, done] {
             GameObject* r = GameObject::fromId(rootId);
             if (!r || !r->activeSelf()) return;
             const bool watched = countdown->finished();
             dismiss(*r);
             done(watched);
-        });
+        };
+        close->onClick.addListener(closeAdvert);
+        countdown->onBack = closeAdvert;
     });
 }
 

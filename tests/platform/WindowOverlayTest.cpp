@@ -1,4 +1,6 @@
 #include "engine/core/GameObject.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/ui/Button.h"
 #include "platform/core/WindowOverlay.h"
 #include "support/EngineTest.h"
@@ -36,6 +38,26 @@ TEST_F(WindowOverlayTest, RewardedAdvertPaysOnlyWhenItsCountdownHasRunOut) {
         EXPECT_EQ(heard, std::vector<bool>{waitToEnd});
         EXPECT_EQ(GameObject::find(platform::WindowOverlay::kObjectName), nullptr);  // gone after the answer
     }
+}
+
+// The phone gives the back key to the advert in front: it closes the advert as the button
+// does, paying only once the countdown has run out, and is heard once.
+TEST_F(WindowOverlayTest, TheBackKeyClosesTheAdvertLikeItsButton) {
+    ScriptedInput keys;
+    InputSystem input(&keys);
+    Engine::get().addSystem(&input, InputSystem::kOrder);
+    for (bool waitToEnd : {false, true}) {
+        SCOPED_TRACE(waitToEnd ? "watched to the end" : "cut short");
+        std::vector<bool> heard;
+        overlay.presentAdvert(platform::AdvertKind::Rewarded, 1.0, [&](bool watched) { heard.push_back(watched); });
+        frames(waitToEnd ? 70 : 20);
+        keys.keyTap(KeyCode::Escape);
+        keys.keyTap(KeyCode::Escape, 1);
+        frames(3);
+        EXPECT_EQ(heard, std::vector<bool>{waitToEnd});
+        EXPECT_EQ(GameObject::find(platform::WindowOverlay::kObjectName), nullptr);
+    }
+    Engine::get().removeSystem(&input);
 }
 
 TEST_F(WindowOverlayTest, ConsentFormAnswersOnce) {

@@ -200,7 +200,12 @@ TEST_F(MenuResurrectionTest, TheAdvertGivesTheBonusItsIconShowedOnlyWhileTheOffe
         const std::string glyph = TextAt("Card/Video/RewardIcon/Glyph");
         ASSERT_TRUE(driver.Tap(offer(), "Card/Video")) << driver.LastError();
         if (c.declineWhileAdvertRuns) {
+            // The back key is the advert's while it runs; the offer declined by its own handler
+            // meanwhile must still not revive when the advert's answer comes late.
             driver.Press(engine::KeyCode::Escape);
+            ASSERT_EQ(Top(), offer()) << "the back key reached the offer under the advert";
+            offer()->OnBackButtonPressed();
+            ScreenDriver::Frames(1);
             ASSERT_EQ(GameData::GameState, GameState::Death);
             const int multiplier = GameData::PickupMultipier;
             const float magnet = GameData::MagnetTimeRemaining, doubler = GameData::ScoreMultiplierTimeRemaining;
