@@ -1,11 +1,16 @@
 // The in-run HUD drawn in a real window over the street of a run: mid-run with a magnet's bar
 // running, then the boost purchase over the paused run; the revive offer after a crash, and the
-// pause screen with its mission panel. The pictures are kept in the temp folder (run_hud.png,
-// run_boost.png, run_revive.png, run_pause.png) for a look by eye.
+// pause screen with its mission panel; a new player's first tutorial prompt. The pictures are
+// kept in the temp folder (run_hud.png, run_boost.png, run_revive.png, run_pause.png,
+// run_tutorial_first.png) for a look by eye.
 #include <cstdlib>
 #include <optional>
 
+#include "engine/ui/RectTransform.h"
 #include "game/rider/GamePlayer.h"
+#include "game/track/KTTile.h"
+#include "game/track/stCell.h"
+#include "game/ui/MenuMain.h"
 #include "game/screens/MenuBuyBoost.h"
 #include "game/ui/MenuPause.h"
 #include "game/ui/MenuResurrection.h"
@@ -75,6 +80,34 @@ TEST_F(RunScreensShots, TheReviveOfferAndThePauseScreenWithItsMissions) {
     EXPECT_TRUE(ScreenShots::Near(ScreenShots::ColourAt(pauseShot, menus().pauseMenu, "Card/Home", {0.1f, 0.5f}), 0xFF006E)) << "home";
     EXPECT_TRUE(ScreenShots::Near(ScreenShots::ColourAt(pauseShot, menus().pauseMenu, "Card/Missions/MissionPanel/Tab0/Body", {0.02f, 0.5f}), 0x2A3F5F))
         << "the first mission's tab";
+}
+
+// A new player's first seconds: the rider picked on the first-launch screen, the tutorial
+// street under way and its first prompt over it.
+TEST_F(RunScreensShots, TheFirstTutorialPromptOverTheStreet) {
+    TearDown();  // a device that never played: the fixture's returning player is not wanted
+    RunFixture::SetUp();
+    shots_.emplace("run");
+    ASSERT_TRUE(shots_->ok()) << shots_->error();
+    PlayerData::SetCompletedTutorial(false);
+    LoadMain();
+    ScreenShots::Advance(MenuMain::FakeLoadingSeconds + 0.6f);
+    ASSERT_TRUE(driver.Tap(menus().mainMenu, "Boy")) << driver.LastError();
+    ASSERT_EQ(Top(), hud());
+    ASSERT_TRUE(ScreenDriver::FramesUntil(
+        [] { return GameData::PlayerCurrentCell && GameData::PlayerCurrentCell->tileDefinition; }, 600));
+    ScreenShots::Advance(0.5f);
+    ASSERT_EQ(TextAt(hud(), "Tutorial/Text"), "Bike Time!");
+    const engine::Image shot = shots_->Shoot("run_tutorial_first.png");
+    // The prompt's white letters are drawn where its label stands.
+    const engine::ui::Rect r = engine::ui::RectTransform::of(*ScreenDriver::Control(hud(), "Tutorial/Text"))->worldRect();
+    int white = 0;
+    for (int y = int(r.min.y); y < int(r.max().y); ++y)
+        for (int x = int(r.min.x); x < int(r.max().x); ++x) {
+            const glm::u8vec4 c = shot.at(x, shot.height() - 1 - y);
+            if (c.r > 235 && c.g > 235 && c.b > 235) ++white;
+        }
+    EXPECT_GT(white, 200) << "no prompt drawn";
 }
 
 }  // namespace
