@@ -19,7 +19,6 @@
 #include "engine/render/Window.h"
 #include "game/profile/GameData.h"
 #include "game/rider/RiderFixture.h"
-#include "game/rider/RiderScene.h"
 #include "game/track/Coin.h"
 #include "game/track/GameCoinManager.h"
 
@@ -57,9 +56,7 @@ TEST_F(CoinLineShot, GoldDiscsDrawnApartFromTheirNeighboursWhereTheRiderRides) {
     engine::Engine::get().addSystem(&system, engine::RenderSystem::kOrder);
     system.addPass(&engine::ParticlePass::get(), engine::ParticlePass::kOrder);
 
-    RiderScene::BuildWithRun();
-    for (int i = 0; i < 600 && !(GameData::GameState == GameState::Playing && !GameData::inCutscene); ++i) Frame(1 / 60.0f);
-    ASSERT_EQ(GameData::GameState, GameState::Playing);
+    ASSERT_TRUE(StartShippedRun());
     Frames(30, 1 / 60.0f);
     engine::Camera* camera = engine::Camera::main();
     ASSERT_NE(camera, nullptr);

@@ -18,7 +18,6 @@
 #include "game/rider/JetpackController.h"
 #include "game/rider/PlayerPowerups.h"
 #include "game/rider/RiderFixture.h"
-#include "game/rider/RiderScene.h"
 
 namespace {
 
@@ -34,10 +33,7 @@ TEST_F(RiderRunShots, MidJumpAndMidSlideFromTheFollowCamera) {
     engine::Engine::get().addSystem(&system, engine::RenderSystem::kOrder);
     system.addPass(&engine::ParticlePass::get(), engine::ParticlePass::kOrder);  // as the game draws them
 
-    RiderScene::BuildWithRun();
-    // The run starts once the track stands; the camera's opening move takes its second.
-    for (int i = 0; i < 600 && !(GameData::GameState == GameState::Playing && !GameData::inCutscene); ++i) Frame(1 / 60.0f);
-    ASSERT_EQ(GameData::GameState, GameState::Playing);
+    ASSERT_TRUE(StartShippedRun());
     Frames(60, 1 / 60.0f);
     GamePlayer* rider = GamePlayer::instance;
     ASSERT_NE(rider, nullptr);
@@ -127,9 +123,7 @@ TEST_F(RiderRunShots, EveryRiderRidesTheStreetInItsOwnColours) {
         engine::RenderSystem system(**renderer, window->get());
         engine::Engine::get().addSystem(&system, engine::RenderSystem::kOrder);
         PlayerData::SetCharacterSelected(row.id);
-        RiderScene::BuildWithRun();
-        for (int i = 0; i < 600 && !(GameData::GameState == GameState::Playing && !GameData::inCutscene); ++i) Frame(1 / 60.0f);
-        ASSERT_EQ(GameData::GameState, GameState::Playing);
+        ASSERT_TRUE(StartShippedRun());
         Frames(30, 1 / 60.0f);
         GamePlayer* rider = GamePlayer::instance;
         ASSERT_NE(rider, nullptr);

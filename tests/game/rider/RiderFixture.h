@@ -19,6 +19,7 @@
 #include "game/rider/GamePlayer.h"
 #include "game/rider/InputManager.h"
 #include "game/rider/RiderHooks.h"
+#include "game/rider/RiderScene.h"
 #include "game/rider/csSmoothFollow.h"
 #include "game/track/MainScene.h"
 #include "support/GameStatics.h"
@@ -91,6 +92,14 @@ protected:
         }
     }
     static void Frame(float dt) { engine::Engine::get().step(dt); }
+    // The rider scene with a run on the shipped street, once the run is under way (the track
+    // stands and the camera's opening move is over); false when it never gets there.
+    static bool StartShippedRun() {
+        RiderScene::BuildWithRun();
+        for (int i = 0; i < 600 && !(GameData::GameState == GameState::Playing && !GameData::inCutscene); ++i)
+            Frame(1 / 60.0f);
+        return GameData::GameState == GameState::Playing;
+    }
     static void Frames(int n, float dt) {
         for (int i = 0; i < n; ++i) Frame(dt);
     }
