@@ -11,6 +11,10 @@ parts sit along the edges, the middle stays clear for the drop-downs and the cou
 from generate_store_screens import (ACCENT, INK, NEGATIVE, PANEL, PANEL_SOLID, POSITIVE, ROW, WHITE, button, icon, image,
                                     label, node, rect, text, write)
 
+# Texts drawn straight over the street (no panel behind them) get a dark rim, so they read over
+# the rider's white patches, the sky and the road markings alike.
+STREET = dict(outline=INK)
+
 TOP = (0.5, 1)
 TOP_LEFT = (0, 1)
 TOP_RIGHT = (1, 1)
@@ -61,15 +65,16 @@ def hud():
     glider = node("Glider", rect((28, 0), (40, 775), anchor=LEFT), image("#1D2D4499", raycast=False),
                   {"type": "Mask", "showMaskGraphic": True}, active=False, children=[
         node("Fire", rect((0, -775), (40, 775), anchor=(0.5, 0), pivot=(0.5, 0)), image(ACCENT, raycast=False)),
-        label("MaxBoost", "MAX BOOST", (0, 420), (240, 48), size=30, bold=True, color=ACCENT),
+        label("MaxBoost", "MAX BOOST", (0, 420), (240, 48), size=30, bold=True, color=ACCENT, **STREET),
     ])
     glider["scale"] = [0.55, 0.55, 1]
     tutorial = node("Tutorial", rect((0, -200), (560, 220)), active=False, children=[
-        label("Text", "", (0, 60), (560, 70), size=40, bold=True, color=WHITE),
-        label("Left", "<", (-120, -40), (90, 90), size=80, bold=True, color=ACCENT),
-        label("Right", ">", (120, -40), (90, 90), size=80, bold=True, color=ACCENT),
-        label("Up", "^", (0, -20), (90, 90), size=80, bold=True, color=ACCENT),
-        label("Down", "v", (0, -60), (90, 90), size=80, bold=True, color=ACCENT),
+        # Two lines high: the longest prompt ("Double Tap For Hoverboard!") wraps once.
+        label("Text", "", (0, 76), (560, 104), size=40, bold=True, color=WHITE, **STREET),
+        label("Left", "<", (-120, -40), (90, 90), size=80, bold=True, color=ACCENT, **STREET),
+        label("Right", ">", (120, -40), (90, 90), size=80, bold=True, color=ACCENT, **STREET),
+        label("Up", "^", (0, -20), (90, 90), size=80, bold=True, color=ACCENT, **STREET),
+        label("Down", "v", (0, -60), (90, 90), size=80, bold=True, color=ACCENT, **STREET),
         node("Finger", rect((0, -40), (80, 80)), image(WHITE, sprite="UI/Sprites/disc", raycast=False),
              children=[label("Tap", "TAP", (0, 0), (80, 80), size=22, color=INK, bold=True)]),
     ])
@@ -101,14 +106,14 @@ def hud():
         ]),
         node("Powerups", rect(stretch=0), children=[power_bar(i) for i in range(4)]),
         glider,
-        label("TapGlider", "TAP TAP TAP!", (0, 120), (500, 70), size=44, bold=True, color=ACCENT),
-        label("TiltGlider", "TILT TO STEER!", (0, 120), (500, 70), size=40, bold=True, color=ACCENT),
+        label("TapGlider", "TAP TAP TAP!", (0, 120), (500, 70), size=44, bold=True, color=ACCENT, **STREET),
+        label("TiltGlider", "TILT TO STEER!", (0, 120), (500, 70), size=40, bold=True, color=ACCENT, **STREET),
         tutorial,
         boost_button("SuperBoost", 340),
         boost_button("BonusBlast", 210),
         boost_button("Hoverboard", 80),
-        label("ResumeLabel", "GET READY", (0, 200), (500, 60), size=40, bold=True),
-        label("Countdown", "3", (0, 40), (300, 220), size=160, bold=True, color=ACCENT),
+        label("ResumeLabel", "GET READY", (0, 200), (500, 60), size=40, bold=True, **STREET),
+        label("Countdown", "3", (0, 40), (300, 220), size=160, bold=True, color=ACCENT, **STREET),
         # Shown while the rest of the HUD waits: the screen lifts it out of the panel.
         node("StartOfRun", rect((0, 60), (600, 420)), image(PANEL, raycast=False), active=False, children=[
             label("Title", "MISSIONS", (0, 170), (560, 56), size=36, bold=True),

@@ -43,9 +43,12 @@ def image(color, sprite=ROUNDED, raycast=True, **extra):
     return c
 
 
-def text(value, size=26, color=WHITE, bold=False, align="MiddleCenter", rich=False):
-    return {"type": "Text", "text": value, "fontSize": size, "fontStyle": "Bold" if bold else "Normal",
-            "alignment": align, "color": color, "raycastTarget": False, "richText": rich}
+def text(value, size=26, color=WHITE, bold=False, align="MiddleCenter", rich=False, outline=None):
+    t = {"type": "Text", "text": value, "fontSize": size, "fontStyle": "Bold" if bold else "Normal",
+         "alignment": align, "color": color, "raycastTarget": False, "richText": rich}
+    if outline:
+        t.update(outline=outline, outlineWidth=2)
+    return t
 
 
 def node(name, *components, children=(), active=True):
@@ -264,7 +267,8 @@ def daily_reward():
 def character_select():
     tabs = node("Tabs", rect((50, 320), (500, 80)), children=[
         button("Characters", "RIDERS", (-120, 0), (230, 72), font=28),
-        button("Boards", "BOARDS", (120, 0), (230, 72), color=POSITIVE, font=28)])
+        # The screen lights the tab of the list on show; riders come first.
+        button("Boards", "BOARDS", (120, 0), (230, 72), color="#2E4A6B", ink=WHITE, font=28)])
     preview = node("Preview", rect((0, 110), (420, 320)))
     detail = node("Detail", rect((0, -130), (600, 150)), children=[
         label("Name", "", (-80, 40), (300, 50), size=34, bold=True, align="MiddleLeft"),

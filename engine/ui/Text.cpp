@@ -34,7 +34,9 @@ Text::Text(const Text& o)
       alignment_(o.alignment_),
       wrap_(o.wrap_),
       lineSpacing_(o.lineSpacing_),
-      richText_(o.richText_) {}
+      richText_(o.richText_),
+      outlineColor_(o.outlineColor_),
+      outlineWidth_(o.outlineWidth_) {}
 
 void Text::setInlineSprite(const std::string& name, std::shared_ptr<Sprite> sprite) { inlineSprites()[name] = std::move(sprite); }
 
@@ -82,6 +84,11 @@ void Text::setWrap(bool on) {
 void Text::setLineSpacing(float s) {
     lineSpacing_ = s;
     changed();
+}
+void Text::setOutline(glm::vec4 color, float width) {
+    outlineColor_ = color;
+    outlineWidth_ = width;
+    setVerticesDirty();
 }
 void Text::setRichText(bool on) {
     richText_ = on;
@@ -158,6 +165,25 @@ void Text::populateMesh(UiVertexBuffer& out) {
     float toUnits = fontSize_ / float(atlas.pixelSize);
     float spriteH = TextLayout::spriteHeight(*font, fontSize_);
     float descent = font->descent(fontSize_);
+    // The rim first, under the letters: each letter drawn in the rim's colour at eight offsets.
+    if (outlineColor_.a > 0.0f && outlineWidth_ > 0.0f) {
+        static constexpr glm::vec2 kAround[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+        for (const PlacedGlyph& p : l.glyphs()) {
+            const RichGlyph& g = p.glyph;
+            if (g.color.a <= 0.0f || g.sprite >= 0 || g.codepoint == ' ' || g.codepoint == '\n') continue;
+            auto it = atlas.glyphs.find(g.codepoint);
+            if (it == atlas.glyphs.end()) it = atlas.glyphs.find(U'?');
+            if (it == atlas.glyphs.end()) continue;
+            const Font::Glyph& q = it->second;
+            if (q.hi.x <= q.lo.x || q.hi.y <= q.lo.y) continue;
+            out.setTexture(atlas.texture);
+            const glm::vec4 rim{outlineColor_.r, outlineColor_.g, outlineColor_.b, outlineColor_.a * g.color.a};
+            for (glm::vec2 d : kAround) {
+                const glm::vec2 at = p.pen + d * outlineWidth_;
+                out.addRect(at + q.lo * toUnits, at + q.hi * toUnits, q.uvLo, q.uvHi, rim);
+            }
+        }
+    }
     for (const PlacedGlyph& p : l.glyphs()) {
         const RichGlyph& g = p.glyph;
         // Invisible letters keep their place (done by the layout) but cost no triangles.

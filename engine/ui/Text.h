@@ -45,6 +45,11 @@ public:
     void setLineSpacing(float s);
     bool richText() const { return richText_; }
     void setRichText(bool on);
+    // A rim round each letter (inline sprites keep none), so a label stays legible over a busy
+    // picture such as the 3D street: `width` canvas units wide; a colour of alpha 0 draws none.
+    glm::vec4 outlineColor() const { return outlineColor_; }
+    float outlineWidth() const { return outlineWidth_; }
+    void setOutline(glm::vec4 color, float width);
 
     // The font this label draws with (its own, else the default for its style).
     Font* resolvedFont() const;
@@ -74,6 +79,8 @@ private:
     bool wrap_ = true;
     float lineSpacing_ = 1;
     bool richText_ = true;
+    glm::vec4 outlineColor_{0.0f};
+    float outlineWidth_ = 0;
 
     // Parse and layout caches, reused between rebuilds.
     mutable std::vector<RichGlyph> glyphs_;

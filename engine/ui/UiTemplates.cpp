@@ -156,8 +156,9 @@ Status loadRawImage(GameObject& o, const json& j) {
 Status loadText(GameObject& o, const json& j) {
     Reader r(j);
     r.only({"text", "fontSize", "fontStyle", "font", "alignment", "wrap", "lineSpacing", "richText", "color",
-            "raycastTarget", "maskable"});
-    glm::vec4 color{1.0f};
+            "raycastTarget", "maskable", "outline", "outlineWidth"});
+    glm::vec4 color{1.0f}, outline{0.0f};
+    float outlineWidth = 2;
     bool raycast = false, maskable = true, wrap = true, rich = true;
     std::string text, fontPath;
     float size = 24, spacing = 1;
@@ -172,6 +173,8 @@ Status loadText(GameObject& o, const json& j) {
     r.boolean("wrap", wrap);
     r.number("lineSpacing", spacing, 0, 10);
     r.boolean("richText", rich);
+    r.color("outline", outline);
+    r.number("outlineWidth", outlineWidth, 0, 16);
     if (!r.status) return r.status;
     std::shared_ptr<Font> font;
     if (!fontPath.empty()) {
@@ -188,6 +191,7 @@ Status loadText(GameObject& o, const json& j) {
     t->setWrap(wrap);
     t->setLineSpacing(spacing);
     t->setRichText(rich);
+    t->setOutline(outline, outlineWidth);
     t->setText(text);
     return success();
 }

@@ -13,7 +13,8 @@
 //   { "type": "RawImage", "color": ..., "uvRect": [x, y, w, h], "raycastTarget": true }
 //   { "type": "Text", "text": "PLAY", "fontSize": 40, "fontStyle": "Normal" | "Bold",
 //     "font": "fonts/DejaVuSans", "alignment": "UpperLeft" ... "LowerRight", "wrap": true,
-//     "lineSpacing": 1, "richText": true, "color": "#FFFFFF", "raycastTarget": false }
+//     "lineSpacing": 1, "richText": true, "color": "#FFFFFF", "raycastTarget": false,
+//     "outline": "#1D2D44", "outlineWidth": 2 }  (no outline unless "outline" is given)
 //   { "type": "Button", "interactable": true, "targetGraphic": "path below" }
 //   { "type": "Toggle", "isOn": false, "interactable": true, "graphic": "Check" }
 //   { "type": "Slider", "min": 0, "max": 1, "value": 0, "wholeNumbers": false,

@@ -28,6 +28,11 @@ namespace {
 using Offer = CharacterShop::Offer;
 
 constexpr int kBoardRowOffset = 1000;  // advert rows: boards apart from riders
+// The tabs: the one on show in the accent with dark letters, the other a plain panel.
+constexpr glm::vec4 kLitTab{1.0f, 0.745f, 0.043f, 1.0f};
+constexpr glm::vec4 kLitTabInk{0.114f, 0.176f, 0.267f, 1.0f};
+constexpr glm::vec4 kPlainTab{0.180f, 0.290f, 0.420f, 1.0f};
+constexpr glm::vec4 kPlainTabInk{1.0f, 1.0f, 1.0f, 1.0f};
 
 void setActive(engine::GameObject* object, bool on) {
     if (object) object->setActive(on);
@@ -167,6 +172,12 @@ bool MenuCharacterSelect::ShowCharacterNotifDot() { return CharacterShop::ShowCh
 bool MenuCharacterSelect::ShowBoardNotifDot() { return CharacterShop::ShowBoardNotifDot(); }
 
 void MenuCharacterSelect::UpdateScrollItems(bool bikes) {
+    // The tab of the list on show is lit in the accent colour, the other one plain.
+    for (const auto& [path, lit] : {std::pair{"Tabs/Characters", !bikes}, std::pair{"Tabs/Boards", bikes}}) {
+        if (auto* tab = ScreenParts::Object(*this, path))
+            if (auto* back = tab->getComponent<engine::ui::Image>()) back->setColor(lit ? kLitTab : kPlainTab);
+        if (auto* label = textOf(*this, std::string(path) + "/Label")) label->setColor(lit ? kLitTabInk : kPlainTabInk);
+    }
     for (const CharSelectItem& item : characterItems) {
         setActive(item.root, !bikes);
         if (!bikes) item.UpdateUI();

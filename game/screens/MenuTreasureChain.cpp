@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -40,12 +41,20 @@ StoreIcons::Kind iconOf(R type) {
     return StoreIcons::Kind::Coins;
 }
 
-// The cells of one reward list, shown for the rewards it has and hidden after them.
+// The cells of one reward list, shown for the rewards it has and hidden after them; the shown
+// ones are centred where the whole row of cells is, so a single reward sits in the middle.
 void setUpCells(const std::vector<ClaimHolderRewardItem>& cells, const std::vector<TreasureChain::Reward>& rewards) {
+    const size_t used = std::min(cells.size(), rewards.size());
+    glm::vec2 all{0.0f}, shown{0.0f};
     for (size_t i = 0; i < cells.size(); ++i) {
-        const bool used = i < rewards.size();
-        if (cells[i].root) cells[i].root->setActive(used);
-        if (used) cells[i].SetUp(rewards[i]);
+        all += cells[i].home / float(cells.size());
+        if (i < used) shown += cells[i].home / float(used);
+    }
+    for (size_t i = 0; i < cells.size(); ++i) {
+        if (cells[i].root) cells[i].root->setActive(i < used);
+        if (i >= used) continue;
+        cells[i].SetUp(rewards[i]);
+        if (auto* rect = engine::ui::RectTransform::of(*cells[i].root)) rect->setAnchoredPosition(cells[i].home + all - shown);
     }
 }
 
@@ -76,8 +85,10 @@ void MenuTreasureChain::start() {
         std::vector<ClaimHolderRewardItem> cells;
         for (int c = 0; c < kCellsPerStep; ++c) {
             const std::string cell = path + "/Cell" + std::to_string(c);
-            cells.push_back({ScreenParts::Object(*this, cell), Find<engine::ui::Image>(cell + "/Icon"),
-                             Find<engine::ui::Text>(cell + "/Icon/Glyph"), Find<engine::ui::Text>(cell + "/Amount")});
+            engine::GameObject* root = ScreenParts::Object(*this, cell);
+            auto* rect = root ? engine::ui::RectTransform::of(*root) : nullptr;
+            cells.push_back({root, Find<engine::ui::Image>(cell + "/Icon"), Find<engine::ui::Text>(cell + "/Icon/Glyph"),
+                             Find<engine::ui::Text>(cell + "/Amount"), rect ? rect->anchoredPosition() : glm::vec2(0.0f)});
         }
         return cells;
     };
@@ -139,6 +150,9 @@ void MenuTreasureChain::SetUpCard(TreasureChainItem& item, bool unlocked, int st
     const bool free = reward.free || (unlocked && TreasureChain::CurrentStepOpened());
     if (item.freeButton) item.freeButton->setActive(free);
     if (item.watchButton) item.watchButton->setActive(!free);
+    // A locked card's button does nothing yet: it shows so, greyed.
+    for (engine::GameObject* button : {item.freeButton, item.watchButton})
+        if (auto* control = button ? button->getComponent<engine::ui::Button>() : nullptr) control->setInteractable(unlocked);
     setUpCells(item.rewardItems, reward.rewards);
 }
 

@@ -10,6 +10,8 @@
 //   Claim/Panel/Cells/Cell0..1 and Claim/Panel/Collect.
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "engine/core/Routine.h"
 #include "game/screens/RewardedPress.h"
 #include "game/screens/TreasureChain.h"
@@ -29,6 +31,7 @@ struct ClaimHolderRewardItem {
     engine::ui::Image* rewardImage = nullptr;
     engine::ui::Text* rewardGlyph = nullptr;
     engine::ui::Text* rewardText = nullptr;
+    glm::vec2 home{0.0f};  // the template's place of the cell, in its list's rect
     void SetUp(const TreasureChain::Reward& reward) const;
 };
 

@@ -1,4 +1,5 @@
 #include "engine/anim/Animation.h"
+#include "engine/ui/Image.h"
 #include "game/screens/CharacterShop.h"
 #include "tests/game/screens/StoreScreenTest.h"
 
@@ -71,6 +72,28 @@ TEST_F(MenuCharacterSelectTest, EveryPickedRiderPlaysItsHelloTwiceThenItsIdleLoo
 }
 
 // Boards turn on the spot in the preview, as do riders whose model has no select clips.
+// The tab of the list on show is lit, whichever was tapped last, and again on a later visit.
+TEST_F(MenuCharacterSelectTest, TheTabOfTheListOnShowIsLit) {
+    MenuCharacterSelect* screen = OpenSeen();
+    auto colourOf = [&](const char* tab) {
+        return ScreenDriver::Control(screen, tab)->getComponent<engine::ui::Image>()->color();
+    };
+    const glm::vec4 lit{1.0f, 0.745f, 0.043f, 1.0f};
+    struct Case {
+        const char* tap;
+        const char* litTab;
+        const char* plainTab;
+    } cases[] = {{nullptr, "Tabs/Characters", "Tabs/Boards"},
+                 {"Tabs/Boards", "Tabs/Boards", "Tabs/Characters"},
+                 {"Tabs/Characters", "Tabs/Characters", "Tabs/Boards"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tap ? c.tap : "on opening");
+        if (c.tap) Tap(screen, c.tap);
+        EXPECT_EQ(colourOf(c.litTab), lit);
+        EXPECT_NE(colourOf(c.plainTab), lit);
+    }
+}
+
 TEST_F(MenuCharacterSelectTest, PreviewModelTurns) {
     MenuCharacterSelect* screen = OpenSeen();
     Tap(screen, "Tabs/Boards");

@@ -1,4 +1,7 @@
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "game/screens/TreasureChain.h"
 #include "game/ui/UIBurstParticles.h"
 #include "tests/game/screens/StoreScreenTest.h"
@@ -38,6 +41,34 @@ TEST_F(MenuTreasureChainTest, FirstStepTakenByTappingCreditedWhenThePanelClosesA
     Back();
     EXPECT_EQ(Top(), menus().mainMenu2);
     EXPECT_TRUE(PlayerData::OnboardingSeenTreasureChain());
+}
+
+// Only the first card can be opened: the others' buttons are greyed, not live-looking.
+TEST_F(MenuTreasureChainTest, TheLockedCardsButtonsAreGreyed) {
+    LoadMenus();
+    menus().DisplayTreasureChainMenu();
+    MenuTreasureChain* chain = menus().treasureChainMenu;
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        for (const char* button : {"Free", "Watch"}) {
+            auto* control = ScreenDriver::Control(chain, "Card/Chain/Item" + std::to_string(i) + "/" + button)
+                                ->getComponent<engine::ui::Button>();
+            EXPECT_EQ(control->interactable(), i == 0) << button;
+        }
+    }
+}
+
+// The first step pays one reward: its cell stands in the middle of the claim panel.
+TEST_F(MenuTreasureChainTest, ASingleRewardIsCentredInTheClaimPanel) {
+    LoadMenus();
+    menus().DisplayTreasureChainMenu();
+    MenuTreasureChain* chain = menus().treasureChainMenu;
+    Tap(chain, "Card/Chain/Item0/Free");
+    ASSERT_TRUE(Showing(chain, "Claim/Panel/Cells/Cell0"));
+    ASSERT_FALSE(Showing(chain, "Claim/Panel/Cells/Cell1"));
+    engine::ui::UiSystem::get().refreshCanvases();
+    auto middle = [&](const char* path) { return engine::ui::RectTransform::of(*ScreenDriver::Control(chain, path))->worldRect().center().x; };
+    EXPECT_NEAR(middle("Claim/Panel/Cells/Cell0"), middle("Claim/Panel"), 0.5f);
 }
 
 TEST_F(MenuTreasureChainTest, BackKeyWithThePanelOpenCreditsTheStepLikeItsButton) {

@@ -15,11 +15,14 @@
 #include "game/screens/MenuLeaderboard.h"
 #include "game/screens/MenuLeaderboardEnd.h"
 #include "game/screens/MenuMissions.h"
+#include "game/screens/MenuMysteryCard.h"
+#include "game/screens/StoredDate.h"
 #include "game/screens/MenuTreasureChain.h"
 #include "game/ui/MenuOptions.h"
 #include "game/screens/MenuShop.h"
 #include "game/profile/DailyTaskManager.h"
 #include "game/ui/MenuDeath.h"
+#include "game/ui/MenuHighScore.h"
 #include "game/ui/MenuMain.h"
 #include "platform/device/DeviceInfo.h"
 #include "tests/game/ui/RunFixture.h"
@@ -91,7 +94,8 @@ TEST_P(ScreenLayoutTest, FirstLaunch) {
     Look("the first-launch screen", 8.0f);
     Tap(menus().mainMenu, "Boy");
     ASSERT_EQ(Top(), hud()) << StackNames();
-    Look("the tutorial run's first prompt", 2.5f);
+    Look("the tutorial run's missions", 1.0f);
+    Look("the tutorial run's first prompt", MenuPlay::kStartOfRunSeconds);
     menus().DisplayBuyBoostMenu(BuyBoostType::BonusBlast);
     Look("the boost purchase popup over the tutorial's prompt");
 }
@@ -181,6 +185,33 @@ TEST_P(ScreenLayoutTest, ARunWithItsDropDownsAndPopups) {
     menus().PopMenu();
     menus().DisplayPauseMenu();
     Look("the pause screen");
+    menus().PopMenu();
+    Wait(0.6f);
+    menus().OpenResurrectionMenu();
+    Look("the revive offer");
+}
+
+TEST_P(ScreenLayoutTest, TheRunsResultScreens) {
+    Load(true);
+    ASSERT_TRUE(driver.Tap(menus().mainMenu2, "Normal/Play")) << driver.LastError();
+    Wait(1.0f);
+    GameData::BestScore = 0;
+    GameData::ScoreThisRun = 1234567;
+    GameData::CoinsCollectedOnRun = 321;
+    GamePlayer::instance->SendToDeathMenu();
+    ScreenDriver::Frames(1);
+    ASSERT_EQ(Top(), menus().highscoreMenu) << StackNames();
+    Look("the high score", 2.5f);
+    menus().DisplayMissionCompleteMenu(false);
+    Look("missions complete", 1.5f);
+}
+
+TEST_P(ScreenLayoutTest, TheMysteryCard) {
+    Load(true);
+    menus().DisplayMenuMysteryCard();
+    Look("the mystery card's three cards", 1.5f);
+    Tap(menus().mysteryCarMenu, "Cards/Slot0/Card");
+    Look("the mystery card turned over", 1.5f);
 }
 
 TEST_P(ScreenLayoutTest, TheResultScreensWithAndWithoutALeagueCard) {
@@ -198,6 +229,16 @@ TEST_P(ScreenLayoutTest, TheResultScreensWithAndWithoutALeagueCard) {
         Look(word ? "the end-of-run screen with the daily word" : "the end-of-run screen with its league card",
              MenuDeath::kSlideSeconds + 1.2f);
     }
+}
+
+// With today's free gems taken, the card beside the rider offers the next locked rider or board.
+TEST_P(ScreenLayoutTest, TheEndOfRunScreenWithItsUnlockCard) {
+    StoredDate::Write(MenuDeath::kLastGemCollectionKey, GameClock::Today());
+    Load(true);
+    ASSERT_TRUE(driver.Tap(menus().mainMenu2, "Normal/Play")) << driver.LastError();
+    Wait(1.0f);
+    EndTheRun();
+    Look("the end-of-run screen with its unlock card", MenuDeath::kSlideSeconds + 1.2f);
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenLayout, ScreenLayoutTest,
