@@ -28,9 +28,11 @@ struct Pose {
     glm::vec3 position;
     glm::vec3 euler;
 };
-// Where the two riders stand in front of the first-launch camera.
-constexpr Pose kGirlPose{{0.0f, 0.02f, -5.65f}, {0.0f, 90.0f, 0.0f}};
-constexpr Pose kBoyPose{{0.0f, 0.02f, -6.13f}, {0.0f, 50.0f, 0.0f}};
+// Where the two riders stand in front of the first-launch camera, which looks down the street's
+// x axis: 0.82 m apart along z, its left to right, so neither rider's bike is drawn over the
+// other's.
+constexpr Pose kGirlPose{{0.0f, 0.02f, -5.48f}, {0.0f, 90.0f, 0.0f}};
+constexpr Pose kBoyPose{{0.0f, 0.02f, -6.3f}, {0.0f, 50.0f, 0.0f}};
 
 engine::GameObject* spawn(const std::string& templatePath, engine::Transform* parent) {
     engine::GameObject* model = templatePath.empty() ? nullptr : engine::Resources::loadTemplate(templatePath);

@@ -8,6 +8,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -90,11 +92,11 @@ TEST_F(MainMenusTest, AFirstLaunchPicksARiderRunsAndTheNextLaunchOpensTheMainMen
     ASSERT_EQ(StackNames(), "MenuMain");
     EXPECT_TRUE(Showing(first, "Preloader")) << "the boot scene's bar carries on";
 
-    // The two riders stand in the street, their boards put away.
+    // The two riders stand in the street side by side, their boards put away.
     ASSERT_NE(first->girlObject, nullptr);
     ASSERT_NE(first->boyObject, nullptr);
-    EXPECT_NEAR(glm::distance(first->girlObject->transform().position(), glm::vec3(0.0f, 0.02f, -5.65f)), 0.0f, 1e-4f);
-    EXPECT_NEAR(glm::distance(first->boyObject->transform().position(), glm::vec3(0.0f, 0.02f, -6.13f)), 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::distance(first->girlObject->transform().position(), glm::vec3(0.0f, 0.02f, -5.48f)), 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::distance(first->boyObject->transform().position(), glm::vec3(0.0f, 0.02f, -6.3f)), 0.0f, 1e-4f);
     EXPECT_NEAR(first->girlObject->transform().eulerAngles().y, 90.0f, 0.01f);
     EXPECT_NEAR(first->boyObject->transform().eulerAngles().y, 50.0f, 0.01f);
     ASSERT_NE(first->girlBikeObject, nullptr);
@@ -269,6 +271,55 @@ TEST_F(MainMenusTest, AFirstLaunchScreenHiddenMidLoadingSlidesInWhenShownAgain) 
     ASSERT_NE(first->girlObject, nullptr) << "the riders are built again for the new showing";
     Tap(first, "Boy");
     EXPECT_EQ(Top(), menus().playMenu);
+}
+
+// The two riders of the first-launch screen stand side by side as the camera sees them: no
+// part of one rider or its bike is drawn over the other's. Each rider's triangles are projected
+// through the menu camera and marked on a grid of 4 px cells of the 540 x 960 screen.
+TEST_F(MainMenusTest, TheFirstLaunchRidersStandApartOnTheScreen) {
+    LoadMain();
+    Wait(MenuMain::FakeLoadingSeconds + 0.5f);
+    MenuMain* screen = menus().mainMenu;
+    ASSERT_TRUE(screen->boyObject && screen->girlObject);
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    constexpr int kCell = 4;
+    const int columns = engine::Screen::width() / kCell, rows = engine::Screen::height() / kCell;
+    auto silhouette = [&](engine::GameObject& rider) {
+        std::vector<char> cells(size_t(columns * rows), 0);
+        std::vector<engine::MeshRenderer*> parts;
+        rider.getComponentsInChildren(parts);
+        for (engine::MeshRenderer* part : parts) {
+            if (!part->gameObject().activeInHierarchy() || !part->mesh()) continue;
+            const glm::mat4& m = part->transform().localToWorldMatrix();
+            const auto& v = part->mesh()->vertices();
+            const auto& idx = part->mesh()->indices();
+            for (size_t k = 0; k + 2 < idx.size(); k += 3) {
+                glm::vec2 p[3];
+                for (int c = 0; c < 3; ++c)
+                    p[c] = glm::vec2(camera->worldToScreenPoint(glm::vec3(m * glm::vec4(v[idx[k + size_t(c)]].position, 1.0f))));
+                const glm::vec2 lo = glm::min(p[0], glm::min(p[1], p[2])), hi = glm::max(p[0], glm::max(p[1], p[2]));
+                auto side = [](glm::vec2 a, glm::vec2 b, glm::vec2 q) { return (b.x - a.x) * (q.y - a.y) - (b.y - a.y) * (q.x - a.x); };
+                for (int y = std::max(0, int(lo.y) / kCell); y <= std::min(rows - 1, int(hi.y) / kCell); ++y)
+                    for (int x = std::max(0, int(lo.x) / kCell); x <= std::min(columns - 1, int(hi.x) / kCell); ++x) {
+                        const glm::vec2 q{(float(x) + 0.5f) * kCell, (float(y) + 0.5f) * kCell};
+                        const float a = side(p[0], p[1], q), b = side(p[1], p[2], q), c = side(p[2], p[0], q);
+                        if ((a >= 0 && b >= 0 && c >= 0) || (a <= 0 && b <= 0 && c <= 0)) cells[size_t(y * columns + x)] = 1;
+                    }
+            }
+        }
+        return cells;
+    };
+    const std::vector<char> boy = silhouette(*screen->boyObject), girl = silhouette(*screen->girlObject);
+    int both = 0, boyCells = 0, girlCells = 0;
+    for (size_t i = 0; i < boy.size(); ++i) {
+        both += boy[i] && girl[i];
+        boyCells += boy[i];
+        girlCells += girl[i];
+    }
+    EXPECT_GT(boyCells, 500);
+    EXPECT_GT(girlCells, 500);
+    EXPECT_EQ(both, 0) << "cells of 4 px drawn by both riders";
 }
 
 TEST_F(MainMenusTest, TheCountdownShowsTheTwoLargestUnitsLeft) {
