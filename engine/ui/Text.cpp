@@ -165,22 +165,26 @@ void Text::populateMesh(UiVertexBuffer& out) {
     float toUnits = fontSize_ / float(atlas.pixelSize);
     float spriteH = TextLayout::spriteHeight(*font, fontSize_);
     float descent = font->descent(fontSize_);
+    // The atlas's picture of a letter (a missing one drawn as '?'), or nullptr when it has none.
+    auto pictureOf = [&atlas](char32_t codepoint) -> const Font::Glyph* {
+        auto it = atlas.glyphs.find(codepoint);
+        if (it == atlas.glyphs.end()) it = atlas.glyphs.find(U'?');
+        if (it == atlas.glyphs.end() || it->second.hi.x <= it->second.lo.x || it->second.hi.y <= it->second.lo.y) return nullptr;
+        return &it->second;
+    };
     // The rim first, under the letters: each letter drawn in the rim's colour at eight offsets.
     if (outlineColor_.a > 0.0f && outlineWidth_ > 0.0f) {
         static constexpr glm::vec2 kAround[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
         for (const PlacedGlyph& p : l.glyphs()) {
             const RichGlyph& g = p.glyph;
             if (g.color.a <= 0.0f || g.sprite >= 0 || g.codepoint == ' ' || g.codepoint == '\n') continue;
-            auto it = atlas.glyphs.find(g.codepoint);
-            if (it == atlas.glyphs.end()) it = atlas.glyphs.find(U'?');
-            if (it == atlas.glyphs.end()) continue;
-            const Font::Glyph& q = it->second;
-            if (q.hi.x <= q.lo.x || q.hi.y <= q.lo.y) continue;
+            const Font::Glyph* q = pictureOf(g.codepoint);
+            if (!q) continue;
             out.setTexture(atlas.texture);
             const glm::vec4 rim{outlineColor_.r, outlineColor_.g, outlineColor_.b, outlineColor_.a * g.color.a};
             for (glm::vec2 d : kAround) {
                 const glm::vec2 at = p.pen + d * outlineWidth_;
-                out.addRect(at + q.lo * toUnits, at + q.hi * toUnits, q.uvLo, q.uvHi, rim);
+                out.addRect(at + q->lo * toUnits, at + q->hi * toUnits, q->uvLo, q->uvHi, rim);
             }
         }
     }
@@ -198,13 +202,10 @@ void Text::populateMesh(UiVertexBuffer& out) {
             out.addRect(lo, lo + glm::vec2(p.advance, spriteH), uv.min, uv.max(), glm::vec4(1, 1, 1, g.color.a));
             continue;
         }
-        auto it = atlas.glyphs.find(g.codepoint);
-        if (it == atlas.glyphs.end()) it = atlas.glyphs.find(U'?');
-        if (it == atlas.glyphs.end()) continue;
-        const Font::Glyph& q = it->second;
-        if (q.hi.x <= q.lo.x || q.hi.y <= q.lo.y) continue;
+        const Font::Glyph* q = pictureOf(g.codepoint);
+        if (!q) continue;
         out.setTexture(atlas.texture);
-        out.addRect(p.pen + q.lo * toUnits, p.pen + q.hi * toUnits, q.uvLo, q.uvHi, g.color);
+        out.addRect(p.pen + q->lo * toUnits, p.pen + q->hi * toUnits, q->uvLo, q->uvHi, g.color);
     }
 }
 

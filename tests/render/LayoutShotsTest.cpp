@@ -87,11 +87,7 @@ TEST_F(LayoutShots, TheEndOfRunScreenWithItsLeagueCard) {
 }
 
 TEST_F(LayoutShots, TheShopAtItsDearestPricesAndRiderSelect) {
-    PlayerData::SetMagnet(6);
-    PlayerData::SetDoubleJump(6);
-    PlayerData::SetScoreDoubler(6);
-    PlayerData::SetGlider(6);
-    PlayerData::SetCoins(999999);
+    AtTheDearestLadderSteps();
     LoadMainAsAReturningPlayer();
     ScreenShots::Advance(7.0f);
     menus().DisplayShopMenu();

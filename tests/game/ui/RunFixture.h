@@ -37,6 +37,15 @@ protected:
         StartRun();
         Wait(MenuPlay::kStartOfRunSeconds + 0.6f);
     }
+    // Every upgrade one level short of the top of its ladder, its dearest step on offer, and
+    // coins for all of them.
+    static void AtTheDearestLadderSteps() {
+        PlayerData::SetMagnet(6);
+        PlayerData::SetDoubleJump(6);
+        PlayerData::SetScoreDoubler(6);
+        PlayerData::SetGlider(6);
+        PlayerData::SetCoins(999999);
+    }
     static MenuPlay* hud() { return NMenuManager::Manager->playMenu; }
     static void Wait(float seconds) { ScreenDriver::Frames(static_cast<int>(seconds / ScreenDriver::kFrameSeconds)); }
 };

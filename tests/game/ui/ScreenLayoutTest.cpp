@@ -136,12 +136,7 @@ TEST_P(ScreenLayoutTest, TheLeaguesEndOfWeekPopup) {
 }
 
 TEST_P(ScreenLayoutTest, ShopAtItsHighestPrices) {
-    // One level short of the top of each ladder: its dearest step on offer.
-    PlayerData::SetMagnet(6);
-    PlayerData::SetDoubleJump(6);
-    PlayerData::SetScoreDoubler(6);
-    PlayerData::SetGlider(6);
-    PlayerData::SetCoins(999999);
+    AtTheDearestLadderSteps();
     Load(true);
     menus().DisplayShopMenu();
     Look("the shop");
