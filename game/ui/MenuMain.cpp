@@ -18,6 +18,7 @@
 #include "game/track/CutsceneCameraTransform.h"
 #include "game/track/csVelmor.h"
 #include "game/ui/NMenuManager.h"
+#include "game/ui/TopBar.h"
 
 namespace {
 // How far the title and caption, and the rider buttons, wait off their places.
@@ -129,6 +130,7 @@ void MenuMain::ResetTransformsForAnimation() { slide_.PutAway(); }
 void MenuMain::SetLoading(bool on) {
     if (Preloader) Preloader->setActive(on);
     if (lock_) lock_->setInteractable(!on);
+    if (NMenuManager::Manager && NMenuManager::Manager->topBar) NMenuManager::Manager->topBar->SetInteractable(!on);
 }
 
 bool MenuMain::Loading() const { return Preloader && Preloader->activeSelf(); }

@@ -28,6 +28,7 @@
 #include "game/track/csVelmor.h"
 #include "game/ui/MenuMain.h"
 #include "game/ui/NMenuManager.h"
+#include "game/ui/TopBar.h"
 
 namespace {
 constexpr glm::vec2 kRightOffset{100.0f, 0.0f};
@@ -174,6 +175,7 @@ void MenuMain2::ResetTransformsForAnimation() { slide_.PutAway(); }
 void MenuMain2::SetLoading(bool on) {
     if (Preloader) Preloader->setActive(on);
     if (lock_) lock_->setInteractable(!on);
+    if (NMenuManager::Manager && NMenuManager::Manager->topBar) NMenuManager::Manager->topBar->SetInteractable(!on);
 }
 
 bool MenuMain2::Loading() const { return Preloader && Preloader->activeSelf(); }

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SubtreePath.h"
 #include "engine/ui/Text.h"
@@ -23,6 +24,8 @@ TopBar* TopBar::Build(GameObject& parent) {
     if (!proto) return bar;  // the loader has said which file; the menus work without a bar
     GameObject* copy = GameObject::instantiate(*proto, &root->transform());
     bar->panel = copy;
+    bar->lock_ = copy->getComponent<engine::ui::CanvasGroup>();
+    if (!bar->lock_) bar->lock_ = copy->addComponent<engine::ui::CanvasGroup>();
     using engine::ui::SubtreePath;
     bar->coinsButton = SubtreePath::named<engine::ui::Button>(*copy, "Coins", "TopBar");
     bar->gemsButton = SubtreePath::named<engine::ui::Button>(*copy, "Gems", "TopBar");
@@ -52,6 +55,10 @@ void TopBar::onDestroy() {
 void TopBar::SetUp(bool show) {
     if (show) UpdateCurrency();
     if (panel) panel->setActive(show);
+}
+
+void TopBar::SetInteractable(bool on) {
+    if (lock_) lock_->setInteractable(on);
 }
 
 void TopBar::UpdateCurrency() {

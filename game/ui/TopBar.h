@@ -11,6 +11,7 @@ class GameObject;
 class Transform;
 namespace ui {
 class Button;
+class CanvasGroup;
 class Text;
 }  // namespace ui
 }  // namespace engine
@@ -33,6 +34,8 @@ public:
     static TopBar* Build(engine::GameObject& parent);
 
     void SetUp(bool show);
+    // A screen still loading keeps the counters deaf, as its own controls are.
+    void SetInteractable(bool on);
     void UpdateCurrency();
     void CoinsOnClick();
     void GemsOnClick();
@@ -44,5 +47,6 @@ protected:
 
 private:
     PlayerData::CallbackId currencyListener_ = 0;
+    engine::ui::CanvasGroup* lock_ = nullptr;
     bool wired_ = false;
 };

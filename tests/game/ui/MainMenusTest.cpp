@@ -31,6 +31,7 @@
 #include "game/screens/MenuShop.h"
 #include "game/screens/MenuTreasureChain.h"
 #include "game/ui/MenuPause.h"
+#include "game/ui/TopBar.h"
 #include "game/ui/MenuPlay.h"
 #include "game/track/CutsceneCameraTransform.h"
 #include "game/ui/FastToggle.h"
@@ -185,6 +186,8 @@ TEST_F(MainMenusTest, WhileAMenuLoadsItsButtonsWaitOffTheScreenAndNoTapIsTaken) 
                 for (size_t i = 0; i < t.childCount(); ++i) self(self, *t.child(i));
             };
             collect(collect, menu->Panel->transform());
+            // The coins-and-gems bar over the main menu belongs to the loading screen too.
+            if (TopBar* bar = NMenuManager::Manager->topBar; bar && bar->panel) collect(collect, bar->panel->transform());
             int tapped = 0;
             for (engine::GameObject* b : buttons)
                 if (b->activeInHierarchy() && driver.TapObject(*b)) ++tapped;
