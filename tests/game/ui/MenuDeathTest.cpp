@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <climits>
 #include <string>
+
+#include <glm/geometric.hpp>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/render/MeshRenderer.h"
@@ -13,11 +16,13 @@
 #include "game/track/enCellType.h"
 #include "game/track/stCell.h"
 #include "game/ui/MenuDeath.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/screens/LeaderboardScrollItem.h"
 #include "game/screens/MenuCharacterSelect.h"
 #include "game/screens/MenuShop.h"
 #include "game/ui/MenuHighScore.h"
+#include "game/ui/UIBurstParticles.h"
 #include "game/ui/MenuMain2.h"
 #include "tests/game/ui/RunFixture.h"
 
@@ -223,6 +228,28 @@ TEST_F(MenuHighScoreTest, TheBestScoreAndTheRiderGrowingInFromTheLeft) {
     Wait(3.0f);
     EXPECT_GE(screen()->ModelScale(), 1.0f) << "it stops once at full size";
     EXPECT_LT(screen()->ModelScale(), MenuHighScore::kTargetScale);
+}
+
+// The new best score shows with sparks thrown out of it, and they go with the screen.
+TEST_F(MenuHighScoreTest, TheNewBestScoreShowsWithABurst) {
+    EndRunWithABestScore(123456);
+    engine::GameObject* holder = ScreenDriver::Control(screen(), "Card/Burst");
+    ASSERT_NE(holder, nullptr);
+    auto* burst = holder->getComponent<UIBurstParticles>();
+    ASSERT_NE(burst, nullptr);
+    Wait(0.1f);
+    ASSERT_EQ(burst->particleList.size(), 18u);
+    const glm::vec3 from = ScreenDriver::Control(screen(), "Card/Score")->transform().position();
+    Wait(0.2f);  // the spread
+    float farthest = 0.0f;
+    for (const UIBurstParticles::Particle& p : burst->particleList) {
+        ASSERT_NE(p.particleObject, nullptr);
+        EXPECT_TRUE(p.particleObject->gameObject().activeInHierarchy());
+        farthest = std::max(farthest, glm::distance(p.particleObject->transform().position(), from));
+    }
+    EXPECT_GT(farthest, 40.0f) << "thrown out of the score";
+    Tap(screen(), "Card/Close");
+    EXPECT_TRUE(burst->particleList.empty()) << "the screen goes, and its sparks with it";
 }
 
 // The music comes back from silence two seconds in; leaving during the fade leaves it at
