@@ -228,12 +228,13 @@ def treasure_chain():
 def day_cell(i):
     last = i == 6  # the week's prize: a wide cell, picture beside its name
     if not last:
-        col, row = i % 3, i // 3
-        pos, size = ((col - 1) * 180, 170 - row * 210), (168, 196)
+        pos, size = (0, 0), (168, 196)  # the days' grid places and sizes these
     else:
         pos, size = (0, -225), (528, 130)
     ink = INK if last else WHITE
-    return node("Day%d" % i, rect(pos, size), children=[
+    # The week's prize keeps its own place below the grid of the other six.
+    keep = ({"type": "LayoutElement", "ignoreLayout": True},) if last else ()
+    return node("Day%d" % i, rect(pos, size), *keep, children=[
         node("Back", rect(stretch=0), image(ACCENT if last else "#1B6CA8", raycast=False)),
         label("DayText", "Day %d" % (i + 1), (0, size[1] / 2 - 26), (size[0] - 10, 40), size=24, bold=True, color=ink),
         icon("Icon", (-120, -16) if last else (0, -6), (72, 72)),
@@ -247,7 +248,12 @@ def day_cell(i):
 def daily_reward():
     card = node("Card", rect((0, -40), (600, 820)), image(PANEL_SOLID), children=[
         label("Title", "DAILY REWARD", (0, 350), (540, 60), size=40, bold=True),
-        node("Days", rect((0, 20), (560, 640)), children=[day_cell(i) for i in range(7)]),
+        # Six days share the top of the box in three columns and two rows, over the week's
+        # prize: the bottom padding is the prize's strip.
+        node("Days", rect((0, 20), (560, 640)),
+             {"type": "FlexibleGridLayoutGroup", "padding": [16, 16, 52, 182], "spacing": [12, 14],
+              "columnType": "FixedCount", "columnCount": 3, "rowType": "FixedCount", "rowCount": 2},
+             children=[day_cell(i) for i in range(7)]),
         button("Claim", "CLAIM", (0, -350), (360, 96)),
         button("Close", "CLOSE", (0, -350), (360, 96), color=POSITIVE, active=False),
     ])

@@ -9,6 +9,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/ui/FastToggle.h"
 #include "game/ui/FlashSprite.h"
+#include "game/ui/FlexibleGridLayoutGroup.h"
 #include "game/ui/ScaleBouncer.h"
 #include "game/ui/ScoreboardScore.h"
 #include "game/ui/UIBurstParticles.h"
@@ -133,6 +134,35 @@ Status LoadBurstParticles(GameObject& o, const Json& j) {
     return f.status;
 }
 
+Status LoadFlexibleGrid(GameObject& o, const Json& j) {
+    TemplateFields f(j);
+    f.only({"padding", "spacing", "columnType", "rowType", "columnCount", "rowCount", "customWidth", "customHeight",
+            "fitInsideParentHorizontal", "fitInsideParentVertical", "fitContentHorizontally", "fitContentVertically"});
+    FlexibleGridLayoutGroup p;
+    glm::vec4 padding{0.0f};
+    glm::vec2 spacing{0.0f};
+    f.vec("padding", padding);
+    f.vec("spacing", spacing);
+    using A = FlexibleGridLayoutGroup::AxisType;
+    const std::initializer_list<std::pair<const char*, A>> axes = {
+        {"FixedCount", A::FixedCount}, {"CustomSize", A::CustomSize}, {"MatchAspect", A::MatchAspect}};
+    f.choice("columnType", p.columnType, axes);
+    f.choice("rowType", p.rowType, axes);
+    f.integer("columnCount", p.columnCount, 1, 10000);
+    f.integer("rowCount", p.rowCount, 1, 10000);
+    f.number("customWidth", p.customWidth, 0.0f);
+    f.number("customHeight", p.customHeight, 0.0f);
+    f.boolean("fitInsideParentHorizontal", p.fitInsideParentHorizontal);
+    f.boolean("fitInsideParentVertical", p.fitInsideParentVertical);
+    f.boolean("fitContentHorizontally", p.fitContentHorizontally);
+    f.boolean("fitContentVertically", p.fitContentVertically);
+    if (!f.status) return f.status;
+    auto* g = o.addComponent<FlexibleGridLayoutGroup>(p);
+    g->setPadding({padding.x, padding.y, padding.z, padding.w});
+    g->setSpacing(spacing);
+    return f.status;
+}
+
 }  // namespace
 
 void SmallWidgetTemplates::RegisterTypes() {
@@ -143,4 +173,5 @@ void SmallWidgetTemplates::RegisterTypes() {
     TemplateRegistry::registerComponent("ScoreboardScore", LoadScoreboardScore);
     TemplateRegistry::registerComponent("UIResolutionManager", LoadResolutionManager);
     TemplateRegistry::registerComponent("UIBurstParticles", LoadBurstParticles);
+    TemplateRegistry::registerComponent("FlexibleGridLayoutGroup", LoadFlexibleGrid);
 }

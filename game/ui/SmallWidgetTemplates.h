@@ -10,6 +10,11 @@
 //   { "type": "UIBurstParticles", "whenToPlay": "OnEnable" | "ViaScript", "particleSprite": "UI/Sprites/disc",
 //     "particleSize": [100, 100], "particleCount": 10, "burstTime": 0.2, "afterBurstWaitTime": 0.2,
 //     "timeToTravel": 1, "burstMaxRadius": 0.4, "useScaledDelta": true, "startPoint": "", "endPoint": "" }
+//   { "type": "FlexibleGridLayoutGroup", "padding": [l, r, t, b], "spacing": [0, 0],
+//     "columnType" | "rowType": "FixedCount" | "CustomSize" | "MatchAspect", "columnCount": 1, "rowCount": 1,
+//     "customWidth": 100, "customHeight": 100, "fitInsideParentHorizontal": false, "fitInsideParentVertical": false,
+//     "fitContentHorizontally": false, "fitContentVertically": false }
+//   A cell with { "type": "LayoutElement", "ignoreLayout": true } keeps its own place in the grid.
 // Paths name objects below the component's own object ("" is the object itself).
 class SmallWidgetTemplates {
 public:

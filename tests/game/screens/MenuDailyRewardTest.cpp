@@ -1,8 +1,11 @@
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include <glm/geometric.hpp>
 
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "game/ui/UIBurstParticles.h"
 #include "game/profile/CharacterData.h"
@@ -73,6 +76,40 @@ TEST_F(MenuDailyRewardTest, TheRiderAndBoardDaysShowTheirOwnPictures) {
     Tap(daily, "Card/Claim");
     EXPECT_EQ(TextAt(daily, "ClaimPanel/Reward"), rider.name);
     EXPECT_EQ(pictureOf(daily, "ClaimPanel/Icon"), (*engine::ui::Sprite::load(rider.charSprite))->texture());
+}
+
+// The first six days share the box in three columns and two rows, in order and apart, over
+// the week's prize; a wider box widens every cell, and the prize keeps its own strip.
+TEST_F(MenuDailyRewardTest, TheDaysShareTheirBoxInAGridOverTheWeeksPrize) {
+    LoadMenus(true);
+    MenuDailyReward* daily = menus().dailyRewardMenu;
+    auto rectOf = [&](const std::string& path) {
+        return engine::ui::RectTransform::of(*ScreenDriver::Control(daily, path));
+    };
+    engine::ui::RectTransform* box = rectOf("Card/Days");
+    ASSERT_NE(box, nullptr);
+    std::vector<engine::ui::Rect> days;
+    for (int i = 0; i < 7; ++i) days.push_back(rectOf("Card/Days/Day" + std::to_string(i))->worldRect());
+    const engine::ui::Rect whole = box->worldRect();
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE("Day" + std::to_string(i + 1));
+        EXPECT_TRUE(whole.contains(days[i].min) && whole.contains(days[i].max())) << "inside the box";
+        for (int k = i + 1; k < 7; ++k) EXPECT_FALSE(days[i].overlaps(days[k])) << "apart from Day" << k + 1;
+        if (i == 6) continue;
+        const int col = i % 3, row = i / 3;
+        EXPECT_NEAR(days[i].min.x, days[col].min.x, 0.5f) << "columns line up";
+        EXPECT_NEAR(days[i].min.y, days[3 * row].min.y, 0.5f) << "rows line up";
+        if (col > 0) { EXPECT_GT(days[i].min.x, days[i - 1].max().x) << "left to right"; }
+        if (row > 0) { EXPECT_LT(days[i].max().y, days[i - 3].min.y) << "the second row below the first"; }
+        EXPECT_GT(days[i].min.y, days[6].max().y) << "over the week's prize";
+    }
+
+    const float cell = rectOf("Card/Days/Day0")->rect().width();
+    const float prize = rectOf("Card/Days/Day6")->rect().width();
+    box->setSizeWithCurrentAnchors(engine::ui::RectTransform::Axis::Horizontal, box->rect().width() + 90.0f);
+    ScreenDriver::Frames(1);
+    for (int i = 0; i < 6; ++i) EXPECT_NEAR(rectOf("Card/Days/Day" + std::to_string(i))->rect().width(), cell + 30.0f, 0.5f) << i;
+    EXPECT_FLOAT_EQ(rectOf("Card/Days/Day6")->rect().width(), prize);
 }
 
 // The prize shows in the claim panel with a burst of sparks out of its picture.

@@ -249,10 +249,14 @@ TEST_F(SmallWidgetsTest, TemplatesCarryTheWidgetsAndTheirCopiesFindTheirOwnParts
         nlohmann::json::parse(R"({"name": "Pulse", "components": [{"type": "ScaleBouncer", "time": 0}]})"), "test pulse");
     ASSERT_FALSE(bad.ok());
     EXPECT_NE(bad.error().find("time"), std::string::npos) << bad.error();
-    // A burst names its picture by resource path and its points by path below it.
+    // A burst names its picture by resource path and its points by path below it; a grid's
+    // counts are at least one cell (a zero would divide its box by nothing).
     for (const char* broken : {R"({"type": "UIBurstParticles", "particleSprite": "UI/Sprites/none"})",
                                R"({"type": "UIBurstParticles", "whenToPlay": "Always"})",
-                               R"({"type": "UIBurstParticles", "target": "TopBar"})"}) {
+                               R"({"type": "UIBurstParticles", "target": "TopBar"})",
+                               R"({"type": "FlexibleGridLayoutGroup", "columnCount": 0})",
+                               R"({"type": "FlexibleGridLayoutGroup", "rowType": "Square"})",
+                               R"({"type": "FlexibleGridLayoutGroup", "padding": [4, 4]})"}) {
         const auto made = engine::TemplateRegistry::build(
             nlohmann::json::parse(std::string(R"({"name": "Sparks", "components": [)") + broken + "]}"), "test sparks");
         ASSERT_FALSE(made.ok()) << broken;
