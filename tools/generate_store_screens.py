@@ -67,6 +67,13 @@ def button(name, caption, pos, size, color=ACCENT, ink=INK, font=30, children=()
     return node(name, rect(pos, size), image(color), {"type": "Button"}, children=kids + list(children), active=active)
 
 
+def pulsing(control, low=0.94, high=1.06, time=0.7):
+    """A control that calls for the tap: it swells and shrinks about its centre by itself."""
+    control["components"].append({"type": "ScaleBouncer", "minScale": [low, low, 1], "maxScale": [high, high, 1],
+                                  "time": time})
+    return control
+
+
 def icon(name, pos, size, glyph_size=None):
     """A picture cell: Icon (disc or sprite) with the Glyph the screen writes on it."""
     return node(name, rect(pos, size), image(WHITE, sprite="UI/Sprites/disc", raycast=False, preserveAspect=True),
@@ -254,7 +261,7 @@ def daily_reward():
              {"type": "FlexibleGridLayoutGroup", "padding": [16, 16, 52, 182], "spacing": [12, 14],
               "columnType": "FixedCount", "columnCount": 3, "rowType": "FixedCount", "rowCount": 2},
              children=[day_cell(i) for i in range(7)]),
-        button("Claim", "CLAIM", (0, -350), (360, 96)),
+        pulsing(button("Claim", "CLAIM", (0, -350), (360, 96))),
         button("Close", "CLOSE", (0, -350), (360, 96), color=POSITIVE, active=False),
     ])
     # The claim panel's parts sit straight on it (ClaimPanel/<part>), over its box.

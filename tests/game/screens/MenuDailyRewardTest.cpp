@@ -112,6 +112,31 @@ TEST_F(MenuDailyRewardTest, TheDaysShareTheirBoxInAGridOverTheWeeksPrize) {
     EXPECT_FLOAT_EQ(rectOf("Card/Days/Day6")->rect().width(), prize);
 }
 
+// The claim button calls for the tap: it swells and shrinks by itself, about its centre, and
+// takes the tap at any size.
+TEST_F(MenuDailyRewardTest, TheClaimButtonPulsesAndStillTakesTheTap) {
+    LoadMenus(true);
+    MenuDailyReward* daily = menus().dailyRewardMenu;
+    engine::GameObject* claim = ScreenDriver::Control(daily, "Card/Claim");
+    ASSERT_NE(claim, nullptr);
+    const glm::vec2 centre = engine::ui::RectTransform::of(*claim)->worldRect().center();
+    float low = 10.0f, high = 0.0f;
+    for (int i = 0; i < 90; ++i) {  // a swell and a shrink and more
+        ScreenDriver::Frames(1);
+        const glm::vec3 scale = claim->transform().localScale();
+        EXPECT_FLOAT_EQ(scale.x, scale.y) << "never stretched";
+        low = std::min(low, scale.x);
+        high = std::max(high, scale.x);
+        const glm::vec2 now = engine::ui::RectTransform::of(*claim)->worldRect().center();
+        EXPECT_NEAR(now.x, centre.x, 0.5f);
+        EXPECT_NEAR(now.y, centre.y, 0.5f);
+    }
+    EXPECT_NEAR(low, 0.94f, 0.01f);
+    EXPECT_NEAR(high, 1.06f, 0.01f);
+    Tap(daily, "Card/Claim");
+    EXPECT_TRUE(Showing(daily, "ClaimPanel"));
+}
+
 // The prize shows in the claim panel with a burst of sparks out of its picture.
 TEST_F(MenuDailyRewardTest, TheClaimedPrizeShowsWithABurst) {
     LoadMenus(true);
