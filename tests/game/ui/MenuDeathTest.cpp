@@ -252,6 +252,24 @@ TEST_F(MenuHighScoreTest, TheNewBestScoreShowsWithABurst) {
     EXPECT_TRUE(burst->particleList.empty()) << "the screen goes, and its sparks with it";
 }
 
+// The title flashes between gold and white, one at a time, every half second.
+TEST_F(MenuHighScoreTest, TheTitleFlashesGoldAndWhite) {
+    EndRunWithABestScore(123456);
+    EXPECT_EQ(TextAt(screen(), "Card/Title/Gold"), "NEW HIGH SCORE!");
+    EXPECT_EQ(TextAt(screen(), "Card/Title/White"), "NEW HIGH SCORE!");
+    int changes = 0;
+    bool goldBefore = Showing(screen(), "Card/Title/Gold");
+    for (int i = 0; i < 120; ++i) {  // two seconds
+        ScreenDriver::Frames(1);
+        const bool gold = Showing(screen(), "Card/Title/Gold");
+        ASSERT_NE(gold, Showing(screen(), "Card/Title/White")) << "one face at a time, at frame " << i;
+        changes += gold != goldBefore ? 1 : 0;
+        goldBefore = gold;
+    }
+    EXPECT_GE(changes, 3);
+    EXPECT_LE(changes, 4);
+}
+
 // The music comes back from silence two seconds in; leaving during the fade leaves it at
 // full volume, leaving before it leaves it as it was, and music the player muted stays so.
 TEST_F(MenuHighScoreTest, TheMusicFadesInAfterTwoSecondsAndIsLeftWhole) {
