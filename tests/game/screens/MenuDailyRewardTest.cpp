@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
+#include "game/ui/TopBar.h"
 #include "game/ui/UIBurstParticles.h"
 #include "game/profile/CharacterData.h"
 #include "game/profile/HoverboardData.h"
@@ -135,6 +136,44 @@ TEST_F(MenuDailyRewardTest, TheClaimButtonPulsesAndStillTakesTheTap) {
     EXPECT_NEAR(high, 1.06f, 0.01f);
     Tap(daily, "Card/Claim");
     EXPECT_TRUE(Showing(daily, "ClaimPanel"));
+}
+
+// Coins paid fly from the prize to the top bar's coin counter, each reaching it; a prize of
+// gems sends none.
+TEST_F(MenuDailyRewardTest, TheCoinsPaidFlyToTheTopBarsCounter) {
+    struct Case {
+        const char* what;
+        DateTime now;
+        size_t coins;
+    };
+    LoadMenus(true);
+    MenuDailyReward* daily = menus().dailyRewardMenu;
+    for (const Case& c : {Case{"the first day's coins", GameClock::Now(), 12u},
+                          Case{"the second day's gems", DateTime(2026, 12, 30, 0, 0, 5), 0u}}) {
+        SCOPED_TRACE(c.what);
+        GameClock::SetNow(c.now);
+        menus().DisplayDailyRewardMenu();
+        auto* flight = ScreenDriver::Control(daily, "CoinFlight")->getComponent<UIBurstParticles>();
+        ASSERT_NE(flight, nullptr);
+        ASSERT_NE(menus().topBar, nullptr);
+        const engine::Transform* counter = menus().topBar->GetCoinsTransform();
+        ASSERT_NE(counter, nullptr);
+        Tap(daily, "Card/Claim");
+        EXPECT_TRUE(flight->particleList.empty()) << "nothing flies before the pay";
+        Tap(daily, "ClaimPanel/Collect");
+        ASSERT_EQ(flight->particleList.size(), c.coins);
+        std::vector<float> nearest(c.coins, 1e9f);
+        for (int frame = 0; frame < 200 && !flight->particleList.empty(); ++frame) {
+            for (size_t i = 0; i < flight->particleList.size() && i < nearest.size(); ++i) {
+                const UIBurstParticles::Particle& p = flight->particleList[i];
+                if (!p.particleObject || !p.particleObject->gameObject().activeInHierarchy()) continue;
+                nearest[i] = std::min(nearest[i], glm::distance(p.particleObject->transform().position(), counter->position()));
+            }
+            ScreenDriver::Frames(1);
+        }
+        for (float d : nearest) EXPECT_LT(d, 40.0f) << "reaches the counter";
+        Tap(daily, "Card/Close");
+    }
 }
 
 // The prize shows in the claim panel with a burst of sparks out of its picture.
