@@ -320,11 +320,12 @@ def character_select():
                 "horizontal": False, "movementType": "Clamped"},
                children=[node("Viewport", rect(stretch=8), image("#FFFFFF01", sprite=None),
                               {"type": "Mask", "showMaskGraphic": False},
+                              # Four thumbnails of 120 share each row; the list grows to the
+                              # thumbnails of the tab on show, so it scrolls to the last one.
                               children=[node("Content", rect((0, 0), (584, 264), anchor=(0.5, 1), pivot=(0.5, 1)),
-                                             {"type": "GridLayoutGroup", "padding": [8, 8, 8, 8],
-                                              "cellSize": [120, 120], "spacing": [16, 16],
-                                              "constraint": "FixedColumnCount", "constraintCount": 4,
-                                              "childAlignment": "UpperCenter"},
+                                             {"type": "FlexibleGridLayoutGroup", "padding": [28, 28, 8, 8],
+                                              "spacing": [16, 16], "columnType": "FixedCount", "columnCount": 4,
+                                              "rowType": "MatchAspect", "fitContentVertically": True},
                                              children=[item])])])
     tutorial = node("Tutorial", rect(stretch=0), image("#000000B3", sprite=None), active=False, children=[
         # Under the top bar and along the bottom edge: clear of the tabs, the rider turning in

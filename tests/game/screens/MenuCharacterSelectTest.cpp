@@ -1,5 +1,6 @@
 #include "engine/anim/Animation.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/screens/CharacterShop.h"
 #include "tests/game/screens/StoreScreenTest.h"
 
@@ -43,6 +44,35 @@ TEST_F(MenuCharacterSelectTest, RowsLookedAtShowTheirOfferAndTheirModel) {
     EXPECT_FALSE(Showing(screen, kList + "RiderMara"));
     Tap(screen, kList + "BoardAurora");
     EXPECT_EQ(TextAt(screen, "Detail/DailyReward/Label"), "Day 7 Reward");
+}
+
+// The list is as long as the thumbnails of the tab on show, four to a row, so a drag reaches
+// the last one, whole inside the list.
+TEST_F(MenuCharacterSelectTest, TheListGrowsToItsThumbnailsAndScrollsToTheLast) {
+    MenuCharacterSelect* screen = OpenSeen();
+    struct Case {
+        const char* tab;
+        const char* last;
+        size_t thumbnails;
+    };
+    for (const Case& c : {Case{"Tabs/Characters", "RiderSol", CharacterData::characterDataList.size()},
+                          Case{"Tabs/Boards", "BoardAurora", HoverboardData::dataList.size()}}) {
+        SCOPED_TRACE(c.tab);
+        Tap(screen, c.tab);
+        ScreenDriver::Frames(1);
+        auto* content = engine::ui::RectTransform::of(*ScreenDriver::Control(screen, "List/Viewport/Content"));
+        ASSERT_NE(content, nullptr);
+        const float rows = float((c.thumbnails + 3) / 4);
+        EXPECT_FLOAT_EQ(content->rect().height(), 8.0f + rows * 120.0f + (rows - 1.0f) * 16.0f + 8.0f);
+        EXPECT_FLOAT_EQ(engine::ui::RectTransform::of(*ScreenDriver::Control(screen, kList + c.last))->rect().width(), 120.0f);
+        ASSERT_TRUE(driver.Drag(screen, "List", glm::vec2(0.0f, 400.0f))) << driver.LastError();
+        const engine::ui::Rect view = engine::ui::RectTransform::of(*ScreenDriver::Control(screen, "List/Viewport"))->worldRect();
+        const engine::ui::Rect last = engine::ui::RectTransform::of(*ScreenDriver::Control(screen, kList + c.last))->worldRect();
+        EXPECT_GE(last.min.y, view.min.y - 0.5f) << "the last row comes wholly into the list";
+        EXPECT_LE(last.max().y, view.max().y + 0.5f);
+        Tap(screen, kList + c.last);
+        EXPECT_EQ(TextAt(screen, "Detail/Name"), std::string(c.last).substr(5));
+    }
 }
 
 // A rider just picked says hello twice, then idles for as long as it is looked at; it does not
