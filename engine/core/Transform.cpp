@@ -21,6 +21,10 @@ float wrapDegrees(float d) {
 }
 }  // namespace
 
+// A new transform is dirty, so its first moves hand out no version: it takes a fresh one here,
+// which no cache can hold for whatever lived at this address before.
+Transform::Transform(GameObject& owner) : owner_(&owner), worldVersion_(nextWorldVersion()) {}
+
 uint64_t Transform::latestWorldVersion() { return gWorldVersion; }
 
 glm::quat Transform::eulerToQuat(const glm::vec3& degrees) {
@@ -50,9 +54,18 @@ glm::vec3 Transform::quatToEuler(const glm::quat& q) {
 }
 
 void Transform::markDirty() {
+    // A dirty transform has a dirty subtree (a child's matrix is only ever settled through its
+    // parent's) and a version nobody has seen yet (worldVersion settles the matrix), so a second
+    // move before anyone looks needs no new version: whoever looks next sees a changed one.
+    if (dirty_) return;
     dirty_ = true;
     worldVersion_ = nextWorldVersion();
     for (Transform* c : children_) c->markDirty();
+}
+
+uint64_t Transform::worldVersion() const {
+    localToWorldMatrix();
+    return worldVersion_;
 }
 
 void Transform::detachFromParent() {
@@ -163,11 +176,19 @@ const glm::mat4& Transform::localToWorldMatrix() const {
                           glm::scale(glm::mat4(1.0f), localScale_);
         world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
         dirty_ = false;
+        inverseStale_ = true;
     }
     return world_;
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+const glm::mat4& Transform::worldToLocalMatrix() const {
+    const glm::mat4& world = localToWorldMatrix();
+    if (inverseStale_) {
+        inverseWorld_ = glm::inverse(world);
+        inverseStale_ = false;
+    }
+    return inverseWorld_;
+}
 
 glm::vec3 Transform::position() const { return glm::vec3(localToWorldMatrix()[3]); }
 

@@ -17,7 +17,7 @@ class GameObject;
 
 class Transform {
 public:
-    explicit Transform(GameObject& owner) : owner_(&owner) {}
+    explicit Transform(GameObject& owner);
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -58,7 +58,7 @@ public:
     void setLocalPositionAndRotation(const glm::vec3& p, const glm::quat& q);
 
     const glm::mat4& localToWorldMatrix() const;
-    glm::mat4 worldToLocalMatrix() const;
+    const glm::mat4& worldToLocalMatrix() const;
 
     glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
     glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
@@ -72,9 +72,10 @@ public:
 
     // Changes whenever this transform's world matrix may have changed (its own change or an
     // ancestor's); collision and drawing caches compare it instead of re-reading matrices.
-    uint64_t worldVersion() const { return worldVersion_; }
-    // The newest worldVersion handed to any transform: unchanged means nothing moved anywhere,
-    // so a cache can skip its whole scan.
+    // Reading it settles the matrix, so any move after a read gives a new version.
+    uint64_t worldVersion() const;
+    // The newest worldVersion handed to any transform: unchanged means nothing anyone has read
+    // the version of has moved since, so a cache can skip its whole scan.
     static uint64_t latestWorldVersion();
 
     // Degrees in [0, 360), Z-X-Y order; shared with the template loader and the editor.
@@ -95,6 +96,10 @@ private:
     glm::vec3 localScale_{1.0f};
     mutable glm::mat4 world_{1.0f};
     mutable bool dirty_ = true;
+    // Pooled objects are placed in world space under a parent that seldom moves, so the
+    // parent's inverse is kept until its matrix is settled anew.
+    mutable glm::mat4 inverseWorld_{1.0f};
+    mutable bool inverseStale_ = true;
     uint64_t worldVersion_ = 0;
 };
 
