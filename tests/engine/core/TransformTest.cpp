@@ -55,6 +55,44 @@ TEST_F(TransformTest, WorldPoseComposesThroughParentsAndSurvivesReparenting) {
     expectNear(child->transform().localPosition(), {12, 5, 0});
 }
 
+TEST_F(TransformTest, EveryMoveAfterAVersionIsReadGivesANewOneDownTheTree) {
+    GameObject* parent = GameObject::create("p");
+    GameObject* child = GameObject::create("c", &parent->transform());
+    GameObject* grandchild = GameObject::create("g", &child->transform());
+    Transform& p = parent->transform();
+    Transform& g = grandchild->transform();
+
+    // Read while the whole chain is still unsettled from the last move, as a cache does.
+    p.setLocalPosition({1, 0, 0});
+    uint64_t seen = g.worldVersion();
+    const uint64_t latest = Transform::latestWorldVersion();
+    p.setLocalPosition({2, 0, 0});
+    EXPECT_NE(g.worldVersion(), seen);
+    EXPECT_NE(Transform::latestWorldVersion(), latest);
+
+    // Several moves between two reads: one new version, and the pose of the last move.
+    seen = g.worldVersion();
+    p.setLocalPosition({3, 0, 0});
+    p.setLocalPosition({4, 0, 0});
+    child->transform().setLocalPosition({0, 1, 0});
+    const uint64_t after = g.worldVersion();
+    EXPECT_NE(after, seen);
+    expectNear(g.position(), {4, 1, 0});
+    EXPECT_EQ(g.worldVersion(), after);  // nothing moved since
+
+    // The parent's kept inverse follows its moves.
+    expectNear(child->transform().inverseTransformPoint({4, 1, 0}), {0, 0, 0});
+    p.setLocalPosition({6, 0, 0});
+    expectNear(child->transform().inverseTransformPoint({4, 1, 0}), {-2, 0, 0});
+    grandchild->transform().setPosition({7, 1, 0});
+    expectNear(g.localPosition(), {1, 0, 0});
+
+    // A new transform never carries an older one's version.
+    GameObject* fresh = GameObject::create("f");
+    fresh->transform().setLocalPosition({1, 1, 1});
+    EXPECT_GT(fresh->transform().worldVersion(), after);
+}
+
 TEST_F(TransformTest, FindSiblingsAndCycles) {
     GameObject* root = GameObject::create("root");
     GameObject* a = GameObject::create("a", &root->transform());
