@@ -63,11 +63,6 @@ void Transform::markDirty() {
     for (Transform* c : children_) c->markDirty();
 }
 
-uint64_t Transform::worldVersion() const {
-    localToWorldMatrix();
-    return worldVersion_;
-}
-
 void Transform::detachFromParent() {
     if (!parent_) return;
     auto& siblings = parent_->children_;

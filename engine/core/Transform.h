@@ -73,7 +73,10 @@ public:
     // Changes whenever this transform's world matrix may have changed (its own change or an
     // ancestor's); collision and drawing caches compare it instead of re-reading matrices.
     // Reading it settles the matrix, so any move after a read gives a new version.
-    uint64_t worldVersion() const;
+    uint64_t worldVersion() const {
+        if (dirty_) localToWorldMatrix();
+        return worldVersion_;
+    }
     // The newest worldVersion handed to any transform: unchanged means nothing anyone has read
     // the version of has moved since, so a cache can skip its whole scan.
     static uint64_t latestWorldVersion();
