@@ -40,6 +40,14 @@ struct Noise {
 
 using Signal = std::vector<double>;
 
+// `count` samples of the seed's white noise, the raw stuff of every hiss, wind and rumble.
+Signal whiteNoise(uint32_t seed, size_t count) {
+    Noise n(seed);
+    Signal s(count);
+    for (double& x : s) x = n.next();
+    return s;
+}
+
 Signal make(double seconds, int rate, const std::function<double(double t)>& f) {
     Signal s(size_t(seconds * rate));
     for (size_t i = 0; i < s.size(); ++i) s[i] = f(double(i) / rate);
@@ -203,9 +211,7 @@ double loopFrequency(double f, double seconds) { return std::round(f * seconds) 
 
 Signal grindLoop() {
     const double len = 1.0;
-    Noise n(7);
-    Signal hiss(size_t(len * kShortLoopRate));
-    for (double& x : hiss) x = n.next();
+    Signal hiss = whiteNoise(7, size_t(len * kShortLoopRate));
     highPass(hiss, kShortLoopRate, 2500, true);
     lowPass(hiss, kShortLoopRate, 7000, true);
     const double partials[] = {1130, 1587, 2411, 3190};
@@ -220,9 +226,7 @@ Signal grindLoop() {
 }
 
 Signal windLoop(double seconds, double cutoff, uint32_t seed) {
-    Noise n(seed);
-    Signal s(size_t(seconds * kShortLoopRate));
-    for (double& x : s) x = n.next();
+    Signal s = whiteNoise(seed, size_t(seconds * kShortLoopRate));
     lowPass(s, kShortLoopRate, cutoff, true);
     lowPass(s, kShortLoopRate, cutoff, true);
     for (size_t i = 0; i < s.size(); ++i) {
@@ -261,9 +265,7 @@ Signal music() {
 // 20 s of distant traffic: low rumble, a passing car swell and two soft horns.
 Signal ambience() {
     const double len = 20.0;
-    Noise n(2024);
-    Signal s(size_t(len * kLoopRate));
-    for (double& x : s) x = n.next();
+    Signal s = whiteNoise(2024, size_t(len * kLoopRate));
     lowPass(s, kLoopRate, 300, true);
     lowPass(s, kLoopRate, 300, true);
     for (size_t i = 0; i < s.size(); ++i) {
@@ -425,9 +427,7 @@ Signal splash(uint32_t seed) {
 // Diesel idle: harmonics of a low firing rate, whole cycles over the loop.
 Signal engineLoop(double firing, double noise, uint32_t seed) {
     const double len = 1.0;
-    Noise n(seed);
-    Signal rumble(size_t(len * kShortLoopRate));
-    for (double& x : rumble) x = n.next();
+    Signal rumble = whiteNoise(seed, size_t(len * kShortLoopRate));
     lowPass(rumble, kShortLoopRate, 500, true);
     lowPass(rumble, kShortLoopRate, 500, true);
     const double f = loopFrequency(firing, len);
@@ -445,9 +445,7 @@ Signal engineLoop(double firing, double noise, uint32_t seed) {
 // whole cycles over the second so the loop wraps.
 Signal rotorLoop() {
     const double len = 1.0;
-    Noise n(52);
-    Signal air(size_t(len * kShortLoopRate));
-    for (double& x : air) x = n.next();
+    Signal air = whiteNoise(52, size_t(len * kShortLoopRate));
     lowPass(air, kShortLoopRate, 900, true);
     lowPass(air, kShortLoopRate, 900, true);
     const double blades = loopFrequency(18, len);
@@ -466,9 +464,7 @@ Signal rotorLoop() {
 
 Signal grindLoop2() {
     const double len = 1.0;
-    Noise n(17);
-    Signal hiss(size_t(len * kShortLoopRate));
-    for (double& x : hiss) x = n.next();
+    Signal hiss = whiteNoise(17, size_t(len * kShortLoopRate));
     highPass(hiss, kShortLoopRate, 3500, true);
     const double partials[] = {890, 1410, 2050, 2870};
     Signal s = make(len, kShortLoopRate, [&](double t) {
