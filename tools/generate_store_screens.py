@@ -272,12 +272,7 @@ def daily_reward():
         icon("Icon", (0, 40), (150, 150)),
         label("Reward", "", (0, -70), (440, 56), size=36, bold=True),
         button("Collect", "COLLECT", (0, -160), (320, 96))])
-    # Coins paid fly from where the prize was shown to the top bar's counter, over the calendar;
-    # the screen aims them, as the counter is not part of this template.
-    coins = node("CoinFlight", rect((0, 40), (10, 10)), {"type": "UIBurstParticles", "whenToPlay": "ViaScript",
-                                                          "particleSprite": "UI/Sprites/coin", "particleSize": [40, 40],
-                                                          "particleCount": 12})
-    write("MenuDailyReward", full_panel(color="#1D2D4499", children=[card, panel, coins]))
+    write("MenuDailyReward", full_panel(color="#1D2D4499", children=[card, panel]))
 
 
 # --- character select -------------------------------------------------------------------

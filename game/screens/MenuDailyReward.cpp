@@ -13,7 +13,6 @@
 #include "game/screens/StoreIcons.h"
 #include "game/ui/NMenuManager.h"
 #include "game/ui/TopBar.h"
-#include "game/ui/UIBurstParticles.h"
 
 namespace {
 
@@ -78,7 +77,6 @@ void MenuDailyReward::start() {
     rewardIcon = Find<engine::ui::Image>("ClaimPanel/Icon");
     rewardGlyph = Find<engine::ui::Text>("ClaimPanel/Icon/Glyph");
     rewardText = Find<engine::ui::Text>("ClaimPanel/Reward");
-    coinFlight = Find<UIBurstParticles>("CoinFlight");
     dailyRewardItems.clear();
     for (int i = 0; i < DailyRewardCalendar::DayCount; ++i) {
         const std::string day = "Card/Days/Day" + std::to_string(i);
@@ -111,20 +109,9 @@ void MenuDailyReward::RewardClaimOnClick() {
     const bool coins = DailyRewardCalendar::NextReward().type == T::Coins;
     if (DailyRewardCalendar::Claim().done()) {
         GameAudioController::PlayReward(0);
-        if (coins) FlyCoinsToTheCounter();
+        if (coins && rewardIcon) TopBar::FlyPaidCoins(&rewardIcon->transform());
     }
     Show();
-}
-
-void MenuDailyReward::FlyCoinsToTheCounter() {
-    TopBar* bar = NMenuManager::Manager ? NMenuManager::Manager->topBar : nullptr;
-    engine::Transform* counter = bar ? bar->GetCoinsTransform() : nullptr;
-    if (!coinFlight || !counter) return;
-    // The counter lives outside this screen's template, so the points are given here.
-    coinFlight->pointsFromPaths = false;
-    coinFlight->setStartPoint(&coinFlight->transform());
-    coinFlight->setEndPoint(counter);
-    coinFlight->Play();
 }
 
 void MenuDailyReward::OnBackButtonPressed() {

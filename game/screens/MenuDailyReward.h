@@ -6,7 +6,7 @@
 // Template (resources/UI/Screens/MenuDailyReward.json), paths below the panel:
 //   Card (the calendar), Card/Close, Card/Claim, Card/Days/Day0..6 each with Back (image),
 //   DayText, Icon, Icon/Glyph, Amount and Claimed; ClaimPanel with Icon, Icon/Glyph, Reward
-//   and Collect; CoinFlight (the coins paid, flying from the prize to the top bar's counter).
+//   and Collect.
 #include <vector>
 
 #include "game/screens/DailyRewardCalendar.h"
@@ -19,7 +19,6 @@ class Image;
 class Text;
 }  // namespace ui
 }  // namespace engine
-class UIBurstParticles;
 
 class MenuDailyReward : public MenuT<MenuDailyReward> {
 public:
@@ -44,7 +43,6 @@ public:
     engine::ui::Image* rewardIcon = nullptr;
     engine::ui::Text* rewardGlyph = nullptr;
     engine::ui::Text* rewardText = nullptr;
-    UIBurstParticles* coinFlight = nullptr;
 
     void Show() override;
     void OnBackButtonPressed() override;
@@ -57,7 +55,4 @@ protected:
     void awake() override;
     void start() override;
     void onDestroy() override;
-
-private:
-    void FlyCoinsToTheCounter();
 };

@@ -11,6 +11,7 @@
 #include "game/profile/LeaderboardController.h"
 #include "game/screens/ScreenParts.h"
 #include "game/screens/StoreInventory.h"
+#include "game/ui/TopBar.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ void MenuLeaderboardEnd::Show() {
     rewardAmount = tier.reward;
     if (claimPriceText) claimPriceText->setText(GameCulture::FormatN0(static_cast<int64_t>(rewardAmount)));
     // Paid as the popup shows: the claim button only closes it.
-    PayLastWeek();
+    coinsToFly_ = PayLastWeek() > 0;
     if (claimHolder) claimHolder->setActive(false);
     if (scoreHolder) scoreHolder->setActive(true);
     IMenu::Show();
@@ -98,4 +99,8 @@ engine::Routine MenuLeaderboardEnd::IContinue() {
 void MenuLeaderboardEnd::OnBackButtonPressed() {
     GameAudioController::PlayReward(0);
     IMenu::OnBackButtonPressed();
+    // This popup hides the coins-and-gems bar; the league under it brings the bar back as the
+    // popup closes, and the coins claimed fly from their price into its counter.
+    if (coinsToFly_ && claimPriceText) TopBar::FlyPaidCoins(&claimPriceText->transform());
+    coinsToFly_ = false;
 }

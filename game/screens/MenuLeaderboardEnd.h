@@ -45,4 +45,6 @@ protected:
 
 private:
     engine::Routine IContinue();
+
+    bool coinsToFly_ = false;  // paid at this showing, still to fly to the counter
 };

@@ -15,6 +15,7 @@
 #include "game/screens/ScreenParts.h"
 #include "game/screens/StoreIcons.h"
 #include "game/ui/NMenuManager.h"
+#include "game/ui/TopBar.h"
 
 namespace {
 
@@ -141,7 +142,7 @@ void MenuMysteryCard::CardButtonOnClick(int index) {
     cards[static_cast<size_t>(index)].SetSpriteAndTextForReward(prize.Reward, prizeText);
     GameAudioController::PlayDisplayReward();
     startRoutine(DelayedExit());
-    startRoutine(TurnCard(index));
+    startRoutine(TurnCard(index, iconOf(prize.Reward) == StoreIcons::Kind::Coins));
     for (int i = 0; i < 3; ++i)
         if (i != index && cards[static_cast<size_t>(i)].card)
             KTUtility::TweenScaleEaseInOut(cards[static_cast<size_t>(i)].card, kDealSeconds, glm::vec3(0.0f, 0.0f, 1.0f));
@@ -150,13 +151,15 @@ void MenuMysteryCard::CardButtonOnClick(int index) {
 }
 
 // The turn: the card narrows to its edge, shows its face and widens again.
-engine::Routine MenuMysteryCard::TurnCard(int index) {
+engine::Routine MenuMysteryCard::TurnCard(int index, bool coinsWon) {
     const MysteryCard& c = cards[static_cast<size_t>(index)];
     if (!c.card) co_return;
     KTUtility::TweenScaleEaseInOut(c.card, kTurnSeconds / 2, glm::vec3(0.0f, 1.0f, 1.0f));
     co_await engine::WaitSeconds{kTurnSeconds / 2};
     if (c.back) c.back->setActive(false);
     if (c.face) c.face->setActive(true);
+    // Coins won come out of the face as it shows.
+    if (coinsWon && c.rewardImage) TopBar::FlyPaidCoins(&c.rewardImage->transform());
     KTUtility::TweenScaleEaseInOut(c.card, kTurnSeconds / 2, glm::vec3(1.15f, 1.15f, 1.0f));
 }
 

@@ -75,7 +75,7 @@ private:
     void ResetForAnimation();
     engine::Routine AnimatedShow();
     engine::Routine ShowCards();
-    engine::Routine TurnCard(int index);
+    engine::Routine TurnCard(int index, bool coinsWon);
     engine::Routine DelayedExit();
     engine::Routine AnimatedHide();
 

@@ -18,6 +18,7 @@
 #include "game/screens/ScreenParts.h"
 #include "game/screens/StoreIcons.h"
 #include "game/ui/NMenuManager.h"
+#include "game/ui/TopBar.h"
 
 namespace {
 
@@ -195,11 +196,17 @@ void MenuTreasureChain::OpenReward() {
 void MenuTreasureChain::ClaimRewardOnClick() {
     if (animating) return;
     animating = true;
+    // The claim moves the chain on: the cells still show the step being paid.
+    const std::vector<TreasureChain::Reward>& paid =
+        TreasureChain::Steps()[static_cast<size_t>(TreasureChain::CurrentIndex())].rewards;
     if (!TreasureChain::Claim().done()) {
         animating = false;
         if (rewardHolder) rewardHolder->setActive(false);
         return;
     }
+    for (size_t i = 0; i < paid.size() && i < rewardItems.size(); ++i)
+        if (paid[i].type == R::Coins && rewardItems[i].rewardImage)
+            TopBar::FlyPaidCoins(&rewardItems[i].rewardImage->transform());
     if (rewardCloseButton) rewardCloseButton->setActive(false);
     startRoutine(IClaimRewardOnClick());
     GameAudioController::PlayRewardOne();

@@ -11,6 +11,7 @@
 #include "game/foundation/GameCulture.h"
 #include "game/foundation/KTMsgBox.h"
 #include "game/ui/NMenuManager.h"
+#include "game/ui/UIBurstParticles.h"
 
 using engine::GameObject;
 
@@ -31,6 +32,7 @@ TopBar* TopBar::Build(GameObject& parent) {
     bar->gemsButton = SubtreePath::named<engine::ui::Button>(*copy, "Gems", "TopBar");
     bar->coinsText = SubtreePath::named<engine::ui::Text>(*copy, "Coins/Amount", "TopBar");
     bar->gemsText = SubtreePath::named<engine::ui::Text>(*copy, "Gems/Amount", "TopBar");
+    bar->coinFlight = SubtreePath::named<UIBurstParticles>(*copy, "CoinFlight", "TopBar");
     copy->setActive(false);
     return bar;
 }
@@ -75,3 +77,14 @@ void TopBar::GemsOnClick() {
 }
 
 engine::Transform* TopBar::GetCoinsTransform() const { return coinsButton ? &coinsButton->transform() : nullptr; }
+
+void TopBar::FlyPaidCoins(engine::Transform* from) {
+    TopBar* bar = NMenuManager::Manager ? NMenuManager::Manager->topBar : nullptr;
+    if (!from || !bar || !bar->coinFlight) return;
+    // The flight lives on the bar, not on the paying screen, so the coins keep flying when
+    // that screen closes (a popup closing with its claim).
+    bar->coinFlight->pointsFromPaths = false;
+    bar->coinFlight->setStartPoint(from);
+    bar->coinFlight->setEndPoint(bar->GetCoinsTransform());
+    bar->coinFlight->Play();
+}

@@ -2,7 +2,8 @@
 // The one coins-and-gems bar across the top of the screen. It shows while the screen in
 // front asks for it (IMenu::requiresTopBar) and keeps its counts current even while hidden,
 // so it is right the moment a screen shows it. Tapping a counter opens the shortfall popup
-// with no particular amount missing.
+// with no particular amount missing. Coins a screen pays fly from where it showed them into
+// the coin counter.
 #include "engine/core/Component.h"
 #include "game/profile/PlayerData.h"
 
@@ -15,6 +16,7 @@ class CanvasGroup;
 class Text;
 }  // namespace ui
 }  // namespace engine
+class UIBurstParticles;
 
 class TopBar : public engine::ComponentT<TopBar> {
 public:
@@ -26,6 +28,7 @@ public:
     engine::ui::Button* gemsButton = nullptr;
     engine::ui::Text* coinsText = nullptr;
     engine::ui::Text* gemsText = nullptr;
+    UIBurstParticles* coinFlight = nullptr;  // the coins paid, on their way to the counter
 
     TopBar() = default;
     TopBar(const TopBar&) : engine::ComponentT<TopBar>() {}
@@ -40,6 +43,10 @@ public:
     void CoinsOnClick();
     void GemsOnClick();
     engine::Transform* GetCoinsTransform() const;
+
+    // Coins paid on the screen in front fly from `from` (where the screen showed them) to the
+    // coin counter of the bar on show. Nothing flies while no bar is on show.
+    static void FlyPaidCoins(engine::Transform* from);
 
 protected:
     void start() override;

@@ -153,25 +153,15 @@ TEST_F(MenuDailyRewardTest, TheCoinsPaidFlyToTheTopBarsCounter) {
         SCOPED_TRACE(c.what);
         GameClock::SetNow(c.now);
         menus().DisplayDailyRewardMenu();
-        auto* flight = ScreenDriver::Control(daily, "CoinFlight")->getComponent<UIBurstParticles>();
-        ASSERT_NE(flight, nullptr);
-        ASSERT_NE(menus().topBar, nullptr);
-        const engine::Transform* counter = menus().topBar->GetCoinsTransform();
-        ASSERT_NE(counter, nullptr);
         Tap(daily, "Card/Claim");
-        EXPECT_TRUE(flight->particleList.empty()) << "nothing flies before the pay";
+        EXPECT_EQ(FollowTheCoins().flown, 0u) << "nothing flies before the pay";
         Tap(daily, "ClaimPanel/Collect");
-        ASSERT_EQ(flight->particleList.size(), c.coins);
-        std::vector<float> nearest(c.coins, 1e9f);
-        for (int frame = 0; frame < 200 && !flight->particleList.empty(); ++frame) {
-            for (size_t i = 0; i < flight->particleList.size() && i < nearest.size(); ++i) {
-                const UIBurstParticles::Particle& p = flight->particleList[i];
-                if (!p.particleObject || !p.particleObject->gameObject().activeInHierarchy()) continue;
-                nearest[i] = std::min(nearest[i], glm::distance(p.particleObject->transform().position(), counter->position()));
-            }
-            ScreenDriver::Frames(1);
+        const CoinFlight flight = FollowTheCoins();
+        ASSERT_EQ(flight.flown, c.coins);
+        EXPECT_EQ(flight.reached, c.coins) << "each reaches the counter";
+        if (c.coins) {
+            EXPECT_EQ(flight.from, PartAt(daily, "ClaimPanel/Icon")) << "out of the prize's picture";
         }
-        for (float d : nearest) EXPECT_LT(d, 40.0f) << "reaches the counter";
         Tap(daily, "Card/Close");
     }
 }

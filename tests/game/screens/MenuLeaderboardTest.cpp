@@ -245,6 +245,27 @@ TEST_F(MenuLeaderboardTest, TheWeeksEndPaysItsTierOnce) {
     EXPECT_EQ(PlayerData::Coins(), coins + 5000);
 }
 
+// Last week's coins fly from their price into the coin counter of the league's bar, which
+// comes back as the popup closes; nothing flies while the popup hides the bar.
+TEST_F(MenuLeaderboardTest, TheClaimedCoinsFlyToTheLeaguesTopBar) {
+    LoadLeague({{"Ace", 2000000}}, 0);
+    LC::SetOldWeekBestScore(300000);
+    MenuLeaderboard* screen = Open();
+    MenuLeaderboardEnd* end = menus().leaderboardEndMenu;
+    ASSERT_EQ(Top(), end);
+    EXPECT_FALSE(menus().topBar->panel->activeSelf()) << "the popup hides the bar";
+    Tap(end, "ScoreHolder/Continue");
+    Wait(0.6f);
+    EXPECT_EQ(FollowTheCoins().flown, 0u) << "nothing flies before the claim";
+    Tap(end, "ClaimHolder/Claim");
+    EXPECT_EQ(Top(), screen);
+    EXPECT_TRUE(menus().topBar->panel->activeSelf());
+    const CoinFlight flight = FollowTheCoins();
+    EXPECT_EQ(flight.flown, 12u);
+    EXPECT_EQ(flight.reached, 12u) << "each reaches the counter";
+    EXPECT_EQ(flight.from, PartAt(end, "ClaimHolder/Scaler/ClaimPrice"));
+}
+
 TEST_F(MenuLeaderboardTest, LastWeeksTierFromItsBest) {
     LoadLeague({{"Ace", 2000000}}, 0);
     LC::SetOldChampionBest(1200000);

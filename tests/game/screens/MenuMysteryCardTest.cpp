@@ -106,3 +106,30 @@ TEST_F(MenuMysteryCardTest, ThePrizeShowsWithABurstOutOfItsPicture) {
     Wait(2.5f);
     EXPECT_TRUE(burst->particleList.empty()) << "the sparks are gone once the burst is over";
 }
+// Coins won fly out of the turned card's picture to the top bar's counter, each reaching it;
+// any other prize sends none. Dealt until both kinds have come up.
+TEST_F(MenuMysteryCardTest, CoinsWonFlyToTheTopBarsCounter) {
+    MenuMysteryCard* screen = OpenFreeCard();
+    bool sawCoins = false, sawOther = false;
+    for (int deal = 0; deal < 16 && !(sawCoins && sawOther); ++deal) {
+        SCOPED_TRACE("deal " + std::to_string(deal));
+        if (deal > 0) menus().DisplayMenuMysteryCard();
+        ASSERT_TRUE(ScreenDriver::FramesUntil([screen] { return screen->canClick; }, 120));
+        Tap(screen, "Cards/Slot0/Card");
+        const std::string prize = TextAt(screen, "Prize");
+        const bool coins = prize.find("COINS!") != std::string::npos;
+        (coins ? sawCoins : sawOther) = true;
+        EXPECT_EQ(FollowTheCoins().flown, 0u) << "nothing flies before the face shows";
+        Wait(0.2f);
+        const CoinFlight flight = FollowTheCoins();
+        EXPECT_EQ(flight.flown, coins ? 12u : 0u) << prize;
+        EXPECT_EQ(flight.reached, flight.flown) << "each reaches the counter";
+        if (coins) {
+            EXPECT_EQ(flight.from, PartAt(screen, "Cards/Slot0/Card/Face/Icon"));
+        }
+        ASSERT_TRUE(ScreenDriver::FramesUntil([screen] { return Showing(screen, "TapToContinue"); }, 90));
+        Tap(screen, "TapToContinue");
+        Wait(0.4f);
+    }
+    EXPECT_TRUE(sawCoins && sawOther) << "the draws gave one kind only";
+}

@@ -114,3 +114,30 @@ TEST_F(MenuTreasureChainTest, ScreenClosesItselfWhenThePeriodRunsOut) {
     menus().DisplayTreasureChainMenu();
     EXPECT_EQ(TreasureChain::CurrentHeaderIndex(), 0) << "the next show starts the next period";
 }
+
+// Coins a step pays fly from their cell of the claim panel to the top bar's counter, each
+// reaching it; a step without coins sends none.
+TEST_F(MenuTreasureChainTest, TheCoinsAStepPaysFlyToTheTopBarsCounter) {
+    struct Case {
+        const char* what;
+        int step;
+        size_t coins;
+    };
+    LoadMenus();
+    menus().DisplayTreasureChainMenu();
+    MenuTreasureChain* chain = menus().treasureChainMenu;
+    for (const Case& c : {Case{"500 coins", 0, 12u}, Case{"a Bonus Blast", 1, 0u}}) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(TreasureChain::CurrentIndex(), c.step);
+        Tap(chain, "Card/Chain/Item0/Free");
+        EXPECT_EQ(FollowTheCoins().flown, 0u) << "nothing flies before the claim";
+        Tap(chain, "Claim/Panel/Collect");
+        const CoinFlight flight = FollowTheCoins();
+        EXPECT_EQ(flight.flown, c.coins);
+        EXPECT_EQ(flight.reached, c.coins) << "each reaches the counter";
+        if (c.coins) {
+            EXPECT_EQ(flight.from, PartAt(chain, "Claim/Panel/Cells/Cell0/Icon"));
+        }
+        ASSERT_TRUE(ScreenDriver::FramesUntil([chain] { return !chain->animating; }, 240));
+    }
+}
