@@ -33,28 +33,47 @@ bool live(const T* c) {
     return c && !c->isDestroyed() && c->enabled();
 }
 
-void visit(const GameObject& go, const Canvas& owner, GatherState st, std::vector<CanvasEntry>& out) {
+// Each rect is worked out from its parent's size on the way down, as rect() would, without
+// climbing to the root again for every graphic.
+void visit(const GameObject& go, const Canvas& owner, const GatherState& in, glm::vec2 parentSize, std::vector<CanvasEntry>& out) {
     if (!go.activeInHierarchy()) return;
+    const GatherState* st = &in;
+    GatherState changed;
+    glm::vec2 size{0.0f};  // what a child without a rect of its own sees as its parent's size
     if (const RectTransform* rt = RectTransform::of(go)) {
         const RectTransform::Parts& parts = rt->parts();
         if (parts.canvas != &owner && live(parts.canvas)) return;  // drawn on its own
+        const Rect rect = rt->rectFor(parentSize);
+        size = rect.size;
         if (live(parts.group)) {
-            st.alpha *= parts.group->alpha();
-            st.interactable = st.interactable && parts.group->interactable();
-            st.blocksRaycasts = st.blocksRaycasts && parts.group->blocksRaycasts();
+            changed = *st;
+            changed.alpha *= parts.group->alpha();
+            changed.interactable = changed.interactable && parts.group->interactable();
+            changed.blocksRaycasts = changed.blocksRaycasts && parts.group->blocksRaycasts();
+            st = &changed;
         }
         Mask* mask = live(parts.mask) ? parts.mask : nullptr;
-        if (Graphic* gr = parts.graphic; live(gr))
-            out.push_back({gr, st.clip, st.clipped && gr->maskable(), (mask && !mask->showMaskGraphic()) ? 0.0f : st.alpha,
-                           st.blocksRaycasts, st.interactable});
+        if (Graphic* gr = parts.graphic; live(gr)) {
+            // Filled in place: an entry built on the stack and copied in stalls on its stores.
+            CanvasEntry& e = out.emplace_back();
+            e.graphic = gr;
+            e.rect = rect;
+            e.clip = st->clip;
+            e.clipped = st->clipped && gr->maskable();
+            e.alpha = (mask && !mask->showMaskGraphic()) ? 0.0f : st->alpha;
+            e.blocksRaycasts = st->blocksRaycasts;
+            e.interactable = st->interactable;
+        }
         if (mask) {
+            if (st != &changed) changed = *st;
             Rect r = rt->worldRect();
-            st.clip = st.clipped ? st.clip.intersect(r) : r;
-            st.clipped = true;
+            changed.clip = changed.clipped ? changed.clip.intersect(r) : r;
+            changed.clipped = true;
+            st = &changed;
         }
     }
     const Transform& t = go.transform();
-    for (size_t i = 0; i < t.childCount(); ++i) visit(t.child(i)->gameObject(), owner, st, out);
+    for (size_t i = 0; i < t.childCount(); ++i) visit(t.child(i)->gameObject(), owner, *st, size, out);
 }
 }  // namespace
 
@@ -150,7 +169,8 @@ void Canvas::refresh() {
 
 void Canvas::gather(std::vector<CanvasEntry>& out) const {
     out.clear();
-    visit(gameObject(), *this, {}, out);
+    const RectTransform* parent = rectTransform().parentRectTransform();
+    visit(gameObject(), *this, {}, parent ? parent->rect().size : glm::vec2(0.0f), out);
 }
 
 }  // namespace engine::ui

@@ -24,6 +24,7 @@ class RectTransform;
 // One drawable of a canvas, in drawing order, with what its ancestors impose on it.
 struct CanvasEntry {
     Graphic* graphic = nullptr;
+    Rect rect;            // the graphic's own rect (local), worked out on the way down
     Rect clip;            // screen pixels; meaningful when clipped
     bool clipped = false;
     float alpha = 1.0f;   // product of the canvas groups above

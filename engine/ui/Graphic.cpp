@@ -79,11 +79,10 @@ void Graphic::setMaterial(std::shared_ptr<Material> material) {
 
 const UiVertexBuffer& Graphic::geometry() {
     Canvas* c = canvas();
-    return geometry(c ? c->scaleFactor() : 1.0f);
+    return geometry(c ? c->scaleFactor() : 1.0f, rectTransform().rect());
 }
 
-const UiVertexBuffer& Graphic::geometry(float scale) {
-    Rect r = rectTransform().rect();
+const UiVertexBuffer& Graphic::geometry(float scale, const Rect& r) {
     if (builtVersion_ != version_ || !(builtRect_ == r) || builtScale_ != scale) {
         geometry_.clear();
         populateMesh(geometry_);

@@ -59,8 +59,9 @@ public:
     uint64_t geometryVersion() const { return version_; }
     // Local-space triangles, rebuilt when dirty.
     const UiVertexBuffer& geometry();
-    // The same for a caller that knows the canvas's scale (the batcher, once per canvas).
-    const UiVertexBuffer& geometry(float canvasScale);
+    // The same for a caller that knows the canvas's scale (the batcher, once per canvas) and
+    // this graphic's rect (the canvas works it out on its way down).
+    const UiVertexBuffer& geometry(float canvasScale, const Rect& ownRect);
     // Local bounds of geometry()'s vertices (empty geometry: a zero rect), and the range of
     // their z (a model's depth; zero for flat graphics).
     const Rect& geometryBounds() const { return builtBounds_; }

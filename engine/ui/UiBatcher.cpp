@@ -38,11 +38,13 @@ int clipAgainst(const ClipVertex* in, int n, ClipVertex* out, Side side) {
     return m;
 }
 
-// Screen bounds of a local box under m: all eight corners, as the element may be turned.
+// Screen bounds of a local box under m: all its corners, as the element may be turned (a
+// flat one has four).
 Rect worldBounds(const glm::mat4& m, const Rect& local, glm::vec2 depth) {
     const glm::vec2 lo = local.min, hi = local.max();
     glm::vec2 a{1e30f}, b{-1e30f};
-    for (int i = 0; i < 8; ++i) {
+    const int corners = depth.x == depth.y ? 4 : 8;
+    for (int i = 0; i < corners; ++i) {
         const glm::vec4 c{(i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? depth.y : depth.x, 1.0f};
         const glm::vec2 p{m * c};
         a = glm::min(a, p);
@@ -51,13 +53,13 @@ Rect worldBounds(const glm::mat4& m, const Rect& local, glm::vec2 depth) {
     return Rect::fromMinMax(a, b);
 }
 
-Vertex toVertex(const ClipVertex& v) {
-    Vertex out;
+// Written member by member into the mesh's own storage: a whole vertex built on the stack and
+// copied in stalls on every store (the vertex loops are most of a rebuild).
+void setVertex(Vertex& out, const ClipVertex& v) {
     out.position = {v.position, 0.0f};
     out.normal = {0, 0, -1};
     out.uv = v.uv;
     out.color = v.color;
-    return out;
 }
 }  // namespace
 
@@ -103,7 +105,8 @@ void UiBatcher::appendClipped(Mesh& mesh, const ClipVertex* tri, const Rect& cli
     auto& verts = mesh.editVertices();
     auto& idx = mesh.editIndices();
     uint32_t base = uint32_t(verts.size());
-    for (int i = 0; i < n; ++i) verts.push_back(toVertex(a[i]));
+    verts.resize(base + size_t(n));
+    for (int i = 0; i < n; ++i) setVertex(verts[base + size_t(i)], a[i]);
     for (int i = 1; i + 1 < n; ++i) {
         idx.push_back(base);
         idx.push_back(base + uint32_t(i));
@@ -140,24 +143,29 @@ void UiBatcher::rebuild() {
         // Nested canvases are gathered on their own: every graphic here is drawn at this scale.
         const float scale = canvas->scaleFactor();
         for (const CanvasEntry& e : entries_) {
-            drawn_.emplace_back(&e.graphic->transform(), e.graphic->transform().worldVersion());
-            if (e.alpha <= 0.0f) continue;
             Graphic& g = *e.graphic;
-            const UiVertexBuffer& geo = g.geometry(scale);
+            const Transform& t = g.transform();
+            drawn_.emplace_back(&t, t.worldVersion());
+            if (e.alpha <= 0.0f) continue;
+            const UiVertexBuffer& geo = g.geometry(scale, e.rect);
             if (geo.empty()) continue;
             if (e.clipped && (e.clip.size.x <= 0 || e.clip.size.y <= 0)) continue;
-            const glm::mat4& m = g.transform().localToWorldMatrix();
+            const glm::mat4& m = t.localToWorldMatrix();
             // A row scrolled out of its list is dropped before its vertices are moved.
             if (e.clipped && !worldBounds(m, g.geometryBounds(), g.geometryDepth()).overlaps(e.clip)) continue;
             glm::vec4 tint = g.tint();
             tint.a *= e.alpha;
             const auto& vs = geo.vertices();
             const auto& is = geo.indices();
-            world_.clear();
+            world_.resize(vs.size());
             glm::vec2 lo{1e30f}, hi{-1e30f};
-            for (const UiVertex& v : vs) {
-                glm::vec2 p{m * glm::vec4(v.position, 1.0f)};
-                world_.push_back({p, v.uv, v.color * tint});
+            for (size_t i = 0; i < vs.size(); ++i) {
+                const UiVertex& v = vs[i];
+                const glm::vec2 p{m * glm::vec4(v.position, 1.0f)};
+                ClipVertex& w = world_[i];
+                w.position = p;
+                w.uv = v.uv;
+                w.color = v.color * tint;
                 lo = glm::min(lo, p);
                 hi = glm::max(hi, p);
             }
@@ -184,9 +192,12 @@ void UiBatcher::rebuild() {
                 // Unclipped: the graphic's vertices once, its indices shifted.
                 auto& verts = mesh.editVertices();
                 auto& idx = mesh.editIndices();
-                uint32_t base = uint32_t(verts.size());
-                for (const ClipVertex& v : world_) verts.push_back(toVertex(v));
-                for (uint32_t k = seg.firstIndex; k < seg.firstIndex + seg.indexCount; ++k) idx.push_back(base + is[k]);
+                const uint32_t base = uint32_t(verts.size());
+                verts.resize(base + world_.size());
+                for (size_t i = 0; i < world_.size(); ++i) setVertex(verts[base + i], world_[i]);
+                const size_t at = idx.size();
+                idx.resize(at + seg.indexCount);
+                for (uint32_t k = 0; k < seg.indexCount; ++k) idx[at + k] = base + is[seg.firstIndex + k];
             }
         }
     }
