@@ -130,9 +130,13 @@ def leaderboard():
         node("Week", rect((-150, -40), (260, 50)), text("Week 1", size=30, bold=True, color=ACCENT, rich=True)),
         node("Timer", rect((150, -40), (280, 50)), text("", size=30, bold=True, rich=True)),
     ])
+    # The list shows itself off slowly, top to bottom and back, in two steps of about three
+    # rows; each stop stays for seconds, and a drag by hand holds it for as long again.
     scroll = node("Scroll", rect((0, -130), (600, 620)), {"type": "ScrollRect", "content": "Viewport/Content",
                                                          "viewport": "Viewport", "vertical": True,
                                                          "horizontal": False, "movementType": "Clamped"},
+                  {"type": "AutoScroll", "scrollView": "", "NumberOfScrollSections": 2, "TimeToScroll": 2.5,
+                   "TimeBetweenScrolls": 8},
                   children=[node("Viewport", rect(stretch=0), image("#FFFFFF01", sprite=None),
                                  {"type": "Mask", "showMaskGraphic": False},
                                  children=[node("Content", rect((0, 0), (600, 700), anchor=(0.5, 1), pivot=(0.5, 1)),

@@ -5,19 +5,23 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/SubtreePath.h"
 #include "game/profile/GameData.h"
 
 AutoScroll::AutoScroll(const AutoScroll& o)
     : engine::ComponentT<AutoScroll>(o),
       scrollView(o.scrollView),
+      scrollViewPath(o.scrollViewPath),
       NumberOfScrollSections(o.NumberOfScrollSections),
       TimeToScroll(o.TimeToScroll),
       TimeBetweenScrolls(o.TimeBetweenScrolls) {}
 
+// The view's vertical 0 is the bottom of its content; this component's 0 is where a reader
+// starts, the top.
 float AutoScroll::value() const {
     if (!scrollView) return 0.0f;
     return scrollView->horizontal() || !scrollView->vertical() ? scrollView->horizontalNormalizedPosition()
-                                                                : scrollView->verticalNormalizedPosition();
+                                                                : 1.0f - scrollView->verticalNormalizedPosition();
 }
 
 void AutoScroll::setValue(float v) {
@@ -26,17 +30,35 @@ void AutoScroll::setValue(float v) {
     if (scrollView->horizontal() || !scrollView->vertical()) {
         scrollView->setHorizontalNormalizedPosition(v, false);
     } else {
-        scrollView->setVerticalNormalizedPosition(v, false);
+        scrollView->setVerticalNormalizedPosition(1.0f - v, false);
     }
 }
 
-void AutoScroll::start() {
+void AutoScroll::awake() {
+    if (scrollViewPath)
+        scrollView = engine::ui::SubtreePath::named<engine::ui::ScrollRect>(gameObject(), *scrollViewPath, "scrollView");
+}
+
+// A screen shown again starts its slide show over: left running, the wait would have passed
+// while it was hidden and the list would slide away the moment it came back.
+void AutoScroll::onEnable() { Restart(); }
+
+void AutoScroll::Restart() {
+    CurrentScrollSection = 0;
+    scrollPlus = 1;
+    scrollSection = 0;
+    prevScrollSection = scrollTo = 0.0f;
+    scrollTime = 1.0f;
     setValue(0.0f);
+    timeSinceScroll = float(engine::Time::time());
+}
+
+void AutoScroll::start() {
+    Restart();  // again: a view given after the component was added was not there to rewind
     if (scrollView) {
         subscribedObject_ = scrollView->gameObject().id();
         listener_ = scrollView->onValueChanged.addListener([this](glm::vec2) { ScrollView_OnScroll(*scrollView); });
     }
-    timeSinceScroll = float(engine::Time::time());
 }
 
 void AutoScroll::onDestroy() {

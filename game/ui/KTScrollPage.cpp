@@ -38,6 +38,37 @@ void KTScrollPage::setPageX(float x) {
     transform().setLocalPosition(p);
 }
 
+engine::Camera* KTScrollPage::camera() const {
+    return touchCamera ? touchCamera : engine::Camera::main();
+}
+
+void KTScrollPage::awake() {
+    if (!partPaths) return;
+    const auto missing = [this](const std::string& what, const std::string& path) {
+        engine::Log::error("KTScrollPage: '" + gameObject().name() + "' has no " + what + " at '" + path + "'");
+    };
+    selectableObjects.clear();
+    for (const std::string& path : partPaths->items) {
+        Transform* item = transform().find(path);
+        if (item) selectableObjects.push_back(item);
+        else missing("item", path);
+    }
+    Transform* parent = transform().parent();
+    const auto besideThePage = [&](const std::string& path) -> engine::GameObject* {
+        Transform* t = parent ? (path.empty() ? parent : parent->find(path)) : nullptr;
+        return t ? &t->gameObject() : nullptr;
+    };
+    engine::GameObject* region = besideThePage(partPaths->region);
+    draggableRegion = region ? region->getComponent<engine::BoxCollider>() : nullptr;
+    if (!draggableRegion) missing("box collider for draggableRegion", partPaths->region);
+    touchCamera = nullptr;
+    if (partPaths->camera) {
+        engine::GameObject* cam = besideThePage(*partPaths->camera);
+        touchCamera = cam ? cam->getComponent<engine::Camera>() : nullptr;
+        if (!touchCamera) missing("camera for touchCamera", *partPaths->camera);
+    }
+}
+
 void KTScrollPage::onEnable() { onEnableTime = float(engine::Time::time()); }
 
 void KTScrollPage::start() {
@@ -95,7 +126,7 @@ int KTScrollPage::FindClosestObjectIndex() const {
 }
 
 bool KTScrollPage::CheckTouchIsWithinBounds(glm::vec2 screenPoint) const {
-    engine::Camera* cam = engine::Camera::main();
+    engine::Camera* cam = camera();
     if (!cam || !draggableRegion) return false;
     engine::Ray ray = cam->screenPointToRay(screenPoint);
     auto& hits = hitsBuffer();
@@ -154,7 +185,7 @@ void KTScrollPage::update() {
 }
 
 void KTScrollPage::TouchUpdateAtPosition(glm::vec3 screenPosition) {
-    engine::Camera* cam = engine::Camera::main();
+    engine::Camera* cam = camera();
     if (!cam) return;
     const glm::vec3 w = cam->screenToWorldPoint(screenPosition);
     if (!touchActive) {
@@ -191,7 +222,7 @@ void KTScrollPage::TouchUp() {
         autoScrollActive = true;
         return;
     }
-    engine::Camera* cam = engine::Camera::main();
+    engine::Camera* cam = camera();
     if (!cam) return;
     const glm::vec3 screen = cam->worldToScreenPoint(previousTouchPosition);
     engine::Ray ray = cam->screenPointToRay(glm::vec2(screen));

@@ -9,10 +9,16 @@
 // fling -> snap when slow or past the over-scroll bound; snap -> idle when its time is up.
 // A fling adds its speed once a frame unscaled (the game targets 60 frames a second); its
 // slowing and the snap run on GameData::deltaTime.
+//
+// Touches are read through touchCamera, the camera the page is seen through, or the main
+// camera when there is none. It should be orthographic: a touch's world point is taken on the
+// camera's own plane, where a perspective camera sees every screen point at one spot.
 #include <cstdint>
 #include <functional>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -20,6 +26,7 @@
 
 namespace engine {
 class BoxCollider;
+class Camera;
 class Transform;
 }  // namespace engine
 
@@ -31,6 +38,7 @@ public:
     std::vector<engine::Transform*> selectableObjects;
     // A touch must begin on this collider to drag the page.
     engine::BoxCollider* draggableRegion = nullptr;
+    engine::Camera* touchCamera = nullptr;
     bool EnableScroll = true;
     float swipeResistance = 50.0f;  // world units per frame, lost per second of a fling
     float objSpacing = 2.8f;
@@ -61,6 +69,16 @@ public:
     engine::ui::UiEvent<engine::Transform*, int> nearestObjectChanged;
     engine::ui::UiEvent<engine::Transform*, int> objectSelected;
 
+    // A template's way to name the parts, found when the component wakes: the items by their
+    // paths below the page, the region and the camera by their paths below the page's parent,
+    // since they stay put while the page moves.
+    struct PartPaths {
+        std::vector<std::string> items;
+        std::string region;
+        std::optional<std::string> camera;
+    };
+    std::optional<PartPaths> partPaths;
+
     void MoveToIndex(int index, bool animated);
     int FindClosestObjectIndex() const;
     bool CheckTouchIsWithinBounds(glm::vec2 screenPoint) const;
@@ -69,6 +87,7 @@ public:
     virtual void ObjectSelected(engine::Transform* item, int index);
 
 protected:
+    void awake() override;
     void onEnable() override;
     void start() override;
     void update() override;
@@ -78,6 +97,7 @@ private:
     void TouchUpdateAtPosition(glm::vec3 screenPosition);
     void TouchUp();
     void EndAutoScroll();
+    engine::Camera* camera() const;
     float pageX() const;
     void setPageX(float x);
 };

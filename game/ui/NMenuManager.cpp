@@ -49,6 +49,7 @@
 #include "game/ui/MenuPause.h"
 #include "game/ui/MenuPlay.h"
 #include "game/ui/MenuResurrection.h"
+#include "game/ui/ScrollWidgetTemplates.h"
 #include "game/ui/SmallWidgetTemplates.h"
 #include "game/ui/TopBar.h"
 
@@ -109,6 +110,7 @@ engine::ui::Text* SmallLabel(GameObject& parent, const char* name, glm::vec2 anc
 NMenuManager* NMenuManager::Build() {
     engine::ui::UiTemplates::registerTypes();
     SmallWidgetTemplates::RegisterTypes();
+    ScrollWidgetTemplates::RegisterTypes();
     GameObject* canvas = GameObject::create(kCanvasName);
     // The screens are laid out for a 9:16 phone (640 x 1136 units, the top bar above and the
     // banner advert below): a taller phone gets extra height, a tablet's wider screen extra

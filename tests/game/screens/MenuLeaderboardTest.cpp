@@ -1,6 +1,7 @@
 // The weekly league screens in the game scene the runner builds, on a fixed clock, and the
 // end-of-week payment killed at each of its writes.
 #include <sstream>
+#include <utility>
 
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -186,6 +187,45 @@ TEST_F(MenuLeaderboardTest, TierButtonsOpenTheirRewardAndBackClosesItFirst) {
     EXPECT_EQ(Top(), screen) << "the first back closes the popup only";
     Back();
     EXPECT_EQ(Top(), menus().mainMenu2);
+}
+
+// The list opens at its top, the champion first, and after a long look slides slowly down and
+// back on its own; a drag by hand leaves it where the player put it for as long again, and the
+// next visit opens at the top again.
+TEST_F(MenuLeaderboardTest, TheListShowsItselfSlowlyFromTheTopAndWaitsForAHandDrag) {
+    LoadMenus();
+    MenuLeaderboard* screen = Open();
+    auto* scroll = ScreenDriver::Control(screen, "Scroll")->getComponent<engine::ui::ScrollRect>();
+    auto* content = engine::ui::RectTransform::of(*ScreenDriver::Control(screen, "Scroll/Viewport/Content"));
+    const float hidden = content->rect().height() - scroll->viewport()->rect().height();
+    ASSERT_GT(hidden, 200.0f) << "the shipped league is longer than its view";
+    const auto down = [&] { return content->anchoredPosition().y; };  // how far the list is scrolled
+    EXPECT_NEAR(down(), 0.0f, 0.5f) << "opens at the top";
+    Wait(7.5f);
+    EXPECT_NEAR(down(), 0.0f, 0.5f) << "a long look before the first move";
+    Wait(1.5f);
+    EXPECT_GT(down(), 20.0f);
+    EXPECT_LT(down(), hidden * 0.5f - 20.0f) << "moving slowly, not jumping";
+    Wait(2.0f);
+    EXPECT_NEAR(down(), hidden * 0.5f, 0.5f) << "the first stop: half way down";
+
+    ASSERT_TRUE(driver.Drag(screen, "Scroll", glm::vec2(0.0f, 60.0f), 30)) << driver.LastError();
+    float left = -1.0f;
+    // The list glides on a little after the finger lifts; it rests from then on.
+    ASSERT_TRUE(ScreenDriver::FramesUntil([&] { return std::exchange(left, down()) == left; }, 300));
+    EXPECT_GT(left, hidden * 0.5f + 20.0f) << "the drag moved it";
+    Wait(7.0f);
+    EXPECT_NEAR(down(), left, 0.5f) << "held where the player left it";
+    Wait(3.5f);
+    EXPECT_GT(down(), left + 20.0f) << "then on to the bottom";
+
+    Back();
+    ASSERT_EQ(Top(), menus().mainMenu2);
+    Wait(12.0f);
+    Open();
+    EXPECT_NEAR(down(), 0.0f, 0.5f) << "the next visit opens at the top";
+    Wait(7.5f);
+    EXPECT_NEAR(down(), 0.0f, 0.5f) << "and waits again";
 }
 
 TEST_F(MenuLeaderboardTest, TheWeeksCountdownReadsTheTimeLeft) {

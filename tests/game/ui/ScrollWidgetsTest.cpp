@@ -6,16 +6,21 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TemplateRegistry.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderTemplates.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiTemplates.h"
 #include "engine/ui/UiTest.h"
 #include "game/profile/GameData.h"
 #include "game/ui/AutoScroll.h"
 #include "game/ui/KTScrollPage.h"
+#include "game/ui/ScrollWidgetTemplates.h"
 
 using namespace engine;
 
@@ -167,12 +172,14 @@ TEST_F(ScrollWidgets, ATouchHeldStillForASecondFollowsTheFingerFromThenOn) {
 
 class SlideShow : public ScrollWidgets {
 protected:
-    AutoScroll* show(int sections) {
+    AutoScroll* show(int sections, bool vertical = false) {
         ui::RectTransform* view = rect("View", {0, 0}, {200, 100});
-        ui::RectTransform* content = rect(&view->gameObject(), "Content", {0, 0}, {600, 100});
+        ui::RectTransform* content =
+            rect(&view->gameObject(), "Content", {0, 0}, vertical ? glm::vec2{200, 300} : glm::vec2{600, 100});
         scroll = view->gameObject().addComponent<ui::ScrollRect>();
         scroll->setContent(content);
-        scroll->setVertical(false);
+        scroll->setVertical(vertical);
+        scroll->setHorizontal(!vertical);
         scroll->setMovementType(ui::ScrollRect::MovementType::Clamped);
         auto* a = view->gameObject().addComponent<AutoScroll>();
         a->scrollView = scroll;
@@ -211,6 +218,109 @@ TEST_F(SlideShow, AScrollByHandEndsTheMoveWhereThePlayerLeftIt) {
     EXPECT_GT(scroll->horizontalNormalizedPosition(), 0.9f);
     step(20);
     EXPECT_NEAR(scroll->horizontalNormalizedPosition(), 1.0f, 1e-3f);
+}
+
+// A list is read from its top: that is where it opens and where it heads back to, although
+// the view's own vertical 0 is its bottom end.
+TEST_F(SlideShow, AVerticalListStartsAtItsTopAndStepsDown) {
+    show(2, true);
+    scroll->setVerticalNormalizedPosition(0.0f, false);  // left at the bottom by an earlier visit
+    step();
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1.0f, 1e-4f) << "the top in view";
+    const float want[] = {0.5f, 0.0f, 0.5f, 1.0f};
+    step(45);
+    for (int i = 0; i < 4; ++i) {
+        step(60);
+        EXPECT_NEAR(scroll->verticalNormalizedPosition(), want[i], 1e-3f) << "stop " << i;
+    }
+}
+
+// Shown again after a while away, the list is back at its start and waits its full time:
+// the time it spent hidden does not count as waiting.
+TEST_F(SlideShow, ShownAgainItStartsOverAndWaits) {
+    AutoScroll* a = show(2);
+    step(60 + 45);
+    ASSERT_NEAR(scroll->horizontalNormalizedPosition(), 0.5f, 1e-3f);
+    a->gameObject().setActive(false);
+    step(300);
+    a->gameObject().setActive(true);
+    step(50);
+    EXPECT_NEAR(scroll->horizontalNormalizedPosition(), 0.0f, 1e-4f);
+    step(40);
+    EXPECT_GT(scroll->horizontalNormalizedPosition(), 0.1f) << "then it moves on as before";
+}
+
+// Templates name the parts by path; each copy finds its own. The page is touched through its
+// own camera: here the main camera is a perspective one, through which no drag would move it.
+TEST_F(ScrollWidgets, TemplatesCarryThePageAndTheSlideShowAndCopiesFindTheirOwnParts) {
+    ui::UiTemplates::registerTypes();
+    Physics::registerTemplateTypes();
+    RenderTemplates::registerTypes();
+    ScrollWidgetTemplates::RegisterTypes();
+    GameObject* mainCamera = GameObject::create("Main Camera");
+    mainCamera->setTag(Camera::kMainCameraTag);
+    mainCamera->transform().setPosition({0, 0, -10});
+    mainCamera->addComponent<Camera>();
+    const auto proto = TemplateRegistry::build(nlohmann::json::parse(R"({
+        "name": "Shelf", "children": [
+          {"name": "Page", "components": [{"type": "KTScrollPage", "selectableObjects": ["A", "B"],
+             "draggableRegion": "Strip", "touchCamera": "Eye", "objSpacing": 3}],
+           "children": [{"name": "A", "components": [{"type": "BoxCollider"}]}, {"name": "B"}]},
+          {"name": "Strip", "position": [0, 0, 3], "components": [{"type": "BoxCollider", "size": [40, 2, 1]}]},
+          {"name": "Eye", "position": [0, 0, -10],
+           "components": [{"type": "Camera", "orthographic": true, "size": 5, "enabled": false}]}
+        ]})"), "test shelf");
+    ASSERT_TRUE(proto.ok()) << proto.error();
+    GameObject* shelf = GameObject::instantiate(**proto);
+    step(15);
+    auto* p = shelf->transform().find("Page")->gameObject().getComponent<KTScrollPage>();
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->selectableObjects.size(), 2u);
+    EXPECT_EQ(p->selectableObjects[1], shelf->transform().find("Page/B"));
+    EXPECT_FLOAT_EQ(p->selectableObjects[1]->localPosition().x, 3.0f);
+    EXPECT_EQ(&p->draggableRegion->gameObject(), &shelf->transform().find("Strip")->gameObject());
+    EXPECT_EQ(&p->touchCamera->gameObject(), &shelf->transform().find("Eye")->gameObject());
+    const int lift = script.drag(1, screenAt(0), screenAt(-0.5f), 10, 0);
+    step(lift - 1);
+    EXPECT_NEAR(pageX(p), -0.5f, 0.06f) << "the page follows the finger";
+
+    const auto list = TemplateRegistry::build(nlohmann::json::parse(R"({
+        "name": "List", "components": [{"type": "RectTransform", "sizeDelta": [200, 100]},
+                                       {"type": "AutoScroll", "scrollView": "View", "NumberOfScrollSections": 3}],
+        "children": [{"name": "View", "components": [{"type": "RectTransform"}, {"type": "ScrollRect"}]}]})"),
+                                              "test list");
+    ASSERT_TRUE(list.ok()) << list.error();
+    GameObject* copy = GameObject::instantiate(**list, &canvasObject->transform());
+    auto* show = copy->getComponent<AutoScroll>();
+    EXPECT_EQ(show->scrollView, copy->transform().find("View")->gameObject().getComponent<ui::ScrollRect>());
+    EXPECT_EQ(show->NumberOfScrollSections, 3);
+
+    // Refused with the template, the field and the value it was given.
+    const struct {
+        const char* component;
+        const char* field;
+        const char* value;
+    } broken[] = {
+        {R"({"type": "KTScrollPage", "draggableRegion": "Strip"})", "selectableObjects", "missing"},
+        {R"({"type": "KTScrollPage", "selectableObjects": [], "draggableRegion": "Strip"})", "selectableObjects", "[]"},
+        {R"({"type": "KTScrollPage", "selectableObjects": ["A"]})", "draggableRegion", "missing"},
+        {R"({"type": "KTScrollPage", "selectableObjects": ["A"], "draggableRegion": "S", "objSpacing": 0})", "objSpacing", "0"},
+        {R"({"type": "KTScrollPage", "selectableObjects": ["A"], "draggableRegion": "S", "animationTime": -1})",
+         "animationTime", "-1"},
+        {R"({"type": "KTScrollPage", "selectableObjects": ["A"], "draggableRegion": "S", "touchCamera": 5})",
+         "touchCamera", "5"},
+        {R"({"type": "AutoScroll", "NumberOfScrollSections": 0})", "NumberOfScrollSections", "0"},
+        {R"({"type": "AutoScroll", "TimeToScroll": 0})", "TimeToScroll", "0"},
+        {R"({"type": "AutoScroll", "TimeBetweenScrolls": "long"})", "TimeBetweenScrolls", "\"long\""},
+        {R"({"type": "AutoScroll", "speed": 1})", "speed", "unknown"},
+    };
+    for (const auto& b : broken) {
+        const auto made = TemplateRegistry::build(
+            nlohmann::json::parse(std::string(R"({"name": "Bad", "components": [)") + b.component + "]}"), "test bad");
+        ASSERT_FALSE(made.ok()) << b.component;
+        for (const char* part : {"test bad", b.field, b.value})
+            EXPECT_NE(made.error().find(part), std::string::npos) << made.error();
+    }
 }
 
 }  // namespace
