@@ -74,6 +74,17 @@ def pulsing(control, low=0.94, high=1.06, time=0.7):
     return control
 
 
+def fading_in(panel, alpha, seconds=0.25):
+    """A veil that fades in from clear to `alpha` each time its panel opens: a clip of the
+    panel's own animation drives the fade's alpha."""
+    panel["components"] += [
+        {"type": "AnimateAnImageAlpha", "image": "", "alpha": 0},
+        {"type": "Animation", "clip": "FadeIn", "clips": [
+            {"name": "FadeIn", "wrapMode": "Once",
+             "curves": [{"path": "", "floats": {"AnimateAnImageAlpha.alpha": [[0, 0], [seconds, alpha]]}}]}]}]
+    return panel
+
+
 def icon(name, pos, size, glyph_size=None):
     """A picture cell: Icon (disc or sprite) with the Glyph the screen writes on it."""
     return node(name, rect(pos, size), image(WHITE, sprite="UI/Sprites/disc", raycast=False, preserveAspect=True),
@@ -221,12 +232,12 @@ def treasure_chain():
     ])
     big_cells = reward_cells(40, cell_size=110, spacing=200)
     big_cells["components"][0]["sizeDelta"] = [440, 180]
-    claim = node("Claim", rect(stretch=0), image("#000000AA", sprite=None), active=False, children=[
+    claim = fading_in(node("Claim", rect(stretch=0), image("#000000AA", sprite=None), active=False, children=[
         node("Panel", rect((0, 0), (480, 460)), image(PANEL_SOLID), children=[
             burst((0, 40), count=18),
             label("Title", "YOU GOT", (0, 170), (440, 60), size=36, bold=True, color=ACCENT),
             big_cells,
-            button("Collect", "COLLECT", (0, -160), (320, 96))])])
+            button("Collect", "COLLECT", (0, -160), (320, 96))])]), round(0xAA / 255, 3))
     write("MenuTreasureChain", full_panel(color="#1D2D4499", children=[card, claim]))
 
 
@@ -265,13 +276,13 @@ def daily_reward():
         button("Close", "CLOSE", (0, -350), (360, 96), color=POSITIVE, active=False),
     ])
     # The claim panel's parts sit straight on it (ClaimPanel/<part>), over its box.
-    panel = node("ClaimPanel", rect(stretch=0), image("#000000AA", sprite=None), active=False, children=[
+    panel = fading_in(node("ClaimPanel", rect(stretch=0), image("#000000AA", sprite=None), active=False, children=[
         node("Box", rect((0, 0), (480, 460)), image(PANEL_SOLID)),
         burst((0, 40), count=18),
         label("Title", "TODAY'S REWARD", (0, 170), (440, 60), size=34, bold=True, color=ACCENT),
         icon("Icon", (0, 40), (150, 150)),
         label("Reward", "", (0, -70), (440, 56), size=36, bold=True),
-        button("Collect", "COLLECT", (0, -160), (320, 96))])
+        button("Collect", "COLLECT", (0, -160), (320, 96))]), round(0xAA / 255, 3))
     write("MenuDailyReward", full_panel(color="#1D2D4499", children=[card, panel]))
 
 

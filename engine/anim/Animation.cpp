@@ -29,6 +29,7 @@ void Animation::awake() {
     if (pathsStale_) rebuildPaths();
     nodes_.reserve(paths_.size());
     poses_.reserve(paths_.size());
+    floatValues_.reserve(floatSlots_.size());
     player_.reserveBinding(paths_.size());
 }
 
@@ -38,6 +39,13 @@ void Animation::rebuildPaths() {
         for (const auto& n : player_.stateAt(i).clip().nodes())
             if (std::find(paths_.begin(), paths_.end(), n.path) == paths_.end()) paths_.push_back(n.path);
     missingWarned_.assign(paths_.size(), false);
+    floatSlots_.clear();
+    for (size_t i = 0; i < player_.clipCount(); ++i)
+        for (const auto& c : player_.stateAt(i).clip().floatCurves()) {
+            bool known = false;
+            for (const FloatSlot& f : floatSlots_) known = known || (f.path == c.path && f.property == c.property);
+            if (!known) floatSlots_.push_back({c.path, c.property, AnimatedProperty::find(c.property)});
+        }
     pathsStale_ = false;
 }
 
@@ -68,11 +76,45 @@ void Animation::bindNodes() {
         const size_t i = static_cast<size_t>(it - paths_.begin());
         return it == paths_.end() || !nodes_[i] ? -1 : static_cast<int>(i);
     });
+    for (FloatSlot& f : floatSlots_) {
+        f.node = f.path.empty() ? &transform() : transform().find(f.path);
+        if ((!f.node || !f.find || !f.find(f.node->gameObject())) && !f.warned) {
+            f.warned = true;
+            Log::warning("Animation: '" + gameObject().name() + "' has no " + f.property + " on '" + f.path +
+                         "' for its clips to drive");
+        }
+    }
+    floatValues_.assign(floatSlots_.size(), 0.0f);
+    player_.bindFloats(floatSlots_.size(), [&](const AnimationClip::FloatCurve& c) {
+        for (size_t i = 0; i < floatSlots_.size(); ++i)
+            if (floatSlots_[i].path == c.path && floatSlots_[i].property == c.property) return floatSlots_[i].node ? int(i) : -1;
+        return -1;
+    });
     bound_ = true;
+}
+
+void Animation::readFloats() {
+    for (size_t i = 0; i < floatSlots_.size(); ++i) {
+        const FloatSlot& f = floatSlots_[i];
+        const float* value = f.node && f.find ? f.find(f.node->gameObject()) : nullptr;
+        floatValues_[i] = value ? *value : 0.0f;
+    }
+}
+
+void Animation::writeFloats() {
+    for (size_t i = 0; i < floatSlots_.size(); ++i) {
+        const FloatSlot& f = floatSlots_[i];
+        if (float* value = f.node && f.find ? f.find(f.node->gameObject()) : nullptr) *value = floatValues_[i];
+    }
 }
 
 void Animation::forgetNode(const Transform* node) {
     if (std::find(nodes_.begin(), nodes_.end(), node) != nodes_.end()) bound_ = false;
+    for (FloatSlot& f : floatSlots_)
+        if (f.node == node) {
+            f.node = nullptr;
+            bound_ = false;
+        }
 }
 
 void Animation::advance(float dt) {
@@ -101,6 +143,10 @@ void Animation::apply() {
         if (p.hasRotation && p.rotation != t->localRotation()) t->setLocalRotation(p.rotation);
         if (p.hasScale && p.scale != t->localScale()) t->setLocalScale(p.scale);
     }
+    if (floatSlots_.empty()) return;
+    readFloats();
+    player_.evaluateFloats(floatValues_);
+    writeFloats();
 }
 
 bool Animation::sample(std::string_view name, float time) {
@@ -108,6 +154,9 @@ bool Animation::sample(std::string_view name, float time) {
     for (size_t i = 0; i < nodes_.size(); ++i)
         if (const Transform* t = nodes_[i]) poses_[i] = {t->localPosition(), t->localRotation(), t->localScale()};
     if (!player_.sample(name, time, poses_)) return false;
+    readFloats();
+    player_.sampleFloats(name, time, floatValues_);
+    writeFloats();
     for (size_t i = 0; i < nodes_.size(); ++i) {
         Transform* t = nodes_[i];
         if (!t) continue;

@@ -7,12 +7,14 @@
 //   { "type": "Animation", "clip": "Idle", "playAutomatically": true,
 //     "clips": [ { "name": "Idle", "wrapMode": "Loop", "curves": [ ... ] } ] }
 // (clip format: AnimationClip.h). The default clip plays whenever the component is enabled
-// when playAutomatically is set.
+// when playAutomatically is set. Float curves drive the named float of a component on their
+// node, blended as the transforms are.
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/anim/AnimatedProperty.h"
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/core/Component.h"
 
@@ -70,7 +72,20 @@ private:
     void apply();
     void forgetNode(const Transform* node);
 
+    // One float a clip drives: a component's float on a node, looked up on each use, so a
+    // component that goes away is simply no longer driven.
+    struct FloatSlot {
+        std::string path, property;
+        AnimatedProperty::Find find = nullptr;
+        Transform* node = nullptr;
+        bool warned = false;
+    };
+    void readFloats();
+    void writeFloats();
+
     AnimationPlayer player_;
+    std::vector<FloatSlot> floatSlots_;
+    std::vector<float> floatValues_;
     std::string defaultClip_;
     bool playAutomatically_ = true;
     bool bound_ = false;

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/AnimatedProperty.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -67,6 +68,21 @@ void AnimationClip::addScaleKey(std::string_view path, float time, const glm::ve
     noteKey(time);
 }
 
+void AnimationClip::addFloatKey(std::string_view path, std::string_view property, float time, float value) {
+    FloatCurve* curve = nullptr;
+    for (FloatCurve& f : floats_)
+        if (f.path == path && f.property == property) curve = &f;
+    if (!curve) curve = &floats_.emplace_back(FloatCurve{std::string(path), std::string(property), {}});
+    insertKey(curve->keys, time, value);
+    noteKey(time);
+}
+
+float AnimationClip::sample(const FloatCurve& c, float time) {
+    float f;
+    const size_t i = locate(c.keys, time, f);
+    return f > 0.0f ? c.keys[i].value + (c.keys[i + 1].value - c.keys[i].value) * f : c.keys[i].value;
+}
+
 void AnimationClip::sample(const NodeCurves& c, float time, Pose& pose) {
     pose.hasPosition = !c.position.empty();
     pose.hasRotation = !c.rotation.empty();
@@ -127,7 +143,7 @@ Result<std::shared_ptr<const AnimationClip>> AnimationClip::fromJson(const nlohm
             path = p->get<std::string>();
         }
         for (const auto& [key, value] : c.items())
-            if (key != "path" && key != "position" && key != "rotation" && key != "scale")
+            if (key != "path" && key != "position" && key != "rotation" && key != "scale" && key != "floats")
                 return R::failure(cw + "unknown field '" + key + "'");
         for (const char* channel : {"position", "rotation", "scale"}) {
             auto keys = c.find(channel);
@@ -145,6 +161,24 @@ Result<std::shared_ptr<const AnimationClip>> AnimationClip::fromJson(const nlohm
                 if (channel[0] == 'p') clip->addPositionKey(path, t, v);
                 else if (channel[0] == 'r') clip->addRotationKey(path, t, Transform::eulerToQuat(v));
                 else clip->addScaleKey(path, t, v);
+            }
+        }
+        if (auto floats = c.find("floats"); floats != c.end()) {
+            if (!floats->is_object()) return R::failure(cw + "field 'floats' must map property names to lists of keys");
+            for (const auto& [property, keys] : floats->items()) {
+                if (!AnimatedProperty::find(property))
+                    return R::failure(cw + "field 'floats': no component float '" + property +
+                                      "' can be animated (known: " + AnimatedProperty::names() + ")");
+                bool ok = keys.is_array() && !keys.empty();
+                for (size_t ki = 0; ok && ki < keys.size(); ++ki) {
+                    const auto& k = keys[ki];
+                    ok = k.is_array() && k.size() == 2 && k[0].is_number() && k[1].is_number() &&
+                         std::isfinite(k[0].get<float>()) && std::isfinite(k[1].get<float>()) && k[0].get<float>() >= 0.0f;
+                }
+                if (!ok)
+                    return R::failure(cw + "field 'floats' '" + property +
+                                      "' must be a list of [time, value] numbers with time 0 or more");
+                for (const auto& k : keys) clip->addFloatKey(path, property, k[0].get<float>(), k[1].get<float>());
             }
         }
     }

@@ -8,7 +8,9 @@
 //     "curves": [ { "path": "Body",
 //                   "position": [[0, 0,0,0], [0.5, 0,1,0]],       ([time, x, y, z])
 //                   "rotation": [[0, 0,0,0], [1, 0,90,0]],        ([time, Euler degrees])
-//                   "scale":    [[0, 1,1,1]] } ] }
+//                   "scale":    [[0, 1,1,1]],
+//                   "floats":   { "Glow.alpha": [[0, 0], [1, 1]] } } ] }   ([time, value])
+// A float curve drives a component's float by its registered name (AnimatedProperty).
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +42,15 @@ public:
         std::vector<QuatKey> rotation;
         std::vector<Vec3Key> scale;
     };
+    struct FloatKey {
+        float time;
+        float value;
+    };
+    struct FloatCurve {
+        std::string path;
+        std::string property;  // "Component.field"
+        std::vector<FloatKey> keys;
+    };
     // One node's local pose; `has*` says which channels the clip animates.
     struct Pose {
         glm::vec3 position{0.0f};
@@ -62,9 +73,12 @@ public:
     void addRotationKey(std::string_view path, float time, const glm::quat& value);
     void addScaleKey(std::string_view path, float time, const glm::vec3& value);
     const std::vector<NodeCurves>& nodes() const { return nodes_; }
+    void addFloatKey(std::string_view path, std::string_view property, float time, float value);
+    const std::vector<FloatCurve>& floatCurves() const { return floats_; }
 
     // The node's pose at `time` seconds into the clip (clamped to the keys).
     static void sample(const NodeCurves& curves, float time, Pose& pose);
+    static float sample(const FloatCurve& curve, float time);
 
     // Errors name the clip and the field.
     static Result<std::shared_ptr<const AnimationClip>> fromJson(const nlohmann::json& json);
@@ -79,6 +93,7 @@ private:
     float length_ = -1.0f;
     float keysLength_ = 0.0f;
     std::vector<NodeCurves> nodes_;
+    std::vector<FloatCurve> floats_;
 };
 
 }  // namespace engine

@@ -13,9 +13,11 @@ void AnimationPlayer::addClip(std::shared_ptr<const AnimationClip> clip) {
     if (i >= 0) {
         states_[static_cast<size_t>(i)] = AnimationState(std::move(clip));
         targets_[static_cast<size_t>(i)].clear();
+        floatTargets_[static_cast<size_t>(i)].clear();
     } else {
         states_.emplace_back(std::move(clip));
         targets_.emplace_back();
+        floatTargets_.emplace_back();
     }
 }
 
@@ -213,7 +215,55 @@ void AnimationPlayer::bind(size_t targetCount, const std::function<int(std::stri
 
 void AnimationPlayer::reserveBinding(size_t targetCount) {
     sums_.reserve(targetCount);
-    for (size_t i = 0; i < states_.size(); ++i) targets_[i].reserve(states_[i].clip().nodes().size());
+    for (size_t i = 0; i < states_.size(); ++i) {
+        targets_[i].reserve(states_[i].clip().nodes().size());
+        floatTargets_[i].reserve(states_[i].clip().floatCurves().size());
+    }
+}
+
+void AnimationPlayer::bindFloats(size_t slotCount, const std::function<int(const AnimationClip::FloatCurve&)>& resolve) {
+    floatSums_.assign(slotCount, glm::vec2(0.0f));
+    for (size_t i = 0; i < states_.size(); ++i) {
+        const auto& curves = states_[i].clip().floatCurves();
+        floatTargets_[i].resize(curves.size());
+        for (size_t c = 0; c < curves.size(); ++c) {
+            const int t = resolve(curves[c]);
+            floatTargets_[i][c] = t >= 0 && static_cast<size_t>(t) < slotCount ? t : -1;
+        }
+    }
+}
+
+void AnimationPlayer::accumulateFloats(const AnimationState& s, float time, float weight) {
+    const size_t index = static_cast<size_t>(&s - states_.data());
+    const auto& curves = s.clip().floatCurves();
+    const auto& targets = floatTargets_[index];
+    for (size_t c = 0; c < curves.size() && c < targets.size(); ++c) {
+        if (targets[c] < 0) continue;
+        glm::vec2& sum = floatSums_[static_cast<size_t>(targets[c])];
+        sum += glm::vec2(AnimationClip::sample(curves[c], time) * weight, weight);
+    }
+}
+
+void AnimationPlayer::evaluateFloats(std::span<float> values) {
+    std::fill(floatSums_.begin(), floatSums_.end(), glm::vec2(0.0f));
+    for (const AnimationState& s : states_)
+        if ((s.enabled_ || s.finalFrame_) && s.weight_ > 0.0f) accumulateFloats(s, s.sampleTime_, s.weight_);
+    for (size_t i = 0; i < values.size() && i < floatSums_.size(); ++i) {
+        const glm::vec2 sum = floatSums_[i];
+        if (sum.y <= 0.0f) continue;
+        values[i] = sum.y >= 1.0f ? sum.x / sum.y : sum.x + values[i] * (1.0f - sum.y);
+    }
+}
+
+bool AnimationPlayer::sampleFloats(std::string_view name, float time, std::span<float> values) {
+    const int i = findOrWarn(name);
+    if (i < 0) return false;
+    const AnimationState& s = states_[static_cast<size_t>(i)];
+    std::fill(floatSums_.begin(), floatSums_.end(), glm::vec2(0.0f));
+    accumulateFloats(s, std::clamp(time, 0.0f, s.length()), 1.0f);
+    for (size_t k = 0; k < values.size() && k < floatSums_.size(); ++k)
+        if (floatSums_[k].y > 0.0f) values[k] = floatSums_[k].x;
+    return true;
 }
 
 void AnimationPlayer::accumulate(const AnimationState& s, float time, float weight) {

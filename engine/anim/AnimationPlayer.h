@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationState.h"
 
@@ -66,6 +68,13 @@ public:
     // The pose of one clip alone at `time` seconds, whatever is playing.
     bool sample(std::string_view name, float time, std::span<AnimationClip::Pose> poses);
 
+    // Float curves, bound and blended as the nodes are: `resolve` gives a curve's slot
+    // (negative: not driven here); `values` comes in with each slot's current value and
+    // leaves with the blend, a slot no playing clip drives left as it was.
+    void bindFloats(size_t slotCount, const std::function<int(const AnimationClip::FloatCurve& curve)>& resolve);
+    void evaluateFloats(std::span<float> values);
+    bool sampleFloats(std::string_view name, float time, std::span<float> values);
+
 private:
     struct Queued {
         size_t state;
@@ -76,6 +85,7 @@ private:
     void stopState(AnimationState& s);
     void startQueued();
     void accumulate(const AnimationState& s, float time, float weight);
+    void accumulateFloats(const AnimationState& s, float time, float weight);
 
     std::string owner_;
     std::vector<AnimationState> states_;
@@ -91,6 +101,8 @@ private:
         float wPosition = 0, wRotation = 0, wScale = 0;
     };
     std::vector<Sum> sums_;
+    std::vector<std::vector<int>> floatTargets_;  // per state, per float curve
+    std::vector<glm::vec2> floatSums_;            // per slot: weighted sum, weight
     std::span<AnimationClip::Pose> current_;
 };
 

@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/AnimatedProperty.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TemplateFields.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/ui/Sprite.h"
+#include "game/ui/AnimateAnImageAlpha.h"
 #include "game/ui/FastToggle.h"
 #include "game/ui/FlashSprite.h"
 #include "game/ui/FlexibleGridLayoutGroup.h"
@@ -98,6 +100,19 @@ Status LoadScoreboardScore(GameObject& o, const Json& j) {
     return f.status;
 }
 
+Status LoadAnimateAnImageAlpha(GameObject& o, const Json& j) {
+    TemplateFields f(j);
+    f.only({"image", "alpha"});
+    AnimateAnImageAlpha p;
+    f.text("image", p.imagePath);
+    f.number("alpha", p.alpha, 0.0f, 1.0f);
+    if (!f.status) return f.status;
+    auto* a = o.addComponent<AnimateAnImageAlpha>();
+    a->imagePath = p.imagePath;
+    a->alpha = p.alpha;
+    return f.status;
+}
+
 Status LoadResolutionManager(GameObject& o, const Json& j) {
     TemplateFields f(j);
     f.only({});
@@ -174,4 +189,10 @@ void SmallWidgetTemplates::RegisterTypes() {
     TemplateRegistry::registerComponent("UIResolutionManager", LoadResolutionManager);
     TemplateRegistry::registerComponent("UIBurstParticles", LoadBurstParticles);
     TemplateRegistry::registerComponent("FlexibleGridLayoutGroup", LoadFlexibleGrid);
+    TemplateRegistry::registerComponent("AnimateAnImageAlpha", LoadAnimateAnImageAlpha);
+    // The float a template's clip drives for the fade.
+    engine::AnimatedProperty::registerFloat("AnimateAnImageAlpha.alpha", [](GameObject& o) -> float* {
+        auto* fade = o.getComponent<AnimateAnImageAlpha>();
+        return fade ? &fade->alpha : nullptr;
+    });
 }

@@ -15,6 +15,8 @@
 //     "customWidth": 100, "customHeight": 100, "fitInsideParentHorizontal": false, "fitInsideParentVertical": false,
 //     "fitContentHorizontally": false, "fitContentVertically": false }
 //   A cell with { "type": "LayoutElement", "ignoreLayout": true } keeps its own place in the grid.
+//   { "type": "AnimateAnImageAlpha", "image": "", "alpha": 1 }, its alpha driven by a clip of an
+//     Animation: "floats": { "AnimateAnImageAlpha.alpha": [[time, alpha], ...] }
 // Paths name objects below the component's own object ("" is the object itself).
 class SmallWidgetTemplates {
 public:

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/AnimatedProperty.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/GameObject.h"
@@ -27,11 +28,33 @@ const char* kBus = R"({
     "children": [ { "name": "Body", "children": [ { "name": "Door" } ] } ]
 })";
 
+// A lamp whose glow a clip drives: it brightens over half a second; the bulb cross-fades it
+// back down; the shade has no glow to drive.
+class Glow : public ComponentT<Glow> {
+public:
+    float level = 0.25f;
+};
+const char* kLamp = R"({
+    "name": "Lamp",
+    "components": [ { "type": "Animation", "clip": "On", "clips": [
+        { "name": "On", "wrapMode": "ClampForever",
+          "curves": [ { "path": "Bulb", "floats": { "Glow.level": [[0, 0], [0.5, 1]] } } ] },
+        { "name": "Off", "wrapMode": "ClampForever",
+          "curves": [ { "path": "Bulb", "floats": { "Glow.level": [[0, 0]] } },
+                      { "path": "Shade", "floats": { "Glow.level": [[0, 1]] } } ] } ] } ],
+    "children": [ { "name": "Bulb" }, { "name": "Shade" } ]
+})";
+
 class AnimationTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
         Animation::registerTemplateTypes();
+        AnimatedProperty::reset();
+        AnimatedProperty::registerFloat("Glow.level", [](GameObject& o) -> float* {
+            auto* glow = o.getComponent<Glow>();
+            return glow ? &glow->level : nullptr;
+        });
     }
     GameObject* bus() {
         auto made = TemplateRegistry::instantiate(nlohmann::json::parse(kBus), "Obstacles/Bus");
@@ -142,6 +165,33 @@ TEST_F(AnimationTest, SampleAndCopiesOwnTheirClips) {
     EXPECT_FLOAT_EQ(anim->state("Open")->length(), 0.5f);
 }
 
+// A clip's float curve drives the named float of its node's component, blends in a
+// cross-fade, poses on a sample, and passes over a node without the component with one word.
+TEST_F(AnimationTest, FloatCurvesDriveAComponentsFloat) {
+    CaptureSink sink;
+    Log::addSink(&sink);
+    auto made = TemplateRegistry::instantiate(nlohmann::json::parse(kLamp), "Props/Lamp");
+    ASSERT_TRUE(made.ok()) << made.error();
+    GameObject* lamp = *made;
+    Glow* glow = lamp->transform().find("Bulb")->gameObject().addComponent<Glow>();
+    auto* anim = lamp->getComponent<Animation>();
+    frames(15);  // a quarter second
+    EXPECT_NEAR(glow->level, 0.5f, 1e-3f);
+    frames(30);
+    EXPECT_NEAR(glow->level, 1.0f, 1e-3f);
+    anim->crossFade("Off", 0.5f);
+    frames(15);
+    EXPECT_NEAR(glow->level, 0.5f, 0.02f) << "half way through the fade";
+    frames(30);
+    EXPECT_NEAR(glow->level, 0.0f, 1e-3f);
+    anim->stop();
+    ASSERT_TRUE(anim->sample("On", 0.125f));
+    EXPECT_NEAR(glow->level, 0.25f, 1e-3f);
+    EXPECT_TRUE(sink.contains("'Lamp' has no Glow.level on 'Shade'"));
+    EXPECT_EQ(sink.count(LogLevel::Warning), 1u);
+    Log::removeSink(&sink);
+}
+
 TEST_F(AnimationTest, TemplateErrorsNameTheField) {
     struct Case {
         const char* component;
@@ -156,6 +206,12 @@ TEST_F(AnimationTest, TemplateErrorsNameTheField) {
         {R"({"type": "Animation", "clips": [{"name": "Run", "curves": [{"rotation": [[-1, 0, 0, 0]]}]}]})",
          "time 0 or more"},
         {R"({"type": "Animation", "playAutomatically": "yes"})", "field 'playAutomatically' must be true or false"},
+        {R"({"type": "Animation", "clips": [{"name": "Run", "curves": [{"floats": {"Glow.hue": [[0, 1]]}}]}]})",
+         "clip 'Run': curves[0]: field 'floats': no component float 'Glow.hue' can be animated (known: Glow.level)"},
+        {R"({"type": "Animation", "clips": [{"name": "Run", "curves": [{"floats": {"Glow.level": [[0, 1, 2]]}}]}]})",
+         "field 'floats' 'Glow.level' must be a list of [time, value]"},
+        {R"({"type": "Animation", "clips": [{"name": "Run", "curves": [{"floats": [[0, 1]]}]}]})",
+         "field 'floats' must map property names"},
     };
     for (const Case& c : cases) {
         auto json = nlohmann::json::parse(std::string(R"({"name": "Rider", "components": [)") + c.component + "]}");

@@ -190,3 +190,45 @@ TEST_F(MenuDailyRewardTest, TheClaimedPrizeShowsWithABurst) {
     Tap(daily, "ClaimPanel/Collect");
     EXPECT_TRUE(burst->particleList.empty()) << "the panel goes, and its sparks with it";
 }
+// The claim panels of the daily reward and of the treasure chain dim the screen with a fade:
+// clear as they open, darker on every frame, at their veil's own alpha in a quarter second,
+// and clear again at their next opening.
+TEST_F(MenuDailyRewardTest, TheClaimPanelsDimTheScreenWithAFade) {
+    struct Case {
+        const char* what;
+        IMenu* (*open)();
+        const char* take;
+        const char* veil;
+        const char* collect;
+    };
+    const Case cases[] = {
+        {"the daily reward", [] { menus().DisplayDailyRewardMenu(); return static_cast<IMenu*>(menus().dailyRewardMenu); },
+         "Card/Claim", "ClaimPanel", "ClaimPanel/Collect"},
+        {"the treasure chain",
+         [] { menus().DisplayTreasureChainMenu(); return static_cast<IMenu*>(menus().treasureChainMenu); },
+         "Card/Chain/Item0/Free", "Claim", "Claim/Panel/Collect"},
+    };
+    LoadMenus();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int opening = 0; opening < 2; ++opening) {
+            SCOPED_TRACE("opening " + std::to_string(opening));
+            GameClock::SetNow(GameClock::Now().AddDays(1));  // the next day's reward is due
+            IMenu* screen = c.open();
+            ASSERT_TRUE(driver.Tap(screen, c.take, 0)) << driver.LastError();
+            auto* veil = ScreenDriver::Control(screen, c.veil)->getComponent<engine::ui::Image>();
+            ASSERT_TRUE(veil && veil->gameObject().activeInHierarchy());
+            float alpha = veil->color().a;
+            EXPECT_LT(alpha, 0.1f) << "clear as it opens";
+            for (int frame = 0; frame < 24; ++frame) {
+                ScreenDriver::Frames(1);
+                EXPECT_GE(veil->color().a, alpha) << "frame " << frame;
+                alpha = veil->color().a;
+            }
+            EXPECT_NEAR(alpha, 0xAA / 255.0f, 0.01f) << "at the veil's own alpha";
+            Tap(screen, c.collect);
+            Wait(2.6f);  // the chain's claim flourish
+            Back();
+        }
+    }
+}
