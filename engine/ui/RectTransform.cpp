@@ -129,11 +129,6 @@ Rect RectTransform::parentRect() const {
     return p ? p->rect() : Rect{};
 }
 
-Rect RectTransform::rectFor(glm::vec2 parent) const {
-    glm::vec2 size = parent * (anchorMax_ - anchorMin_) + sizeDelta_;
-    return {-pivot_ * size, size};
-}
-
 glm::vec2 RectTransform::localPivotPositionFor(const Rect& p) const {
     glm::vec2 lo = p.min + p.size * anchorMin_;
     glm::vec2 hi = p.min + p.size * anchorMax_;

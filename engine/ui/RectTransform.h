@@ -80,7 +80,10 @@ public:
     // Own rectangle in local space (pivot at the origin).
     Rect rect() const { return rectFor(parentSize()); }
     // The rectangle this transform would have inside a parent of the given size.
-    Rect rectFor(glm::vec2 parentSize) const;
+    Rect rectFor(glm::vec2 parentSize) const {
+        glm::vec2 size = parentSize * (anchorMax_ - anchorMin_) + sizeDelta_;
+        return {-pivot_ * size, size};
+    }
     glm::vec2 size() const { return rect().size; }
     // Where the pivot sits in the parent's space for a parent rect.
     glm::vec2 localPivotPositionFor(const Rect& parentRect) const;
