@@ -167,8 +167,13 @@ void Transform::setLocalScale(const glm::vec3& s) {
 
 const glm::mat4& Transform::localToWorldMatrix() const {
     if (dirty_) {
-        glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                          glm::scale(glm::mat4(1.0f), localScale_);
+        // Unturned and unscaled (most of a canvas's rows, icons and labels): the rotation and
+        // scale matrices are the identity up to the sign of some zeros, and multiplying the
+        // translation by them hands it back to the bit, so the two products are skipped.
+        const glm::mat4 local = localRotation_ == glm::quat(1.0f, 0.0f, 0.0f, 0.0f) && localScale_ == glm::vec3(1.0f)
+                                    ? glm::translate(glm::mat4(1.0f), localPosition_)
+                                    : glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                                          glm::scale(glm::mat4(1.0f), localScale_);
         world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
         dirty_ = false;
         inverseStale_ = true;

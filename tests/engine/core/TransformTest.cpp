@@ -1,4 +1,6 @@
+#include <cstring>
 #include <glm/gtc/epsilon.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
 #include "support/EngineTest.h"
@@ -91,6 +93,39 @@ TEST_F(TransformTest, EveryMoveAfterAVersionIsReadGivesANewOneDownTheTree) {
     GameObject* fresh = GameObject::create("f");
     fresh->transform().setLocalPosition({1, 1, 1});
     EXPECT_GT(fresh->transform().worldVersion(), after);
+}
+
+TEST_F(TransformTest, AnUnturnedUnscaledPoseGivesTheFullProductsMatrixToTheBit) {
+    // The quick path for a plain translation must hand out the very bits of translate * rotate *
+    // scale, signed zeros included: the autoplay's output and the UI's batches are compared byte
+    // for byte. Zeros of either sign in the position and the quaternion, a half turn's w = -1,
+    // mirrors and turned or mirrored parents around it.
+    const glm::vec3 positions[] = {{0, 0, 0}, {-0.0f, -0.0f, -0.0f}, {-3.25f, 1e-7f, 4096.5f}, {1e20f, -1e-30f, 0.1f}};
+    const glm::quat rotations[] = {{1, 0, 0, 0}, {1, -0.0f, 0, 0}, {1, 0, -0.0f, -0.0f}, {-1, 0, 0, 0},
+                                   glm::angleAxis(0.3f, glm::normalize(glm::vec3(1, 2, 3)))};
+    const glm::vec3 scales[] = {{1, 1, 1}, {-1, 1, 1}, {2, 0.5f, 1}};
+    GameObject* turned = GameObject::create("turned");
+    turned->transform().setLocalPosition({5, -7, 0.25f});
+    turned->transform().setLocalRotation(glm::angleAxis(-1.1f, glm::normalize(glm::vec3(0, 1, 1))));
+    turned->transform().setLocalScale({1.5f, 1.5f, 1});
+    GameObject* flipped = GameObject::create("flipped");
+    flipped->transform().setLocalScale({-1, 1, -0.0f});
+    for (GameObject* parent : {static_cast<GameObject*>(nullptr), turned, flipped})
+        for (const glm::vec3& p : positions)
+            for (const glm::quat& q : rotations)
+                for (const glm::vec3& s : scales) {
+                    GameObject* o = GameObject::create("o", parent ? &parent->transform() : nullptr);
+                    o->transform().setLocalPosition(p);
+                    o->transform().setLocalRotation(q);
+                    o->transform().setLocalScale(s);
+                    const glm::quat stored = o->transform().localRotation();
+                    const glm::mat4 local = glm::translate(glm::mat4(1.0f), p) * glm::mat4_cast(stored) * glm::scale(glm::mat4(1.0f), s);
+                    const glm::mat4 expected = parent ? parent->transform().localToWorldMatrix() * local : local;
+                    const glm::mat4& got = o->transform().localToWorldMatrix();
+                    EXPECT_EQ(std::memcmp(&got, &expected, sizeof expected), 0)
+                        << "position " << p.x << "," << p.y << "," << p.z << " rotation " << stored.w << "," << stored.x << ","
+                        << stored.y << "," << stored.z << " scale " << s.x << " parent " << (parent ? parent->name() : "none");
+                }
 }
 
 TEST_F(TransformTest, FindSiblingsAndCycles) {
