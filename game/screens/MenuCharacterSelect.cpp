@@ -7,6 +7,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -20,6 +23,7 @@
 #include "game/screens/CharacterShop.h"
 #include "game/screens/ScreenParts.h"
 #include "game/screens/StoreIcons.h"
+#include "game/ui/KTScrollPage.h"
 #include "game/ui/NMenuManager.h"
 #include "game/ui/UIMeshRenderer.h"
 
@@ -28,6 +32,8 @@ namespace {
 using Offer = CharacterShop::Offer;
 
 constexpr int kBoardRowOffset = 1000;  // advert rows: boards apart from riders
+const glm::vec3 kPreviewPlace{0.0f, -1000.0f, 0.0f};
+constexpr float kTouchCameraDistance = 10.0f;  // world units in front of the model
 // The tabs: the one on show in the accent with dark letters, the other a plain panel.
 constexpr glm::vec4 kLitTab{1.0f, 0.745f, 0.043f, 1.0f};
 constexpr glm::vec4 kLitTabInk{0.114f, 0.176f, 0.267f, 1.0f};
@@ -191,9 +197,10 @@ void MenuCharacterSelect::UpdateScrollItems(bool bikes) {
 engine::GameObject* MenuCharacterSelect::Turntable() {
     engine::GameObject* turntable = turntableId_ ? engine::GameObject::fromId(turntableId_) : nullptr;
     if (!turntable) {
-        // The model and its spinner went with it.
+        // The model, its spinner and its page went with it.
         turntableId_ = 0;
         spinner_ = nullptr;
+        page_ = nullptr;
         characterObject = nullptr;
         return nullptr;
     }
@@ -206,6 +213,7 @@ void MenuCharacterSelect::DestroyModel() {
     engine::GameObject::destroy(Turntable());
     turntableId_ = 0;
     spinner_ = nullptr;
+    page_ = nullptr;
     characterObject = nullptr;
 }
 
@@ -214,11 +222,22 @@ void MenuCharacterSelect::DestroyModel() {
 void MenuCharacterSelect::ShowModel(const std::string& templatePath, bool isBoard) {
     DestroyModel();
     engine::GameObject* model = templatePath.empty() ? nullptr : engine::Resources::loadTemplate(templatePath);
-    if (!model || !previewSlot_) return;  // the loader logged the missing model
-    engine::GameObject* turntable = engine::GameObject::create("Character Preview");
+    engine::GameObject* stand = engine::Resources::loadTemplate(kPreviewTemplate);
+    if (!model || !stand || !previewSlot_) return;  // the loader logged the missing template
+    engine::GameObject* turntable = engine::GameObject::instantiate(*stand);
+    // Well below the street: the stand's touch box is then in no query of the world's.
+    turntable->transform().setPosition(kPreviewPlace);
     turntableId_ = turntable->id();
-    spinner_ = engine::GameObject::create("Spinner");
-    spinner_->transform().setParent(&turntable->transform(), false);
+    engine::Transform* page = turntable->transform().find("Page");
+    engine::Transform* spinner = page ? page->find("Spinner") : nullptr;
+    page_ = page ? page->gameObject().getComponent<KTScrollPage>() : nullptr;
+    if (!spinner || !page_) {
+        engine::Log::error(std::string("MenuCharacterSelect: ") + kPreviewTemplate + " has no Page with a KTScrollPage and its Spinner");
+        DestroyModel();
+        return;
+    }
+    spinner_ = &spinner->gameObject();
+    fittedSlot_ = {{0.0f, 0.0f}, {-1.0f, -1.0f}};
     characterObject = engine::GameObject::instantiate(*model, &spinner_->transform());
     engine::Transform& t = characterObject->transform();
     if (isBoard) {
@@ -228,6 +247,30 @@ void MenuCharacterSelect::ShowModel(const std::string& templatePath, bool isBoar
         t.setLocalScale(glm::vec3(0.7f));
     }
     viewId_ = UIMeshRenderer::Show(*previewSlot_, *turntable, nullptr, isBoard ? 0.6f : 0.95f)->gameObject().id();
+}
+
+void MenuCharacterSelect::update() { FitPreviewTouch(); }
+
+// The model is drawn by the canvas, not by a camera of the world: the stand's own camera is
+// fitted to see it as the canvas draws it, and its touch box to cover the preview's box alone,
+// so a drag on the list or the buttons never moves the model. Fitted again whenever the box
+// moves on the screen (a slide, a new screen size).
+void MenuCharacterSelect::FitPreviewTouch() {
+    if (!Turntable() || !page_) return;
+    page_->EnableScroll = IsPanelShowing() && NMenuManager::Manager && NMenuManager::Manager->Top() == this;
+    engine::GameObject* viewObject = viewId_ ? engine::GameObject::fromId(viewId_) : nullptr;
+    auto* view = viewObject ? viewObject->getComponent<UIMeshRenderer>() : nullptr;
+    if (!view || !previewSlot_ || !page_->touchCamera || !page_->draggableRegion) return;
+    const engine::ui::Rect slot = previewSlot_->worldRect();
+    if (slot == fittedSlot_) return;
+    fittedSlot_ = slot;
+    engine::Camera& camera = *page_->touchCamera;
+    view->FitCamera(camera, kTouchCameraDistance);
+    const float unitsPerPixel = 2.0f * camera.orthographicSize / float(engine::Screen::height());
+    engine::Transform& region = page_->draggableRegion->transform();
+    region.setRotation(camera.transform().rotation());
+    region.setPosition(camera.screenToWorldPoint({slot.center(), kTouchCameraDistance * 0.5f}));
+    page_->draggableRegion->setSize({slot.size.x * unitsPerPixel, slot.size.y * unitsPerPixel, 0.1f});
 }
 
 void MenuCharacterSelect::MakeCharacter(int itemId) {

@@ -12,6 +12,9 @@
 //   with Watch, Progress and Slider, Detail/DailyReward (+ /Label), List/Viewport/Content/Item
 //   (the thumbnail template: Picture, Picture/Initial, Unlocked, Equipped), Tutorial with Boy,
 //   Girl and Buy.
+// The model stands on a copy of resources/UI/Parts/CharacterPreview.json: a paging row of one
+// (Page, its item Spinner) that the player drags sideways and that settles back, touched over
+// Region through TouchCamera, which the screen fits to where the canvas draws the model.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,6 +23,7 @@
 #include "game/profile/HoverboardData.h"
 #include "game/screens/RewardedPress.h"
 #include "game/screens/StoreInventory.h"
+#include "engine/ui/Rect.h"
 #include "game/ui/IMenu.h"
 
 namespace engine {
@@ -32,9 +36,12 @@ class RectTransform;
 }  // namespace ui
 }  // namespace engine
 
+class KTScrollPage;
+
 class MenuCharacterSelect : public MenuT<MenuCharacterSelect> {
 public:
     static constexpr const char* kMenuName = "MenuCharacterSelect";
+    static constexpr const char* kPreviewTemplate = "UI/Parts/CharacterPreview";
     static constexpr float kBoardTurnDegrees = 1.0f;  // each frame
 
     // One thumbnail of the list.
@@ -81,6 +88,7 @@ public:
 
 protected:
     void start() override;
+    void update() override;
     void onDestroy() override;
 
 private:
@@ -94,10 +102,14 @@ private:
     // The preview is a root of its own, so a scene unload or an engine reset may free it
     // before this screen: it is kept by id and looked up again before each use.
     engine::GameObject* Turntable();
+    // Lets the preview be dragged only while this screen is in front, over the preview's box.
+    void FitPreviewTouch();
 
     engine::ui::RectTransform* previewSlot_ = nullptr;
     uint64_t turntableId_ = 0;                // the preview's source
     engine::GameObject* spinner_ = nullptr;  // under the turntable, turning the model
+    KTScrollPage* page_ = nullptr;           // under the turntable, above the spinner
+    engine::ui::Rect fittedSlot_{{0.0f, 0.0f}, {-1.0f, -1.0f}};  // where the touch was last fitted
     uint64_t viewId_ = 0;                     // the UIMeshRenderer's object in the slot
     RewardedPress videoPress_;
 };

@@ -10,9 +10,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/UIMeshGraphic.h"
 
@@ -149,6 +151,28 @@ void UIMeshRenderer::Bake() {
         baked.editIndices().swap(sorted_);
         if (auto* graphic = uiMeshObjects[g]->getComponent<UIMeshGraphic>()) graphic->SetMesh(bakedMeshes[g]);
     }
+}
+
+void UIMeshRenderer::FitCamera(engine::Camera& camera, float distance) const {
+    const GameObject* source = sourceObject();
+    if (!source) return;
+    // The canvas's world is the screen in pixels, so this maps a point of the model's own
+    // space to the pixel it is drawn at (the baked meshes sit on this object, scaled).
+    const glm::mat4 toScreen = transform().localToWorldMatrix() * glm::scale(glm::mat4(1.0f), glm::vec3(scale));
+    const glm::mat3 linear(toScreen);
+    const float pixelsPerUnit = glm::length(linear[0]);
+    if (pixelsPerUnit <= 0.0f) return;
+    const glm::quat turn = glm::quat_cast(linear / pixelsPerUnit);
+    // The camera sees the model's world turned as the canvas turns the model's space, the
+    // model's origin where it is drawn.
+    const engine::Transform& root = source->transform();
+    const glm::quat look = root.rotation() * glm::inverse(turn);
+    const glm::vec2 centre(float(engine::Screen::width()) * 0.5f, float(engine::Screen::height()) * 0.5f);
+    const glm::vec2 origin = (glm::vec2(toScreen[3]) - centre) / pixelsPerUnit;
+    camera.orthographic = true;
+    camera.orthographicSize = float(engine::Screen::height()) * 0.5f / pixelsPerUnit;
+    camera.transform().setRotation(look);
+    camera.transform().setPosition(root.position() - look * glm::vec3(origin, distance));
 }
 
 std::vector<uint32_t> UIMeshRenderer::SortTrianglesByDepth(const Mesh& mesh, glm::vec3 towardViewer) {

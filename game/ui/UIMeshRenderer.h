@@ -29,6 +29,7 @@
 #include "engine/core/Component.h"
 
 namespace engine {
+class Camera;
 class GameObject;
 class Material;
 class Mesh;
@@ -61,6 +62,12 @@ public:
     void Configure();
     // Bakes the current pose; runs after every frame's animation.
     void Bake();
+
+    // Places `camera` (made orthographic) in the model's world so that it sees the model as this
+    // renderer draws it on the screen: a screen point through it lands on the part of the model
+    // drawn there, `distance` world units in front of the model's origin. For touches on a model
+    // in the UI; leave the camera disabled, it is not for drawing.
+    void FitCamera(engine::Camera& camera, float distance) const;
 
     // Triangle indices of the mesh sorted far to near for a viewer who sees the mesh's local
     // space with `towardViewer` pointing at them (the default: a model turned to face the

@@ -1,5 +1,7 @@
 #include "support/ScreenDriver.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -84,6 +86,12 @@ bool ScreenDriver::TapObject(engine::GameObject& control, int settleFrames) {
 }
 
 bool ScreenDriver::Drag(const IMenu* menu, const std::string& path, glm::vec2 delta, int moveFrames, int settleFrames) {
+    if (!DragAndHold(menu, path, delta, moveFrames)) return false;
+    Lift(settleFrames);
+    return true;
+}
+
+bool ScreenDriver::DragAndHold(const IMenu* menu, const std::string& path, glm::vec2 delta, int moveFrames) {
     lastError_.clear();
     engine::GameObject* control = Control(menu, path);
     auto* rect = control && control->activeInHierarchy() ? engine::ui::RectTransform::of(*control) : nullptr;
@@ -93,9 +101,21 @@ bool ScreenDriver::Drag(const IMenu* menu, const std::string& path, glm::vec2 de
     }
     engine::ui::UiSystem::get().refreshCanvases();
     const glm::vec2 from = rect->worldRect().center();
-    const int lift = input_->drag(nextFinger_++, from, from + delta, moveFrames);
-    Frames(lift + 1 + settleFrames);
+    moveFrames = std::max(moveFrames, 1);
+    heldFinger_ = nextFinger_++;
+    heldAt_ = from + delta;
+    input_->fingerDown(heldFinger_, from);
+    for (int i = 1; i <= moveFrames; ++i)
+        input_->fingerMove(heldFinger_, from + delta * (float(i) / float(moveFrames)), i);
+    Frames(moveFrames + 1);
     return true;
+}
+
+void ScreenDriver::Lift(int settleFrames) {
+    if (heldFinger_ == 0) return;
+    input_->fingerUp(heldFinger_, heldAt_);
+    heldFinger_ = 0;
+    Frames(1 + settleFrames);
 }
 
 void ScreenDriver::Press(engine::KeyCode key, int settleFrames) {

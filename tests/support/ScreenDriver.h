@@ -51,6 +51,10 @@ public:
     // A finger put down on the middle of the control (a scroll view) and moved by `delta`
     // screen pixels over `moveFrames` frames, then lifted, then `settleFrames` more frames.
     bool Drag(const IMenu* menu, const std::string& path, glm::vec2 delta, int moveFrames = 10, int settleFrames = 30);
+    // As Drag, but the finger stays down where the move ends until Lift, which lifts it and
+    // then runs `settleFrames` more frames.
+    bool DragAndHold(const IMenu* menu, const std::string& path, glm::vec2 delta, int moveFrames = 10);
+    void Lift(int settleFrames = 1);
     void Press(engine::KeyCode key, int settleFrames = 1);
     static void Frames(int n);
     // Frames until `done` answers true or `limit` frames have passed; true when it did.
@@ -78,5 +82,7 @@ private:
     engine::ScriptedInput* input_;
     engine::InputSystem system_{input_};
     int64_t nextFinger_ = 1;
+    int64_t heldFinger_ = 0;
+    glm::vec2 heldAt_{0.0f};
     std::string lastError_;
 };

@@ -2,6 +2,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/screens/CharacterShop.h"
+#include "game/ui/UIMeshRenderer.h"
 #include "tests/game/screens/StoreScreenTest.h"
 
 namespace {
@@ -16,6 +17,16 @@ protected:
         return menus().characterSelectMenu;
     }
     static const std::string kList;
+
+    // Where the screen draws the preview's stand, in screen pixels: the spinner's origin as the
+    // canvas draws a vertex there.
+    static glm::vec2 DrawnStand(const MenuCharacterSelect* screen) {
+        auto* view = ScreenDriver::Control(screen, "Preview")->getComponentInChildren<UIMeshRenderer>();
+        if (!view || view->uiMeshObjects.empty() || !screen->characterObject) return glm::vec2(NAN);
+        const engine::Transform& root = view->sourceObject()->transform();
+        const glm::vec3 model = glm::inverse(root.rotation()) * (screen->characterObject->transform().parent()->position() - root.position());
+        return glm::vec2(view->uiMeshObjects[0]->transform().localToWorldMatrix() * glm::vec4(model * view->scale, 1.0f));
+    }
 };
 const std::string MenuCharacterSelectTest::kList = "List/Viewport/Content/";
 }  // namespace
@@ -224,4 +235,49 @@ TEST_F(MenuCharacterSelectTest, APreviewFreedBeforeTheScreenIsLetGo) {
     EXPECT_NE(screen->characterObject, nullptr) << "a new rider stands in the preview";
     Back();
     EXPECT_NE(Top(), screen);
+}
+
+// The rider or board in the preview follows a finger dragged sideways over it (half its way:
+// a row of one is always past its end), glides on after the lift and settles back in the
+// middle. A tap on it changes nothing; a drag on the list, or a drag over it on a popup in
+// front of the screen, leaves it standing; the thumbnails and buttons take their taps.
+TEST_F(MenuCharacterSelectTest, ThePreviewFollowsASidewaysDragAndSettlesBackInTheMiddle) {
+    MenuCharacterSelect* screen = OpenSeen();
+    for (const char* tab : {"Tabs/Characters", "Tabs/Boards"}) {
+        SCOPED_TRACE(tab);
+        Tap(screen, tab);
+        Wait(0.3f);  // a new stand takes no drag in its first moments
+        const glm::vec2 home = DrawnStand(screen);
+        const engine::ui::Rect slot = engine::ui::RectTransform::of(*ScreenDriver::Control(screen, "Preview"))->worldRect();
+        EXPECT_NEAR(home.x, slot.center().x, 1.0f) << "stands in the middle of the preview";
+        for (float finger : {120.0f, -90.0f}) {
+            SCOPED_TRACE(finger);
+            ASSERT_TRUE(driver.DragAndHold(screen, "Preview", glm::vec2(finger, 0.0f), 20)) << driver.LastError();
+            EXPECT_NEAR(DrawnStand(screen).x - home.x, finger * 0.5f, 4.0f) << "follows the finger";
+            EXPECT_NEAR(DrawnStand(screen).y, home.y, 0.5f) << "sideways only";
+            driver.Lift(0);
+            Wait(1.5f);
+            EXPECT_NEAR(DrawnStand(screen).x, home.x, 0.5f) << "back in the middle";
+        }
+    }
+    Tap(screen, "Tabs/Characters");
+    Wait(0.3f);
+    const glm::vec2 home = DrawnStand(screen);
+    engine::GameObject* rider = screen->characterObject;
+    ASSERT_TRUE(driver.DragAndHold(screen, "Preview", glm::vec2(0.0f), 3));
+    driver.Lift(10);
+    EXPECT_EQ(screen->characterObject, rider) << "a tap on the preview picks nothing";
+    EXPECT_NEAR(DrawnStand(screen).x, home.x, 0.01f);
+    ASSERT_TRUE(driver.Drag(screen, "List", glm::vec2(150.0f, 60.0f), 10, 5)) << driver.LastError();
+    EXPECT_NEAR(DrawnStand(screen).x, home.x, 0.01f) << "a drag on the list is the list's";
+
+    Tap(screen, kList + "RiderMara");
+    EXPECT_EQ(TextAt(screen, "Detail/Name"), "Mara");
+    Tap(screen, "Detail/Buy");
+    ASSERT_EQ(Top(), menus().notEnoughCoinsGemsMenu);
+    Wait(0.5f);
+    const glm::vec2 under = DrawnStand(screen);
+    ASSERT_TRUE(driver.DragAndHold(screen, "Preview", glm::vec2(120.0f, 0.0f), 20));
+    EXPECT_NEAR(DrawnStand(screen).x, under.x, 0.01f) << "the popup in front takes the finger";
+    driver.Lift(1);
 }
