@@ -2,8 +2,9 @@
 // the shop, the mystery card turned over, the treasure chain, the daily reward calendar and
 // character select with its rider, then a board, in the preview. The pictures are kept in the
 // temp folder (store_shop.png, store_card.png, store_chain.png, store_daily.png,
-// store_riders.png, store_boards.png; the shop scrolled to its ladders in store_upgrades.png) for a
-// look by eye.
+// store_riders.png, store_boards.png; the shop scrolled to its ladders in store_upgrades.png; the
+// daily reward's claim panel opening and open, and its coins flying, in store_daily_opening.png,
+// store_daily_claim.png and store_daily_coins.png) for a look by eye.
 #include <cstdlib>
 #include <filesystem>
 
@@ -74,8 +75,19 @@ TEST_F(StoreScreensShots, EachScreenDrawsItsPartsOverTheStreet) {
     const engine::Image daily = shots.Shoot("store_daily.png");
     EXPECT_TRUE(ScreenShots::Near(ScreenShots::ColourAt(daily, menus().dailyRewardMenu, "Card/Days/Day0/Back", {0.05f, 0.5f}), 0x06D6A0))
         << "today's cell";
+    // The claim panel's veil fades in: the week's prize strip under it is still bright as it
+    // opens, and a third of its own brightness once the veil is at its 0xAA alpha.
     ASSERT_TRUE(driver.Tap(menus().dailyRewardMenu, "Card/Claim")) << driver.LastError();
+    const glm::ivec3 opening = ScreenShots::ColourAt(shots.Shoot("store_daily_opening.png"), menus().dailyRewardMenu,
+                                                     "Card/Days/Day6/Back", {0.9f, 0.1f});
+    EXPECT_GT(opening.r, 190) << "the veil starts clear: " << opening.r;
+    ScreenShots::Advance(0.3f);
+    const engine::Image claim = shots.Shoot("store_daily_claim.png");
+    EXPECT_TRUE(ScreenShots::Near(ScreenShots::ColourAt(claim, menus().dailyRewardMenu, "Card/Days/Day6/Back", {0.9f, 0.1f}), 0x553F04))
+        << "under the whole veil";
     ASSERT_TRUE(driver.Tap(menus().dailyRewardMenu, "ClaimPanel/Collect")) << driver.LastError();
+    ScreenShots::Advance(0.6f);
+    shots.Shoot("store_daily_coins.png");  // on their way to the counter
     menus().PopMenu();
 
     PlayerData::SetOnboardingSeenCharSelect(true);
