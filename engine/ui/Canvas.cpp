@@ -35,12 +35,13 @@ bool live(const T* c) {
 
 // Each rect is worked out from its parent's size on the way down, as rect() would, without
 // climbing to the root again for every graphic.
-void visit(const GameObject& go, const Canvas& owner, const GatherState& in, glm::vec2 parentSize, std::vector<CanvasEntry>& out) {
+void visit(const GameObject& go, const RectTransform* rt, const Canvas& owner, const GatherState& in, glm::vec2 parentSize,
+           std::vector<CanvasEntry>& out) {
     if (!go.activeInHierarchy()) return;
     const GatherState* st = &in;
     GatherState changed;
     glm::vec2 size{0.0f};  // what a child without a rect of its own sees as its parent's size
-    if (const RectTransform* rt = RectTransform::of(go)) {
+    if (rt) {
         const RectTransform::Parts& parts = rt->parts();
         if (parts.canvas != &owner && live(parts.canvas)) return;  // drawn on its own
         const Rect rect = rt->rectFor(parentSize);
@@ -73,7 +74,10 @@ void visit(const GameObject& go, const Canvas& owner, const GatherState& in, glm
         }
     }
     const Transform& t = go.transform();
-    for (size_t i = 0; i < t.childCount(); ++i) visit(t.child(i)->gameObject(), owner, *st, size, out);
+    for (size_t i = 0; i < t.childCount(); ++i) {
+        const GameObject& child = t.child(i)->gameObject();
+        visit(child, rt ? rt->childRect(i) : RectTransform::of(child), owner, *st, size, out);
+    }
 }
 }  // namespace
 
@@ -170,7 +174,7 @@ void Canvas::refresh() {
 void Canvas::gather(std::vector<CanvasEntry>& out) const {
     out.clear();
     const RectTransform* parent = rectTransform().parentRectTransform();
-    visit(gameObject(), *this, {}, parent ? parent->rect().size : glm::vec2(0.0f), out);
+    visit(gameObject(), RectTransform::of(gameObject()), *this, {}, parent ? parent->rect().size : glm::vec2(0.0f), out);
 }
 
 }  // namespace engine::ui

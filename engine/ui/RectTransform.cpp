@@ -109,6 +109,22 @@ const RectTransform::Parts& RectTransform::parts() const {
     return parts_;
 }
 
+RectTransform* RectTransform::childRect(size_t index) const {
+    const Transform* child = transform().child(index);
+    if (!child) return nullptr;
+    // A child object replaced by another at the same address keeps its slot only when neither
+    // carries a rect: making or destroying one moves the UI parts version.
+    const uint64_t now = UiPartsVersion::current();
+    if (childRectsSeen_ != now) {
+        childRects_.clear();
+        childRectsSeen_ = now;
+    }
+    if (index >= childRects_.size()) childRects_.resize(transform().childCount());
+    auto& slot = childRects_[index];
+    if (slot.first != child) slot = {child, of(child->gameObject())};
+    return slot.second;
+}
+
 RectTransform* RectTransform::parentRectTransform() const {
     const Transform* p = transform().parent();
     const uint64_t now = UiPartsVersion::current();

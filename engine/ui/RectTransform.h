@@ -55,6 +55,9 @@ public:
     static RectTransform* createChild(GameObject& parent, std::string name, glm::vec2 anchor, glm::vec2 anchoredPosition,
                                       glm::vec2 size);
     const Parts& parts() const;
+    // The rect transform of the object's child at index (nullptr when it has none): what of()
+    // answers, kept per child while the UI parts stand still, for the walks down the canvas.
+    RectTransform* childRect(size_t index) const;
 
     glm::vec2 anchorMin() const { return anchorMin_; }
     glm::vec2 anchorMax() const { return anchorMax_; }
@@ -142,6 +145,8 @@ private:
     mutable const Transform* parentSeen_ = nullptr;
     mutable RectTransform* parentRect_ = nullptr;
     mutable uint64_t parentSeenVersion_ = 0;
+    mutable std::vector<std::pair<const Transform*, RectTransform*>> childRects_;
+    mutable uint64_t childRectsSeen_ = 0;
     LayoutMark layoutMark_ = LayoutMark::None;
 };
 

@@ -77,6 +77,7 @@ protected:
         otherColumn->setChildForceExpandHeight(false);
         addRow(other, "Hidden row");
         other->gameObject().setActive(false);
+        plain = GameObject::create("Plain", &panel->transform());
         frames(2);
     }
 
@@ -132,7 +133,28 @@ protected:
         }
     }
 
+    // What the canvas hands the batcher: each graphic in drawing order with its own rect.
+    std::vector<std::pair<const Graphic*, Rect>> drawList() const {
+        std::vector<CanvasEntry> entries;
+        canvas->gather(entries);
+        std::vector<std::pair<const Graphic*, Rect>> out;
+        for (const CanvasEntry& e : entries) out.emplace_back(e.graphic, e.rect);
+        return out;
+    }
+    // The same found afresh: every shown, enabled graphic depth first, its rect asked of it.
+    std::vector<std::pair<const Graphic*, Rect>> drawListFromScratch() const {
+        std::vector<std::pair<const Graphic*, Rect>> out;
+        std::function<void(const GameObject&)> walk = [&](const GameObject& go) {
+            if (!go.activeInHierarchy()) return;
+            if (const auto* g = go.getComponent<Graphic>(); g && g->enabled()) out.emplace_back(g, g->rectTransform().rect());
+            for (size_t i = 0; i < go.transform().childCount(); ++i) walk(go.transform().child(i)->gameObject());
+        };
+        walk(*canvasObject);
+        return out;
+    }
+
     RectTransform *panel = nullptr, *header = nullptr, *view = nullptr, *list = nullptr, *other = nullptr;
+    GameObject* plain = nullptr;  // no rect of its own yet
     CountingColumn* column = nullptr;
     ScrollRect* scroll = nullptr;
     std::vector<RectTransform*> rows;
@@ -168,13 +190,20 @@ TEST_F(IncrementalLayout, AfterEachChangeTheNextFrameMatchesALayoutFromScratch) 
         // A screen sizing a part from a text in its own code, as the result screens do.
         {"a screen sizes the view from a label", [&] { view->setSizeDelta({textOf(rows[6])->preferredWidth() + 200, 500}); }},
         {"a row's label is switched off", [&] { textOf(rows[6])->setEnabled(false); }},
+        {"a plain object becomes a picture",
+         [&] {
+             plain->addComponent<RectTransform>()->setSizeDelta({80, 80});
+             plain->addComponent<Image>();
+         }},
     };
     for (const Change& c : changes) {
         const auto before = snapshot();
+        drawList();  // the canvas walk keeps what it found per child until the next change
         c.make();
         frames(1);
         const auto after = snapshot();
         EXPECT_TRUE(after != before) << c.what << " moved nothing: the case tests nothing";
+        EXPECT_TRUE(drawList() == drawListFromScratch()) << c.what << ": the graphics drawn, their order or rects";
         expectSame(after, fromScratch(), c.what);
     }
 }
