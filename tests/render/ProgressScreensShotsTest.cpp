@@ -2,7 +2,7 @@
 // daily word with two letters taken, the missions screen, the weekly league with the player
 // among the rivals, then its end-of-week popup, and the missions-complete screen after it has
 // renewed a finished set. The pictures are kept in the temp folder (progress_daily.png,
-// progress_missions.png, progress_league.png, progress_league_end.png,
+// progress_missions.png, progress_league_top.png (as it opens), progress_league.png, progress_league_end.png,
 // progress_missions_complete.png) for a look by eye.
 #include <cstdlib>
 #include <filesystem>
@@ -67,6 +67,9 @@ TEST_F(ProgressScreensShots, DailyWordAndLeagueDrawOverTheStreet) {
     LeaderboardController::SetWeekBestScore(402115);
     menus().DisplayLeaderboardMenu();
     ScreenShots::Advance(0.3f);
+    const engine::Image top = shots.Shoot("progress_league_top.png");
+    EXPECT_TRUE(ScreenShots::Near(ScreenShots::ColourAt(top, menus().leaderboardMenu, "Scroll", {0.3f, 0.95f}), 0x8338EC))
+        << "opens with the champion's band at the top";
     // Scrolled to the player's row, as the player would drag the list.
     ScreenDriver::Control(menus().leaderboardMenu, "Scroll")->getComponent<engine::ui::ScrollRect>()->setVerticalNormalizedPosition(0.3f);
     ScreenShots::Advance(0.3f);

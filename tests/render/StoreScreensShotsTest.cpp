@@ -4,7 +4,8 @@
 // temp folder (store_shop.png, store_card.png, store_chain.png, store_daily.png,
 // store_riders.png, store_boards.png; the shop scrolled to its ladders in store_upgrades.png; the
 // daily reward's claim panel opening and open, and its coins flying, in store_daily_opening.png,
-// store_daily_claim.png and store_daily_coins.png) for a look by eye.
+// store_daily_claim.png and store_daily_coins.png; the rider held in a drag to the right and
+// settled back in store_riders_dragged.png and store_riders_settled.png) for a look by eye.
 #include <cstdlib>
 #include <filesystem>
 
@@ -95,6 +96,31 @@ TEST_F(StoreScreensShots, EachScreenDrawsItsPartsOverTheStreet) {
     menus().DisplayCharacterSelect();
     ScreenShots::Advance(0.5f);
     const engine::Image riders = shots.Shoot("store_riders.png");
+    // Held at the end of a drag to the right, the rider is drawn to the right of the middle
+    // (half the finger's way), and back in the middle a moment after the lift.
+    // The middle of the bike's red frame, in the preview's lower half (the rider waves above).
+    const auto bikeX = [](const engine::Image& shot) {
+        const engine::ui::Rect r =
+            engine::ui::RectTransform::of(*ScreenDriver::Control(menus().characterSelectMenu, "Preview"))->worldRect();
+        double sum = 0;
+        int n = 0;
+        for (int y = int(r.min.y); y < int(r.center().y); ++y)
+            for (int x = int(r.min.x); x < int(r.max().x); ++x) {
+                const glm::u8vec4 c = shot.at(x, shot.height() - 1 - y);
+                if (c.r > 150 && c.g < 80 && c.b < 110) {
+                    sum += x;
+                    ++n;
+                }
+            }
+        return n > 50 ? float(sum / n) : NAN;
+    };
+    ASSERT_TRUE(driver.DragAndHold(menus().characterSelectMenu, "Preview", glm::vec2(120.0f, 0.0f))) << driver.LastError();
+    const engine::Image dragged = shots.Shoot("store_riders_dragged.png");
+    driver.Lift(0);
+    ScreenShots::Advance(1.0f);
+    const engine::Image settled = shots.Shoot("store_riders_settled.png");
+    EXPECT_NEAR(bikeX(dragged) - bikeX(riders), 60.0f, 8.0f);
+    EXPECT_NEAR(bikeX(settled), bikeX(riders), 5.0f) << "the pose differs a little";
     ASSERT_TRUE(driver.Tap(menus().characterSelectMenu, "Tabs/Boards")) << driver.LastError();
     ScreenShots::Advance(0.5f);
     const engine::Image boards = shots.Shoot("store_boards.png");
