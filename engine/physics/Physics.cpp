@@ -115,8 +115,8 @@ void Physics::enable(Collider& c) {
 
 void Physics::disable(Collider& c) {
     State& s = state();
-    // Kept in the world, only switched off: pooled objects go on and off all the time, and
-    // this spares the tree a removal and an insertion each time.
+    // Kept in the world, only switched off (out of the list queries scan): pooled objects go
+    // on and off all the time, and this keeps their slot and shape for the next time.
     if (s.world.contains(c.body_)) s.world.setEnabled(c.body_, false);
     const size_t i = c.listIndex_;
     if (i < s.enabled.size() && s.enabled[i] == &c) {

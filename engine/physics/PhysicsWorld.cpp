@@ -8,7 +8,6 @@
 #include <string>
 
 #include <btBulletCollisionCommon.h>
-#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <glm/geometric.hpp>
 #include <glm/mat3x3.hpp>
@@ -93,28 +92,9 @@ bool raySphereEntry(const glm::vec3& o, const glm::vec3& d, const glm::vec3& c, 
 
 }  // namespace
 
-// ---- bullet set-up -------------------------------------------------------------------------
-
-struct PhysicsWorld::Bullet {
-    static btDefaultCollisionConstructionInfo constructionInfo() {
-        // No contact pairs are ever processed (queries only), so the pools stay tiny.
-        btDefaultCollisionConstructionInfo info;
-        info.m_defaultMaxPersistentManifoldPoolSize = 16;
-        info.m_defaultMaxCollisionAlgorithmPoolSize = 16;
-        return info;
-    }
-    btDefaultCollisionConfiguration configuration{constructionInfo()};
-    btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
-    btCollisionWorld world{&dispatcher, &broadphase, &configuration};
-    btEmptyShape placeholder;  // primitives are tested analytically; Bullet only needs an AABB
-    btNodeStack overlapStack;
-};
-
 // ---- body slots ------------------------------------------------------------------------------
 
 struct PhysicsWorld::Slot {
-    btCollisionObject object;
     CollisionShape shape;
     glm::mat4 localToWorld{1.0f};
     glm::mat4 worldToLocal{1.0f};
@@ -128,26 +108,28 @@ struct PhysicsWorld::Slot {
     void* owner = nullptr;
     uint32_t generation = 0;
     int layer = 0;
+    uint32_t listed = kNotListed;  // place in listed_ while live and enabled
     bool live = false;
     bool enabled = true;
     bool trigger = false;
     bool degenerate = false;  // scaled flat to nothing: cannot be hit
 };
 
-PhysicsWorld::PhysicsWorld() : bullet_(std::make_unique<Bullet>()) {}
+PhysicsWorld::PhysicsWorld() = default;
 
 PhysicsWorld::~PhysicsWorld() { clear(); }
 
 void PhysicsWorld::clear() {
     for (auto& s : slots_) {
         if (s->live) {
-            bullet_->world.removeCollisionObject(&s->object);
             s->live = false;
+            s->listed = kNotListed;
             s->owner = nullptr;
             s->shape = CollisionShape();
             freeSlots_.push_back(static_cast<uint32_t>(&s - slots_.data()));
         }
     }
+    listed_.clear();
     liveCount_ = 0;
     ++changes_;
 }
@@ -169,8 +151,7 @@ PhysicsWorld::Body PhysicsWorld::add(const CollisionShape& shape, const glm::mat
     } else {
         index = static_cast<uint32_t>(slots_.size());
         slots_.push_back(std::make_unique<Slot>());
-        candidates_.reserve(slots_.size());
-        stack_.reserve(2 * slots_.size() + 64);
+        listed_.reserve(slots_.size());
     }
     Slot& s = *slots_[index];
     s.generation = s.generation == std::numeric_limits<uint32_t>::max() ? 1 : s.generation + 1;
@@ -186,12 +167,8 @@ PhysicsWorld::Body PhysicsWorld::add(const CollisionShape& shape, const glm::mat
         Log::error("PhysicsWorld: add with a non-finite transform; using the identity");
         s.localToWorld = glm::mat4(1.0f);
     }
-    s.object.setUserIndex(static_cast<int>(index));
-    s.object.setCollisionShape(&bullet_->placeholder);
-    // Group 1, mask 0: Bullet never pairs bodies with each other, so moving one costs no
-    // pair bookkeeping.
-    bullet_->world.addCollisionObject(&s.object, 1, 0);
-    refreshDerived(s, true);
+    list(index);
+    refreshDerived(s);
     ++liveCount_;
     return Body{index, s.generation};
 }
@@ -214,9 +191,7 @@ bool PhysicsWorld::contains(Body body) const {
 void PhysicsWorld::remove(Body body) {
     Slot* s = slot(body, "remove");
     if (!s) return;
-    bullet_->world.removeCollisionObject(&s->object);
-    ++treeChanges_;
-    ++changes_;
+    unlist(*s);
     s->live = false;
     s->owner = nullptr;
     s->shape = CollisionShape();  // lets go of a shared mesh
@@ -246,7 +221,41 @@ void PhysicsWorld::setLayer(Body body, int layer) {
     if (Slot* s = slot(body, "setLayer")) s->layer = checkedLayer(layer);
 }
 void PhysicsWorld::setEnabled(Body body, bool enabled) {
-    if (Slot* s = slot(body, "setEnabled")) s->enabled = enabled;
+    Slot* s = slot(body, "setEnabled");
+    if (!s || s->enabled == enabled) return;
+    s->enabled = enabled;
+    if (enabled) {
+        list(body.index);
+        refreshListed(*s);
+    } else {
+        unlist(*s);
+    }
+}
+
+void PhysicsWorld::list(uint32_t index) {
+    Slot& s = *slots_[index];
+    s.listed = static_cast<uint32_t>(listed_.size());
+    listed_.push_back(Listed{{}, index, {}});
+    ++changes_;
+}
+
+void PhysicsWorld::unlist(Slot& s) {
+    if (s.listed == kNotListed) return;
+    listed_[s.listed] = listed_.back();
+    slots_[listed_[s.listed].index]->listed = s.listed;
+    listed_.pop_back();
+    s.listed = kNotListed;
+    ++changes_;
+}
+
+void PhysicsWorld::refreshListed(const Slot& s) {
+    if (s.listed == kNotListed) return;
+    // A hair of padding keeps flat boxes and points findable by the box tests.
+    const glm::vec3 pad(1e-4f);
+    Listed& l = listed_[s.listed];
+    l.lo = s.bounds.min() - pad;
+    l.hi = s.bounds.max() + pad;
+    ++changes_;
 }
 void PhysicsWorld::setTrigger(Body body, bool trigger) {
     if (Slot* s = slot(body, "setTrigger")) s->trigger = trigger;
@@ -271,8 +280,7 @@ void* PhysicsWorld::owner(Body body) const {
 
 // ---- derived shape data ------------------------------------------------------------------
 
-void PhysicsWorld::refreshDerived(Slot& s, bool added) {
-    const Aabb before = s.bounds;
+void PhysicsWorld::refreshDerived(Slot& s) {
     const glm::mat4& m = s.localToWorld;
     glm::mat3 m3(m);
     float det = glm::determinant(m3);
@@ -324,36 +332,7 @@ void PhysicsWorld::refreshDerived(Slot& s, bool added) {
         break;
     }
     }
-    // A body that jumps clear of where it was is re-inserted into the tree, as is a new one;
-    // enough of those and the tree is rebuilt before the next query (see tidyTree).
-    if (added || !before.intersects(s.bounds)) ++treeChanges_;
-    refreshBroadphase(s);
-}
-
-void PhysicsWorld::tidyTree() const {
-    // Bodies arrive in track order, one cell after another, and Bullet's one-by-one insertion
-    // turns that into a chain as deep as the street is long; a ray then visits most of the
-    // tree. A top-down rebuild (about 40 us for 200 bodies) restores a depth of about
-    // log2(n). Threshold 8 for the bottom-up finish: Bullet's default of 128 is cubic and
-    // costs milliseconds.
-    const int leaves = bullet_->broadphase.m_sets[0].m_leaves + bullet_->broadphase.m_sets[1].m_leaves;
-    if (treeChanges_ == 0 || treeChanges_ < 1 + static_cast<size_t>(leaves) / 32) return;
-    for (btDbvt& set : bullet_->broadphase.m_sets)
-        if (set.m_root) set.optimizeTopDown(8);
-    treeChanges_ = 0;
-    ++changes_;
-}
-
-void PhysicsWorld::refreshBroadphase(Slot& s) {
-    btCollisionShape* shape = &bullet_->placeholder;
-    if (s.shape.type() == CollisionShape::Type::Mesh && s.shape.triangleMesh())
-        shape = &s.shape.triangleMesh()->shape();
-    if (s.object.getCollisionShape() != shape) s.object.setCollisionShape(shape);
-    // A hair of padding keeps flat boxes and points findable by the AABB tree.
-    ++changes_;
-    const btVector3 pad(1e-4f, 1e-4f, 1e-4f);
-    bullet_->broadphase.setAabb(s.object.getBroadphaseHandle(), toBt(s.bounds.min()) - pad,
-                                toBt(s.bounds.max()) + pad, &bullet_->dispatcher);
+    refreshListed(s);
 }
 
 std::optional<Aabb> PhysicsWorld::bounds(Body body) const {
@@ -516,6 +495,9 @@ private:
     };
 
     static bool rayMesh(const Slot& s, const glm::vec3& o, const glm::vec3& d, float reach, float& t, glm::vec3& n) {
+        // The triangle tree needs finite ends: a ray beyond the body's far corner meets nothing more.
+        const glm::vec3 far = glm::max(glm::abs(s.bounds.min() - o), glm::abs(s.bounds.max() - o));
+        reach = std::min(reach, glm::length(far) + 1.0f);
         // Affine maps keep the fraction along a segment, so the cast runs in the mesh's own
         // space and the fraction scales back to world distance unchanged.
         btVector3 from = toBt(transformPoint(s.worldToLocal, o));
@@ -558,37 +540,14 @@ private:
 
 namespace {
 
-struct AabbCollector : btDbvt::ICollide {
-    std::vector<uint32_t>* out = nullptr;
-    void Process(const btDbvtNode* leaf) override {
-        auto* proxy = static_cast<const btBroadphaseProxy*>(leaf->data);
-        auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        out->push_back(static_cast<uint32_t>(object->getUserIndex()));
-    }
-};
-
-// Validates the ray and turns an unbounded one into a finite segment through the world:
-// the AABB tree needs finite ends.
-bool prepareRay(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, const btDbvtBroadphase& bp,
-                glm::vec3& unit, float& reach) {
+// Validates the ray; an unbounded one keeps an infinite reach (the box tests take it).
+bool prepareRay(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, glm::vec3& unit,
+                float& reach) {
     if (!finite(origin) || !finite(direction) || !(maxDistance > 0.0f)) return false;
     float len = glm::length(direction);
     if (!(len > 1e-20f) || !std::isfinite(len)) return false;
     unit = direction / len;
     reach = maxDistance;
-    bool any = false;
-    btVector3 lo, hi;
-    for (const btDbvt& set : bp.m_sets) {
-        if (!set.m_root) continue;
-        btVector3 mn = set.m_root->volume.Mins(), mx = set.m_root->volume.Maxs();
-        if (!any) lo = mn, hi = mx;
-        else lo.setMin(mn), hi.setMax(mx);
-        any = true;
-    }
-    if (!any) return false;
-    glm::vec3 far = glm::max(glm::abs(toGlm(lo) - origin), glm::abs(toGlm(hi) - origin));
-    float worldReach = glm::length(far) + 1.0f;
-    if (!(reach < worldReach)) reach = worldReach;
     return true;
 }
 
@@ -599,87 +558,41 @@ glm::vec3 inverseOf(const glm::vec3& d) {
     return inv;
 }
 
-// Whether the ray meets a node's box within [0, reach].
-bool meets(const btDbvtNode& node, const glm::vec3& o, const glm::vec3& inv, float reach) {
-    glm::vec3 t1 = (toGlm(node.volume.Mins()) - o) * inv;
-    glm::vec3 t2 = (toGlm(node.volume.Maxs()) - o) * inv;
+}  // namespace
+
+// Whether the ray meets a listed body's box within [0, reach].
+bool PhysicsWorld::meets(const Listed& l, const glm::vec3& o, const glm::vec3& inv, float reach) {
+    glm::vec3 t1 = (l.lo - o) * inv;
+    glm::vec3 t2 = (l.hi - o) * inv;
     glm::vec3 lo = glm::min(t1, t2), hi = glm::max(t1, t2);
     float tEnter = std::max({lo.x, lo.y, lo.z, 0.0f});
     float tExit = std::min({hi.x, hi.y, hi.z, reach});
     return tEnter <= tExit;
 }
 
-uint32_t bodyOf(const btDbvtNode& leaf) {
-    auto* proxy = static_cast<const btBroadphaseProxy*>(leaf.data);
-    return static_cast<uint32_t>(static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserIndex());
-}
-
-// Walks Bullet's AABB tree along the ray, pruning by `reach`, which the visitor may shorten as
-// it finds nearer hits (closest-hit casts then skip everything behind the first hit).
-template <class Visit>
-void walkRay(const btDbvt& set, const glm::vec3& o, const glm::vec3& d, float& reach,
-             std::vector<const btDbvtNode*>& stack, Visit&& visit) {
-    if (!set.m_root) return;
-    const glm::vec3 inv = inverseOf(d);
-    stack.clear();
-    stack.push_back(set.m_root);
-    while (!stack.empty()) {
-        const btDbvtNode* node = stack.back();
-        stack.pop_back();
-        if (!meets(*node, o, inv, reach)) continue;
-        if (node->isleaf()) {
-            visit(bodyOf(*node));
-        } else {
-            stack.push_back(node->childs[0]);
-            stack.push_back(node->childs[1]);
-        }
-    }
-}
-
-// The leaves whose boxes touch `box`, in walkRay's order (the same stack discipline), so a
-// cast over them meets bodies in the order a walk of the whole tree would.
-void collectLeaves(const btDbvt& set, const Aabb& box, std::vector<const btDbvtNode*>& stack,
-                   std::vector<const btDbvtNode*>& out) {
-    if (!set.m_root) return;
-    stack.clear();
-    stack.push_back(set.m_root);
-    while (!stack.empty()) {
-        const btDbvtNode* node = stack.back();
-        stack.pop_back();
-        const glm::vec3 lo = toGlm(node->volume.Mins()), hi = toGlm(node->volume.Maxs());
-        if (glm::any(glm::greaterThan(lo, box.max())) || glm::any(glm::lessThan(hi, box.min()))) continue;
-        if (node->isleaf()) {
-            out.push_back(node);
-        } else {
-            stack.push_back(node->childs[0]);
-            stack.push_back(node->childs[1]);
-        }
-    }
-}
-
-}  // namespace
-
 bool PhysicsWorld::raycast(const glm::vec3& origin, const glm::vec3& direction, Hit& hit, float maxDistance,
                            uint32_t layerMask, Triggers triggers) const {
     glm::vec3 d;
     float reach;
-    if (!prepareRay(origin, direction, maxDistance, bullet_->broadphase, d, reach)) return false;
-    tidyTree();
+    if (!prepareRay(origin, direction, maxDistance, d, reach)) return false;
+    const glm::vec3 inv = inverseOf(d);
     bool found = false;
     float best = reach;
-    for (const btDbvt& set : bullet_->broadphase.m_sets)
-        walkRay(set, origin, d, best, stack_,
-                [&](uint32_t index) { closest(index, origin, d, layerMask, triggers, found, best, hit); });
+    for (const Listed& l : listed_)
+        if (meets(l, origin, inv, best)) closest(l.index, origin, d, reach, layerMask, triggers, found, best, hit);
     return found;
 }
 
-bool PhysicsWorld::closest(uint32_t index, const glm::vec3& origin, const glm::vec3& d, uint32_t mask, Triggers triggers,
-                           bool& found, float& best, Hit& hit) const {
+bool PhysicsWorld::closest(uint32_t index, const glm::vec3& origin, const glm::vec3& d, float reach, uint32_t mask,
+                           Triggers triggers, bool& found, float& best, Hit& hit) const {
     const Slot& s = *slots_[index];
     if (!Queries::accepts(s, mask, triggers, layerLookup_)) return false;
     float t;
     glm::vec3 n;
-    if (!Queries::ray(s, origin, d, best, t, n) || (found && t >= best)) return false;
+    // Each body is tested over the whole ray and an equal distance goes to the lower index,
+    // so the answer does not depend on the order the bodies are visited in.
+    if (!Queries::ray(s, origin, d, reach, t, n) || t > best) return false;
+    if (found && t == best && index > hit.body.index) return false;
     found = true;
     best = t;
     hit.body = Body{index, s.generation};
@@ -691,12 +604,12 @@ bool PhysicsWorld::closest(uint32_t index, const glm::vec3& origin, const glm::v
 }
 
 void PhysicsWorld::gather(Region& region, const Aabb& box) const {
-    tidyTree();
     region.box = box;
-    region.leaves.clear();
-    // A hair wider than asked: a leaf that only touches the box's face is not lost to rounding.
-    const Aabb wide = Aabb::fromMinMax(box.min() - glm::vec3(0.01f), box.max() + glm::vec3(0.01f));
-    for (const btDbvt& set : bullet_->broadphase.m_sets) collectLeaves(set, wide, stack_, region.leaves);
+    region.bodies.clear();
+    // A hair wider than asked: a body that only touches the box's face is not lost to rounding.
+    const glm::vec3 lo = box.min() - glm::vec3(0.01f), hi = box.max() + glm::vec3(0.01f);
+    for (const Listed& l : listed_)
+        if (!glm::any(glm::greaterThan(l.lo, hi)) && !glm::any(glm::lessThan(l.hi, lo))) region.bodies.push_back(l);
     region.changes = changes_;
 }
 
@@ -704,15 +617,14 @@ bool PhysicsWorld::raycast(const Region& region, const glm::vec3& origin, const 
                            float maxDistance, uint32_t layerMask, Triggers triggers) const {
     glm::vec3 d;
     float reach;
-    if (!prepareRay(origin, direction, maxDistance, bullet_->broadphase, d, reach)) return false;
-    tidyTree();
+    if (!prepareRay(origin, direction, maxDistance, d, reach)) return false;
     if (region.changes != changes_ || !region.box.contains(origin) || !region.box.contains(origin + d * reach))
         return raycast(origin, direction, hit, maxDistance, layerMask, triggers);
     const glm::vec3 inv = inverseOf(d);
     bool found = false;
     float best = reach;
-    for (const btDbvtNode* leaf : region.leaves)
-        if (meets(*leaf, origin, inv, best)) closest(bodyOf(*leaf), origin, d, layerMask, triggers, found, best, hit);
+    for (const Listed& l : region.bodies)
+        if (meets(l, origin, inv, best)) closest(l.index, origin, d, reach, layerMask, triggers, found, best, hit);
     return found;
 }
 
@@ -721,17 +633,15 @@ size_t PhysicsWorld::raycastAll(const glm::vec3& origin, const glm::vec3& direct
     hits.clear();
     glm::vec3 d;
     float reach;
-    if (!prepareRay(origin, direction, maxDistance, bullet_->broadphase, d, reach)) return 0;
-    tidyTree();
-    for (const btDbvt& set : bullet_->broadphase.m_sets) {
-        walkRay(set, origin, d, reach, stack_, [&](uint32_t index) {
-            const Slot& s = *slots_[index];
-            if (!Queries::accepts(s, layerMask, triggers, layerLookup_)) return;
-            float t;
-            glm::vec3 n;
-            if (Queries::ray(s, origin, d, reach, t, n))
-                hits.push_back(Hit{Body{index, s.generation}, s.owner, origin + d * t, n, t});
-        });
+    if (!prepareRay(origin, direction, maxDistance, d, reach)) return 0;
+    const glm::vec3 inv = inverseOf(d);
+    for (const Listed& l : listed_) {
+        if (!meets(l, origin, inv, reach)) continue;
+        const Slot& s = *slots_[l.index];
+        if (!Queries::accepts(s, layerMask, triggers, layerLookup_)) continue;
+        float t;
+        glm::vec3 n;
+        if (Queries::ray(s, origin, d, reach, t, n)) hits.push_back(Hit{Body{l.index, s.generation}, s.owner, origin + d * t, n, t});
     }
     std::sort(hits.begin(), hits.end(), [](const Hit& x, const Hit& y) {
         return x.distance != y.distance ? x.distance < y.distance : x.body.index < y.body.index;
@@ -743,17 +653,12 @@ size_t PhysicsWorld::overlapSphere(const glm::vec3& center, float radius, std::v
                                    uint32_t layerMask, Triggers triggers) const {
     bodies.clear();
     if (!finite(center) || !(radius >= 0.0f) || !std::isfinite(radius)) return 0;
-    tidyTree();
-    candidates_.clear();
-    AabbCollector cb;
-    cb.out = &candidates_;
-    btDbvtVolume volume = btDbvtVolume::FromCR(toBt(center), radius);
-    for (const btDbvt& set : bullet_->broadphase.m_sets)
-        set.collideTVNoStackAlloc(set.m_root, volume, bullet_->overlapStack, cb);
-    for (uint32_t index : candidates_) {
-        const Slot& s = *slots_[index];
+    const glm::vec3 lo = center - glm::vec3(radius), hi = center + glm::vec3(radius);
+    for (const Listed& l : listed_) {
+        if (glm::any(glm::greaterThan(l.lo, hi)) || glm::any(glm::lessThan(l.hi, lo))) continue;
+        const Slot& s = *slots_[l.index];
         if (Queries::accepts(s, layerMask, triggers, layerLookup_) && Queries::sphere(s, center, radius))
-            bodies.push_back(Body{index, s.generation});
+            bodies.push_back(Body{l.index, s.generation});
     }
     std::sort(bodies.begin(), bodies.end(), [](const Body& x, const Body& y) { return x.index < y.index; });
     return bodies.size();

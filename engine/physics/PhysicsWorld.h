@@ -2,10 +2,13 @@
 // Collision queries over a set of static-or-moved bodies: ray casts with layer masks and a
 // maximum distance, sphere overlaps and bounds. No dynamics: bodies go where they are put.
 //
-// Bullet's collision world holds the bodies and its AABB tree finds the candidates; the exact
-// test against each candidate is ours for boxes, spheres and capsules (analytic, so hits are
-// exact and a ray that starts inside a body can be told apart) and Bullet's triangle tree for
-// meshes. A ray that starts inside a body never hits that body.
+// The enabled bodies' boxes sit in one packed list that every query scans: the street has a
+// few dozen enabled bodies at a time, while its pools park hundreds more switched off, and
+// those cost a query nothing. The exact test against each candidate is ours for boxes,
+// spheres and capsules (analytic, so hits are exact and a ray that starts inside a body can
+// be told apart) and Bullet's triangle tree for meshes. A ray that starts inside a body never
+// hits that body. Two bodies hit at the same distance go to the lower body index, so no
+// answer depends on the order bodies were added, moved or switched.
 //
 // Bodies are reached through handles that carry a generation: a handle kept past remove()
 // fails loudly (logged error, query answers nothing) instead of reaching a recycled body.
@@ -19,8 +22,6 @@
 
 #include "engine/physics/Aabb.h"
 #include "engine/physics/CollisionShape.h"
-
-struct btDbvtNode;
 
 namespace engine {
 
@@ -77,14 +78,20 @@ public:
     bool raycast(const glm::vec3& origin, const glm::vec3& direction, Hit& hit,
                  float maxDistance, uint32_t layerMask = kAllLayers,
                  Triggers triggers = Triggers::Hit) const;
+    // The box of a listed body (its bounds with a hair of padding) and the body's index.
+    struct Listed {
+        glm::vec3 lo{0.0f};
+        uint32_t index = 0;
+        glm::vec3 hi{0.0f};
+    };
     // A box of the world and the bodies whose bounds touch it, for a row of short probes cast
-    // inside it (a look down a lane): gather walks the AABB tree once for the box, and a cast
-    // through the region tests only those bodies, in the order a lone cast meets them, so
-    // its answer is raycast's to the bit. A cast that leaves the box, or one after the world
-    // changed since the gather, is a plain raycast.
+    // inside it (a look down a lane): gather scans the bodies once for the box, and a cast
+    // through the region tests only those, with the same tests, so its answer is raycast's
+    // to the bit. A cast that leaves the box, or one after the world changed since the
+    // gather, is a plain raycast.
     struct Region {
         Aabb box;
-        std::vector<const btDbvtNode*> leaves;
+        std::vector<Listed> bodies;
         uint64_t changes = ~uint64_t(0);
     };
     void gather(Region& region, const Aabb& box) const;
@@ -106,25 +113,25 @@ public:
 private:
     struct Slot;
     class Queries;
+    static constexpr uint32_t kNotListed = ~uint32_t(0);
     Slot* slot(Body body, const char* operation) const;
-    void refreshDerived(Slot& s, bool added = false);
-    void refreshBroadphase(Slot& s);
-    void tidyTree() const;
+    void refreshDerived(Slot& s);
+    void list(uint32_t index);
+    void unlist(Slot& s);
+    void refreshListed(const Slot& s);
+    static bool meets(const Listed& l, const glm::vec3& o, const glm::vec3& inv, float reach);
     // The closest-hit visit of one body, shared by both casts so they agree exactly.
-    bool closest(uint32_t index, const glm::vec3& origin, const glm::vec3& d, uint32_t mask, Triggers triggers,
-                 bool& found, float& best, Hit& hit) const;
+    bool closest(uint32_t index, const glm::vec3& origin, const glm::vec3& d, float reach, uint32_t mask,
+                 Triggers triggers, bool& found, float& best, Hit& hit) const;
 
-    struct Bullet;
-    std::unique_ptr<Bullet> bullet_;
     std::vector<std::unique_ptr<Slot>> slots_;
     std::vector<uint32_t> freeSlots_;
     size_t liveCount_ = 0;
-    // Scratch reused by every query so steady play allocates nothing.
-    mutable std::vector<uint32_t> candidates_;
-    mutable std::vector<const btDbvtNode*> stack_;
-    mutable size_t treeChanges_ = 0;
-    // Moves whenever the AABB tree may have changed (bodies in or out, bounds, a rebuild).
-    mutable uint64_t changes_ = 0;
+    // Live, enabled bodies, packed; a slot knows its place. Reserved as slots grow, so
+    // switching pooled bodies on and off allocates nothing.
+    std::vector<Listed> listed_;
+    // Moves whenever a region may have gone stale (bodies in or out, on or off, bounds).
+    uint64_t changes_ = 0;
     LayerLookup layerLookup_ = nullptr;
 };
 

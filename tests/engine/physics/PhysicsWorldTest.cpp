@@ -300,9 +300,10 @@ TEST(PhysicsWorld, WorldBoundsCoverEnabledBodies) {
     EXPECT_EQ(world.worldBounds(), Aabb::fromMinMax({-1, -1, 4}, {1, 1, 6}));
 }
 
-// The AABB tree is pruned by the nearest hit so far and rebuilt after churn; whatever it
-// does, the answer must equal a plain scan over every body.
-TEST(PhysicsWorld, TreeAnswersMatchAPlainScanThroughChurn) {
+// The query list is pruned by the nearest hit so far and reshuffled as bodies are moved,
+// removed and switched off and on, as pools do; whatever it holds, the answer must equal a
+// plain scan over every enabled body.
+TEST(PhysicsWorld, AnswersMatchAPlainScanThroughChurn) {
     PhysicsWorld world;
     std::mt19937 rng(7);
     std::uniform_real_distribution<float> x(-5, 5), z(0, 400), r(0.2f, 1.5f);
@@ -310,6 +311,7 @@ TEST(PhysicsWorld, TreeAnswersMatchAPlainScanThroughChurn) {
         PhysicsWorld::Body body;
         glm::vec3 c;
         float r;
+        bool on = true;
     };
     std::vector<Ball> balls;
     for (int i = 0; i < 300; ++i) {
@@ -325,7 +327,7 @@ TEST(PhysicsWorld, TreeAnswersMatchAPlainScanThroughChurn) {
             float best = 50.0f;
             const Ball* expected = nullptr;
             for (const Ball& b : balls) {
-                if (!(mask & (1u << world.layer(b.body)))) continue;
+                if (!b.on || !(mask & (1u << world.layer(b.body)))) continue;
                 glm::vec3 m = o - b.c;
                 float bb = glm::dot(m, d), cc = glm::dot(m, m) - b.r * b.r, disc = bb * bb - cc;
                 if (cc < 0 || disc < 0) continue;
@@ -354,6 +356,63 @@ TEST(PhysicsWorld, TreeAnswersMatchAPlainScanThroughChurn) {
             balls.erase(balls.begin() + static_cast<long>(i));
         }
     check(500);
+    // Switch a quarter off, move some of those while off, then bring half of them back.
+    for (size_t i = 0; i < balls.size(); i += 4) {
+        world.setEnabled(balls[i].body, false);
+        balls[i].on = false;
+        if (i % 8 == 0) {
+            balls[i].c = {x(rng), x(rng), z(rng)};
+            world.setTransform(balls[i].body, at(balls[i].c));
+        }
+    }
+    check(300);
+    for (size_t i = 0; i < balls.size(); i += 8) {
+        world.setEnabled(balls[i].body, true);
+        balls[i].on = true;
+    }
+    for (int i = 0; i < 20; ++i) {
+        Ball b{{}, {x(rng), x(rng), z(rng)}, r(rng)};
+        b.body = world.add(CollisionShape::sphere({}, b.r), at(b.c), i % 32, nullptr);
+        balls.push_back(b);
+    }
+    check(500);
+}
+
+// Bodies hit at the same distance (doubled ground, slabs meeting face to face) go to the lowest
+// body index, whatever order the bodies were added, moved, or switched off and on in, and
+// through a region as through a plain cast.
+TEST(PhysicsWorld, EqualHitsGoToTheLowestBodyIndex) {
+    PhysicsWorld world;
+    std::vector<PhysicsWorld::Body> slabs;
+    for (int i = 0; i < 4; ++i) slabs.push_back(world.add(CollisionShape::box({0, -0.5f, 0}, {6, 1, 10}), at({0, 0, 0}), 14, nullptr));
+    world.add(CollisionShape::box({0, -0.5f, 0}, {6, 1, 10}), at({0, 0, 10}), 14, nullptr);  // the next slab along
+    PhysicsWorld::Region region;
+    auto expectWinner = [&](const PhysicsWorld::Body& winner, const char* after) {
+        PhysicsWorld::Hit hit;
+        ASSERT_TRUE(world.raycast({0, 3, 2}, {0, -1, 0}, hit, 9)) << after;
+        EXPECT_EQ(hit.body, winner) << after;
+        world.gather(region, Aabb::fromMinMax({0, -6, 0}, {0, 3, 10}));
+        ASSERT_TRUE(world.raycast(region, {0, 3, 2}, {0, -1, 0}, hit, 9)) << after;
+        EXPECT_EQ(hit.body, winner) << after;
+        // On the seam with the slab beyond: the same distance again.
+        ASSERT_TRUE(world.raycast({0, 3, 5}, {0, -1, 0}, hit, 9)) << after;
+        EXPECT_EQ(hit.body, winner) << after;
+    };
+    expectWinner(slabs[0], "added in order");
+    world.setEnabled(slabs[0], false);
+    world.setEnabled(slabs[1], false);
+    world.setEnabled(slabs[1], true);
+    world.setEnabled(slabs[0], true);
+    expectWinner(slabs[0], "the first two switched off and on again");
+    world.setTransform(slabs[0], at({0, 0, 40}));
+    world.setTransform(slabs[0], at({0, 0, 0}));
+    expectWinner(slabs[0], "the first moved away and back");
+    world.remove(slabs[0]);
+    expectWinner(slabs[1], "the first removed");
+    // Added last, into the freed slot: the lowest index now.
+    const PhysicsWorld::Body late = world.add(CollisionShape::box({0, -0.5f, 0}, {6, 1, 10}), at({0, 0, 0}), 14, nullptr);
+    ASSERT_LT(late.index, slabs[1].index);
+    expectWinner(late, "one added last into the first's slot");
 }
 
 // Rows of probes through a region, as the autoplay's pilot looks down a lane: every answer is
@@ -386,7 +445,7 @@ TEST(PhysicsWorld, RegionCastsGiveThePlainCastsAnswerToTheBit) {
     int rays = 0;
     auto look = [&](float x, float y, float z, float reach) {
         world.gather(region, Aabb::fromMinMax({x, y - 6, z - 0.5f}, {x, y + 3, z + reach}));
-        EXPECT_LT(region.leaves.size(), bodies.size() / 2) << "the region should hold a lane, not the street";
+        EXPECT_LT(region.bodies.size(), bodies.size() / 2) << "the region should hold a lane, not the street";
         const uint32_t mask = rng();
         struct Ray {
             glm::vec3 from, dir;
