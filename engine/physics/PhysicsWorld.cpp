@@ -130,6 +130,7 @@ void PhysicsWorld::clear() {
         }
     }
     listed_.clear();
+    longestZ_ = 0.0f;
     liveCount_ = 0;
     ++changes_;
 }
@@ -167,8 +168,8 @@ PhysicsWorld::Body PhysicsWorld::add(const CollisionShape& shape, const glm::mat
         Log::error("PhysicsWorld: add with a non-finite transform; using the identity");
         s.localToWorld = glm::mat4(1.0f);
     }
-    list(index);
     refreshDerived(s);
+    list(index);
     ++liveCount_;
     return Body{index, s.generation};
 }
@@ -226,7 +227,6 @@ void PhysicsWorld::setEnabled(Body body, bool enabled) {
     s->enabled = enabled;
     if (enabled) {
         list(body.index);
-        refreshListed(*s);
     } else {
         unlist(*s);
     }
@@ -236,13 +236,15 @@ void PhysicsWorld::list(uint32_t index) {
     Slot& s = *slots_[index];
     s.listed = static_cast<uint32_t>(listed_.size());
     listed_.push_back(Listed{{}, index, {}});
-    ++changes_;
+    refreshListed(s);
 }
 
 void PhysicsWorld::unlist(Slot& s) {
     if (s.listed == kNotListed) return;
-    listed_[s.listed] = listed_.back();
-    slots_[listed_[s.listed].index]->listed = s.listed;
+    for (size_t i = s.listed; i + 1 < listed_.size(); ++i) {
+        listed_[i] = listed_[i + 1];
+        slots_[listed_[i].index]->listed = static_cast<uint32_t>(i);
+    }
     listed_.pop_back();
     s.listed = kNotListed;
     ++changes_;
@@ -252,11 +254,21 @@ void PhysicsWorld::refreshListed(const Slot& s) {
     if (s.listed == kNotListed) return;
     // A hair of padding keeps flat boxes and points findable by the box tests.
     const glm::vec3 pad(1e-4f);
-    Listed& l = listed_[s.listed];
-    l.lo = s.bounds.min() - pad;
-    l.hi = s.bounds.max() + pad;
+    size_t i = s.listed;
+    listed_[i].lo = s.bounds.min() - pad;
+    listed_[i].hi = s.bounds.max() + pad;
+    longestZ_ = std::max(longestZ_, listed_[i].hi.z - listed_[i].lo.z);
+    // Back into z order; a body moves a few places at most, unless a pool sends it far ahead.
+    auto swap = [&](size_t a, size_t b) {
+        std::swap(listed_[a], listed_[b]);
+        slots_[listed_[a].index]->listed = static_cast<uint32_t>(a);
+        slots_[listed_[b].index]->listed = static_cast<uint32_t>(b);
+    };
+    for (; i > 0 && listed_[i - 1].lo.z > listed_[i].lo.z; --i) swap(i - 1, i);
+    for (; i + 1 < listed_.size() && listed_[i + 1].lo.z < listed_[i].lo.z; ++i) swap(i, i + 1);
     ++changes_;
 }
+
 void PhysicsWorld::setTrigger(Body body, bool trigger) {
     if (Slot* s = slot(body, "setTrigger")) s->trigger = trigger;
 }
@@ -570,16 +582,34 @@ bool PhysicsWorld::meets(const Listed& l, const glm::vec3& o, const glm::vec3& i
     return tEnter <= tExit;
 }
 
+size_t PhysicsWorld::firstFrom(float z) const {
+    // Slack for rounding: what it lets in, the box tests turn away.
+    const float lo = z - longestZ_ - 1.0f;
+    return static_cast<size_t>(std::partition_point(listed_.begin(), listed_.end(), [&](const Listed& l) { return l.lo.z < lo; }) -
+                               listed_.begin());
+}
+
+template <class Visit>
+void PhysicsWorld::sweep(const glm::vec3& o, const glm::vec3& d, const glm::vec3& inv, const float& reach, Visit&& visit) const {
+    // Only the bodies whose z span the ray's can reach, and the list is in z order: a ray
+    // along z stops at the first body that starts beyond its nearest hit so far.
+    const float from = d.z >= 0.0f ? o.z : (std::isfinite(reach) ? o.z + d.z * reach : -std::numeric_limits<float>::infinity());
+    for (size_t i = firstFrom(from); i < listed_.size(); ++i) {
+        const Listed& l = listed_[i];
+        if (d.z > 0.0f ? (l.lo.z - o.z) * inv.z > reach : l.lo.z > o.z) break;
+        if (meets(l, o, inv, reach)) visit(l);
+    }
+}
+
 bool PhysicsWorld::raycast(const glm::vec3& origin, const glm::vec3& direction, Hit& hit, float maxDistance,
                            uint32_t layerMask, Triggers triggers) const {
     glm::vec3 d;
     float reach;
     if (!prepareRay(origin, direction, maxDistance, d, reach)) return false;
-    const glm::vec3 inv = inverseOf(d);
     bool found = false;
     float best = reach;
-    for (const Listed& l : listed_)
-        if (meets(l, origin, inv, best)) closest(l.index, origin, d, reach, layerMask, triggers, found, best, hit);
+    sweep(origin, d, inverseOf(d), best,
+          [&](const Listed& l) { closest(l.index, origin, d, reach, layerMask, triggers, found, best, hit); });
     return found;
 }
 
@@ -608,8 +638,10 @@ void PhysicsWorld::gather(Region& region, const Aabb& box) const {
     region.bodies.clear();
     // A hair wider than asked: a body that only touches the box's face is not lost to rounding.
     const glm::vec3 lo = box.min() - glm::vec3(0.01f), hi = box.max() + glm::vec3(0.01f);
-    for (const Listed& l : listed_)
+    for (size_t i = firstFrom(lo.z); i < listed_.size() && listed_[i].lo.z <= hi.z; ++i) {
+        const Listed& l = listed_[i];
         if (!glm::any(glm::greaterThan(l.lo, hi)) && !glm::any(glm::lessThan(l.hi, lo))) region.bodies.push_back(l);
+    }
     region.changes = changes_;
 }
 
@@ -634,15 +666,13 @@ size_t PhysicsWorld::raycastAll(const glm::vec3& origin, const glm::vec3& direct
     glm::vec3 d;
     float reach;
     if (!prepareRay(origin, direction, maxDistance, d, reach)) return 0;
-    const glm::vec3 inv = inverseOf(d);
-    for (const Listed& l : listed_) {
-        if (!meets(l, origin, inv, reach)) continue;
+    sweep(origin, d, inverseOf(d), reach, [&](const Listed& l) {
         const Slot& s = *slots_[l.index];
-        if (!Queries::accepts(s, layerMask, triggers, layerLookup_)) continue;
+        if (!Queries::accepts(s, layerMask, triggers, layerLookup_)) return;
         float t;
         glm::vec3 n;
         if (Queries::ray(s, origin, d, reach, t, n)) hits.push_back(Hit{Body{l.index, s.generation}, s.owner, origin + d * t, n, t});
-    }
+    });
     std::sort(hits.begin(), hits.end(), [](const Hit& x, const Hit& y) {
         return x.distance != y.distance ? x.distance < y.distance : x.body.index < y.body.index;
     });
@@ -654,7 +684,8 @@ size_t PhysicsWorld::overlapSphere(const glm::vec3& center, float radius, std::v
     bodies.clear();
     if (!finite(center) || !(radius >= 0.0f) || !std::isfinite(radius)) return 0;
     const glm::vec3 lo = center - glm::vec3(radius), hi = center + glm::vec3(radius);
-    for (const Listed& l : listed_) {
+    for (size_t i = firstFrom(lo.z); i < listed_.size() && listed_[i].lo.z <= hi.z; ++i) {
+        const Listed& l = listed_[i];
         if (glm::any(glm::greaterThan(l.lo, hi)) || glm::any(glm::lessThan(l.hi, lo))) continue;
         const Slot& s = *slots_[l.index];
         if (Queries::accepts(s, layerMask, triggers, layerLookup_) && Queries::sphere(s, center, radius))

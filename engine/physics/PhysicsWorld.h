@@ -2,9 +2,10 @@
 // Collision queries over a set of static-or-moved bodies: ray casts with layer masks and a
 // maximum distance, sphere overlaps and bounds. No dynamics: bodies go where they are put.
 //
-// The enabled bodies' boxes sit in one packed list that every query scans: the street has a
-// few dozen enabled bodies at a time, while its pools park hundreds more switched off, and
-// those cost a query nothing. The exact test against each candidate is ours for boxes,
+// The enabled bodies' boxes sit in one packed list in order of their near z, which queries
+// sweep: the street has a few dozen enabled bodies at a time, while its pools park hundreds
+// more switched off, and those cost a query nothing; a ray down tests only the bodies at its
+// z, a ray along the street stops at the first body beyond its nearest hit. The exact test against each candidate is ours for boxes,
 // spheres and capsules (analytic, so hits are exact and a ray that starts inside a body can
 // be told apart) and Bullet's triangle tree for meshes. A ray that starts inside a body never
 // hits that body. Two bodies hit at the same distance go to the lower body index, so no
@@ -120,6 +121,11 @@ private:
     void unlist(Slot& s);
     void refreshListed(const Slot& s);
     static bool meets(const Listed& l, const glm::vec3& o, const glm::vec3& inv, float reach);
+    // The first listed body that can reach z or beyond.
+    size_t firstFrom(float z) const;
+    // Visits the listed bodies whose boxes the ray meets within reach (which may shrink).
+    template <class Visit>
+    void sweep(const glm::vec3& o, const glm::vec3& d, const glm::vec3& inv, const float& reach, Visit&& visit) const;
     // The closest-hit visit of one body, shared by both casts so they agree exactly.
     bool closest(uint32_t index, const glm::vec3& origin, const glm::vec3& d, float reach, uint32_t mask,
                  Triggers triggers, bool& found, float& best, Hit& hit) const;
@@ -127,9 +133,11 @@ private:
     std::vector<std::unique_ptr<Slot>> slots_;
     std::vector<uint32_t> freeSlots_;
     size_t liveCount_ = 0;
-    // Live, enabled bodies, packed; a slot knows its place. Reserved as slots grow, so
-    // switching pooled bodies on and off allocates nothing.
+    // Live, enabled bodies, packed, by their boxes' lo.z; a slot knows its place. Reserved as
+    // slots grow, so switching pooled bodies on and off allocates nothing.
     std::vector<Listed> listed_;
+    // No listed box is longer in z (since the last clear), so a sweep knows where to start.
+    float longestZ_ = 0.0f;
     // Moves whenever a region may have gone stale (bodies in or out, on or off, bounds).
     uint64_t changes_ = 0;
     LayerLookup layerLookup_ = nullptr;

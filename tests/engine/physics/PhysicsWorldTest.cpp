@@ -300,9 +300,9 @@ TEST(PhysicsWorld, WorldBoundsCoverEnabledBodies) {
     EXPECT_EQ(world.worldBounds(), Aabb::fromMinMax({-1, -1, 4}, {1, 1, 6}));
 }
 
-// The query list is pruned by the nearest hit so far and reshuffled as bodies are moved,
-// removed and switched off and on, as pools do; whatever it holds, the answer must equal a
-// plain scan over every enabled body.
+// The query list is kept in z order as bodies are moved, teleported, removed and switched off
+// and on, as pools do, and a sweep of it stops at the nearest hit so far; whatever it holds,
+// the answer must equal a plain scan over every enabled body.
 TEST(PhysicsWorld, AnswersMatchAPlainScanThroughChurn) {
     PhysicsWorld world;
     std::mt19937 rng(7);
