@@ -30,15 +30,9 @@ void BM_GameFrameWithRiderAtFullSpeed(benchmark::State& state) {
     BuildRun();
     uint64_t frames = 0, quietFrames = 0, quietAllocations = 0, allocations = 0;
     for (auto _ : state) {
-        const size_t cellsBefore = csVelmor::Instance->m_cells.size();
-        const stCell* lastBefore = csVelmor::Instance->m_cells.back().get();
-        const size_t queuedBefore = GameData::TileSpawnList.size();
         const uint64_t before = bench::allocations();
-        engine::Engine::get().step(kFrame);
+        const bool built = bench::StreetRun::step();
         const uint64_t made = bench::allocations() - before;
-        const bool built = csVelmor::Instance->m_cells.back().get() != lastBefore ||
-                           csVelmor::Instance->m_cells.size() != cellsBefore ||
-                           GameData::TileSpawnList.size() != queuedBefore;
         ++frames;
         allocations += made;
         if (!built) {

@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/profile/GameData.h"
 #include "game/profile/PlayerData.h"
 #include "game/track/csVelmor.h"
 #include "tests/support/GameStatics.h"
@@ -34,6 +35,17 @@ public:
         buildScene();
         engine::Engine::get().step(kFrame);  // start-up: level data, coins, first track, pre-warm
         csVelmor::Instance->StartNewGame();
+    }
+
+    // One frame of the run; true when it planned or built cells, which allocates the new cells.
+    static bool step() {
+        const auto& cells = csVelmor::Instance->m_cells;
+        const size_t cellsBefore = cells.size();
+        const stCell* lastBefore = cells.back().get();
+        const size_t queuedBefore = GameData::TileSpawnList.size();
+        engine::Engine::get().step(kFrame);
+        return cells.back().get() != lastBefore || cells.size() != cellsBefore ||
+               GameData::TileSpawnList.size() != queuedBefore;
     }
 
     void end() {

@@ -3,24 +3,18 @@
 // apart from its neighbour where the rider rides, whatever way the coins have turned. The
 // picture is kept in the temp folder (coin_line.png) for a look by eye.
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/particles/ParticlePass.h"
 #include "engine/render/Camera.h"
-#include "engine/render/GlRenderer.h"
-#include "engine/render/Image.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/Window.h"
 #include "game/profile/GameData.h"
 #include "game/rider/RiderFixture.h"
 #include "game/track/Coin.h"
 #include "game/track/GameCoinManager.h"
+#include "tests/render/ScreenShots.h"
 
 namespace {
 
@@ -47,14 +41,9 @@ protected:
 };
 
 TEST_F(CoinLineShot, GoldDiscsDrawnApartFromTheirNeighboursWhereTheRiderRides) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
-    auto window = engine::Window::create({.title = "coin line", .width = 540, .height = 960, .resizable = false, .vsync = false});
-    ASSERT_TRUE(window) << window.error();
-    auto renderer = engine::GlRenderer::create();
-    ASSERT_TRUE(renderer) << renderer.error();
-    engine::RenderSystem system(**renderer, window->get());
-    engine::Engine::get().addSystem(&system, engine::RenderSystem::kOrder);
-    system.addPass(&engine::ParticlePass::get(), engine::ParticlePass::kOrder);
+    SKIP_WITHOUT_DISPLAY();
+    ScreenShots shots("coin line", {.canvas = false});
+    ASSERT_TRUE(shots.ok()) << shots.error();
 
     ASSERT_TRUE(StartShippedRun());
     Frames(30, 1 / 60.0f);
@@ -89,13 +78,8 @@ TEST_F(CoinLineShot, GoldDiscsDrawnApartFromTheirNeighboursWhereTheRiderRides) {
     std::vector<Coin*> line;
     for (float lane : {-1.5f, 1.5f})
         for (int i = 0; i < 10; ++i) line.push_back(coins->SpawnCoin({lane, 0.5f, rider.z + 2.0f + 3.0f * float(i)}));
-    const auto file = std::filesystem::temp_directory_path() / "coin_line.png";
-    system.requestScreenshot(file);
-    Frame(1 / 60.0f);
-    ASSERT_TRUE(system.screenshotStatus()) << system.screenshotStatus().error();
-    std::printf("screenshot: %s\n", file.c_str());
-    auto shot = engine::Image::loadPng(file);
-    ASSERT_TRUE(shot) << shot.error();
+    const engine::Image shot = shots.Shoot("coin_line.png");
+    ASSERT_GT(shot.width(), 0);
 
     // The third coin of the left line, well inside the picture: its face gold, the mark on it
     // brighter and the rim darker, all lit.
@@ -104,7 +88,7 @@ TEST_F(CoinLineShot, GoldDiscsDrawnApartFromTheirNeighboursWhereTheRiderRides) {
         engine::Transform* t = nearest->transform().find(part);
         EXPECT_NE(t, nullptr) << part;
         const glm::vec3 s = camera->worldToScreenPoint((t ? t->position() : nearest->Position) + offset);
-        return shot->at(int(s.x), shot->height() - 1 - int(s.y));
+        return shot.at(int(s.x), shot.height() - 1 - int(s.y));
     };
     glm::quat turn = nearest->transform().rotation();
     const glm::vec3 across = turn * glm::vec3(1, 0, 0);
@@ -118,9 +102,6 @@ TEST_F(CoinLineShot, GoldDiscsDrawnApartFromTheirNeighboursWhereTheRiderRides) {
     EXPECT_GT(int(mark.g), int(face.g) + 8) << "the mark stands out of the face: " << rgb(mark) << " on " << rgb(face);
     EXPECT_LT(int(rim.g) + 8, int(face.g)) << "the rim darker than the face: " << rgb(rim) << " round " << rgb(face);
     for (Coin* c : line) coins->DestroyCoin(c);
-
-    system.removePass(&engine::ParticlePass::get());
-    engine::Engine::get().removeSystem(&system);
 }
 
 }  // namespace

@@ -7,34 +7,25 @@
 
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 
-#include "engine/gui/GuiPass.h"
-#include "engine/render/GlRenderer.h"
-#include "engine/render/Image.h"
-#include "engine/render/Window.h"
 #include "game/editor/EditorFixture.h"
 #include "game/track/LevelDataSource.h"
+#include "tests/render/ScreenShots.h"
 
 class EditorShotFixture : public ::testing::Test {
 protected:
     static constexpr float kDt = 1.0f / 60.0f;
 
     void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
+        SKIP_WITHOUT_DISPLAY();
         ResetEditorStatics();
     }
     void TearDown() override {
         if (IsSkipped()) return;
-        if (system_) {
-            engine::Engine::get().removeSystem(&*system_);
-            system_->removePass(&engine::DebugLinePass::get());
-            system_->removePass(&engine::gui::GuiPass::get());
-        }
+        if (shots_) shots_->detach();
         ResetEditorStatics();
         if (!folder.empty()) {
             LevelDataSource::Reset();
@@ -53,17 +44,8 @@ protected:
 
     // The window, the renderer and the editor scene, with its first frame run.
     void OpenEditor() {
-        auto window = engine::Window::create({.title = "editor", .width = 1280, .height = 800, .resizable = false, .vsync = false});
-        ASSERT_TRUE(window) << window.error();
-        window_ = std::move(*window);
-        auto renderer = engine::GlRenderer::create();
-        ASSERT_TRUE(renderer) << renderer.error();
-        renderer_ = std::move(*renderer);
-        system_.emplace(*renderer_, window_.get());
-        system_->addPass(&engine::DebugLinePass::get(), engine::DebugLinePass::kOrder);
-        system_->addPass(&engine::gui::GuiPass::get(), engine::gui::GuiPass::kOrder);
-        engine::Engine::get().addSystem(&*system_, engine::RenderSystem::kOrder);
-        ASSERT_TRUE(engine::gui::GuiSystem::get().attachOpenGl());
+        shots_.emplace("editor", ShotSetup{.width = 1280, .height = 800, .canvas = false, .particles = false, .editor = true});
+        ASSERT_TRUE(shots_->ok()) << shots_->error();
         EditorScene::Register();
         ASSERT_TRUE(engine::SceneManager::loadScene(EditorScene::kName));
         engine::Engine::get().step(kDt);
@@ -78,23 +60,16 @@ protected:
     // The next frame's picture, written to the temp folder under `name`; read back into `shot`
     // when one is given.
     void Shoot(const char* name, engine::Image* shot = nullptr) {
-        const auto file = std::filesystem::temp_directory_path() / name;
-        system_->requestScreenshot(file);
-        engine::Engine::get().step(kDt);
-        ASSERT_TRUE(system_->screenshotStatus()) << system_->screenshotStatus().error();
-        if (!shot) return;
-        auto png = engine::Image::loadPng(file);
-        ASSERT_TRUE(png) << png.error();
-        *shot = std::move(*png);
+        engine::Image png = shots_->Shoot(name);
+        ASSERT_GT(png.width(), 0) << name;
+        if (shot) *shot = std::move(png);
     }
 
-    const engine::GlRenderer& renderer() const { return *renderer_; }
+    const engine::GlRenderer& renderer() { return shots_->renderer(); }
 
     SGMain* editor = nullptr;
     std::filesystem::path folder;
 
 private:
-    std::unique_ptr<engine::Window> window_;
-    std::unique_ptr<engine::GlRenderer> renderer_;
-    std::optional<engine::RenderSystem> system_;
+    std::optional<ScreenShots> shots_;
 };

@@ -4,23 +4,17 @@
 // picture is kept in the temp folder (editor_test_play.png) for a look by eye.
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "engine/core/SceneManager.h"
-#include "engine/gui/GuiPass.h"
-#include "engine/particles/ParticlePass.h"
 #include "engine/render/Camera.h"
-#include "engine/render/GlRenderer.h"
-#include "engine/render/Image.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/Window.h"
 #include "game/GameSceneFixture.h"
 #include "game/editor/EditorFixture.h"
 #include "game/editor/SGSegmentInstance.h"
 #include "game/editor/SGTileInstance.h"
 #include "game/track/Coin.h"
 #include "game/track/LevelDataSource.h"
+#include "tests/render/ScreenShots.h"
 
 namespace {
 
@@ -44,17 +38,9 @@ protected:
 };
 
 TEST_F(EditorTestPlayShot, TheRunRidesTheSegmentBuiltInTheEditor) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
-    auto window = engine::Window::create({.title = "test play", .width = 360, .height = 640, .resizable = false, .vsync = false});
-    ASSERT_TRUE(window) << window.error();
-    auto renderer = engine::GlRenderer::create();
-    ASSERT_TRUE(renderer) << renderer.error();
-    engine::RenderSystem system(**renderer, window->get());
-    system.addPass(&engine::ParticlePass::get(), engine::ParticlePass::kOrder);
-    system.addPass(&engine::DebugLinePass::get(), engine::DebugLinePass::kOrder);
-    system.addPass(&engine::gui::GuiPass::get(), engine::gui::GuiPass::kOrder);
-    engine::Engine::get().addSystem(&system, engine::RenderSystem::kOrder);
-    ASSERT_TRUE(engine::gui::GuiSystem::get().attachOpenGl());
+    SKIP_WITHOUT_DISPLAY();
+    ScreenShots shots("test play", {.width = 360, .height = 640, .canvas = false, .editor = true});
+    ASSERT_TRUE(shots.ok()) << shots.error();
 
     LoadScene(EditorScene::kName);
     SGMain* editor = SGMain::instance;
@@ -98,17 +84,12 @@ TEST_F(EditorTestPlayShot, TheRunRidesTheSegmentBuiltInTheEditor) {
     EXPECT_EQ(GameData::PlayerCurrentCell->tileDefinition->Name, "Coins");
     EXPECT_TRUE(SGMain::isInTestingMode);
 
-    const auto file = std::filesystem::temp_directory_path() / "editor_test_play.png";
-    system.requestScreenshot(file);
-    Frame(1 / 60.0f);
-    ASSERT_TRUE(system.screenshotStatus()) << system.screenshotStatus().error();
-    std::printf("screenshot: %s\n", file.c_str());
-    auto shot = engine::Image::loadPng(file);
-    ASSERT_TRUE(shot) << shot.error();
+    const engine::Image shot = shots.Shoot("editor_test_play.png");
+    ASSERT_GT(shot.width(), 0);
     engine::Camera* camera = engine::Camera::main();
     auto pixel = [&](const glm::vec3& world) {
         const glm::vec3 p = camera->worldToScreenPoint(world);
-        return shot->at(int(p.x), shot->height() - 1 - int(p.y));
+        return shot.at(int(p.x), shot.height() - 1 - int(p.y));
     };
     // The coin set's coins ahead of the rider down the middle lane, drawn gold: lit, so a coin
     // turned away from the light is a darker gold, but gold (red over green well over blue), not
@@ -134,11 +115,6 @@ TEST_F(EditorTestPlayShot, TheRunRidesTheSegmentBuiltInTheEditor) {
         blue += int(c.b) > int(c.r) + 40;
     }
     EXPECT_GT(blue, 1) << "the bus's blue body in the right lane";
-
-    engine::Engine::get().removeSystem(&system);
-    system.removePass(&engine::ParticlePass::get());
-    system.removePass(&engine::DebugLinePass::get());
-    system.removePass(&engine::gui::GuiPass::get());
 }
 
 }  // namespace

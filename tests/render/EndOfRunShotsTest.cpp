@@ -39,7 +39,7 @@ protected:
 };
 
 TEST_F(EndOfRunShots, HighScoreWithItsRiderThenTheEndOfRunScreenAfterTheTally) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
+    SKIP_WITHOUT_DISPLAY();
     ScreenShots shots("end of run");
     ASSERT_TRUE(shots.ok()) << shots.error();
 
@@ -87,7 +87,7 @@ TEST_F(EndOfRunShots, HighScoreWithItsRiderThenTheEndOfRunScreenAfterTheTally) {
 // Today's free gems taken and the first listed board owned: the card beside the rider offers
 // the next locked rider, shown by its own picture as the fetched remote value asks.
 TEST_F(EndOfRunShots, TheUnlockCardShowsTheNextRidersPicture) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
+    SKIP_WITHOUT_DISPLAY();
     ScreenShots shots("unlock card");
     ASSERT_TRUE(shots.ok()) << shots.error();
     UseInstantServices();

@@ -2,33 +2,26 @@
 // Engine::step with the render system, and the screenshot PNG it writes read back.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Color.h"
-#include "engine/render/GlRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/Window.h"
+#include "tests/render/ScreenShots.h"
 
 using namespace engine;
 
 TEST(EngineScene, CameraComponentDrawsRenderersAndScreenshotHasThePixels) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
+    SKIP_WITHOUT_DISPLAY();
     Engine::reset();
     RenderSettings::reset();
-    auto window = Window::create({.title = "engine scene", .vsync = false});
-    ASSERT_TRUE(window) << window.error();
-    auto renderer = GlRenderer::create();
-    ASSERT_TRUE(renderer) << renderer.error();
-    RenderSystem system(**renderer, window->get());
-    Engine::get().addSystem(&system, RenderSystem::kOrder);
+    ScreenShots shots("engine scene", {.canvas = false, .particles = false});
+    ASSERT_TRUE(shots.ok()) << shots.error();
 
     // Camera 10 back looking along +z; a yellow unlit box dead ahead and a second camera with
     // a higher depth that clears only depth and shows layer 5 only: its magenta box must
@@ -58,24 +51,19 @@ TEST(EngineScene, CameraComponentDrawsRenderersAndScreenshotHasThePixels) {
     b->transform().setPosition({0, 0, 20});  // far behind the bus: only the overlay shows it
     b->addComponent<MeshRenderer>(box, magenta);
 
-    auto file = std::filesystem::temp_directory_path() / "runner_engine_scene.png";
-    system.requestScreenshot(file);
-    Engine::get().step(1 / 60.0f);
-    ASSERT_TRUE(system.screenshotStatus()) << system.screenshotStatus().error();
-    auto shot = Image::loadPng(file);
-    ASSERT_TRUE(shot) << shot.error();
-    std::filesystem::remove(file);
+    const Image shot = shots.Shoot("runner_engine_scene.png");
+    ASSERT_GT(shot.width(), 0);
+    std::filesystem::remove(std::filesystem::temp_directory_path() / "runner_engine_scene.png");
 
     auto pixelAt = [&](glm::vec3 world) {
         glm::vec3 s = main->worldToScreenPoint(world);
-        return shot->at(int(s.x), shot->height() - 1 - int(s.y));
+        return shot.at(int(s.x), shot.height() - 1 - int(s.y));
     };
     EXPECT_EQ(pixelAt({0, 0, 20}), glm::u8vec4(255, 0, 255, 255));      // overlay on top
     EXPECT_EQ(pixelAt({1.5f, 1.5f, -0.5f}), glm::u8vec4(0xF4, 0xB4, 0x00, 255));  // the bus
-    EXPECT_EQ(shot->at(3, 3), glm::u8vec4(0x1D, 0x2D, 0x44, 255));        // background
-    EXPECT_EQ((*renderer)->stats().views, 2);
-    EXPECT_EQ((*renderer)->stats().drawCalls, 2);
+    EXPECT_EQ(shot.at(3, 3), glm::u8vec4(0x1D, 0x2D, 0x44, 255));        // background
+    EXPECT_EQ(shots.renderer().stats().views, 2);
+    EXPECT_EQ(shots.renderer().stats().drawCalls, 2);
 
-    Engine::get().removeSystem(&system);
     Engine::reset();
 }

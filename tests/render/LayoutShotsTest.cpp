@@ -25,7 +25,7 @@ class LayoutShots : public RunFixture {
 protected:
     void SetUp() override {
         RunFixture::SetUp();
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
+        SKIP_WITHOUT_DISPLAY();
         shots_.emplace("layout");
         ASSERT_TRUE(shots_->ok()) << shots_->error();
     }

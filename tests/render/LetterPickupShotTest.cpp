@@ -1,31 +1,23 @@
 // The daily word's letter as the game scene places it ahead of a running rider: the letter
 // template wearing the texture of the word's next letter, a blue tile with the white letter,
 // seen by the follow camera. The picture is kept in the temp folder (letter_pickup.png).
-#include <cstdlib>
-#include <filesystem>
+#include <cstdio>
 
 #include "engine/render/Camera.h"
-#include "engine/render/GlRenderer.h"
-#include "engine/render/Image.h"
 #include "engine/render/Material.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/Window.h"
 #include "game/GameSceneFixture.h"
 #include "game/profile/DailyTaskManager.h"
 #include "game/track/LetterMaterial.h"
+#include "tests/render/ScreenShots.h"
 
 namespace {
 class LetterPickupShot : public GameSceneFixture {};
 }  // namespace
 
 TEST_F(LetterPickupShot, TheNextLetterStandsOnTheStreetOnItsTile) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
-    auto window = engine::Window::create({.title = "letter", .width = 540, .height = 960, .resizable = false, .vsync = false});
-    ASSERT_TRUE(window) << window.error();
-    auto renderer = engine::GlRenderer::create();
-    ASSERT_TRUE(renderer) << renderer.error();
-    engine::RenderSystem system(**renderer, window->get());
-    engine::Engine::get().addSystem(&system, engine::RenderSystem::kOrder);
+    SKIP_WITHOUT_DISPLAY();
+    ScreenShots shots("letter", {.canvas = false, .particles = false});
+    ASSERT_TRUE(shots.ok()) << shots.error();
 
     LoadScene(GameSceneInventory::kRunScene);
     for (int i = 0; i < 600 && !(GameData::GameState == GameState::Playing && !GameData::inCutscene); ++i) Frame(1 / 60.0f);
@@ -44,13 +36,9 @@ TEST_F(LetterPickupShot, TheNextLetterStandsOnTheStreetOnItsTile) {
     ASSERT_NE(task->m_CurrentTexture, nullptr);
     look->letterMat->texture = task->m_CurrentTexture;
 
-    const auto file = std::filesystem::temp_directory_path() / "letter_pickup.png";
-    system.requestScreenshot(file);
-    Frame(1 / 60.0f);
-    ASSERT_TRUE(system.screenshotStatus()) << system.screenshotStatus().error();
-    std::printf("screenshot: %s (letter '%c')\n", file.c_str(), task->GetCurrentWord()[0]);
-    auto shot = engine::Image::loadPng(file);
-    ASSERT_TRUE(shot) << shot.error();
+    const engine::Image shot = shots.Shoot("letter_pickup.png");
+    ASSERT_GT(shot.width(), 0);
+    std::printf("letter '%c'\n", task->GetCurrentWord()[0]);
 
     // Around the letter's centre: the tile's blue and the letter's white both show.
     engine::Camera* camera = engine::Camera::main();
@@ -59,13 +47,12 @@ TEST_F(LetterPickupShot, TheNextLetterStandsOnTheStreetOnItsTile) {
     for (float dx = -0.3f; dx <= 0.31f; dx += 0.1f) {
         for (float dy = -0.3f; dy <= 0.31f; dy += 0.1f) {
             const glm::vec3 s = camera->worldToScreenPoint(centre + glm::vec3(dx, dy, 0.0f));
-            if (s.x < 0 || s.y < 0 || s.x >= shot->width() || s.y >= shot->height()) continue;
-            const glm::u8vec4 p = shot->at(int(s.x), shot->height() - 1 - int(s.y));
+            if (s.x < 0 || s.y < 0 || s.x >= shot.width() || s.y >= shot.height()) continue;
+            const glm::u8vec4 p = shot.at(int(s.x), shot.height() - 1 - int(s.y));
             if (p.b > p.r + 60 && p.b > p.g + 20) ++blue;
             if (p.r > 220 && p.g > 220 && p.b > 220) ++white;
         }
     }
     EXPECT_GT(blue, 0) << "no blue tile where the letter stands";
     EXPECT_GT(white, 0) << "no white letter on the tile";
-    engine::Engine::get().removeSystem(&system);
 }

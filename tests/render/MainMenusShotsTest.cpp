@@ -22,7 +22,7 @@ namespace {
 class MainMenusShots : public MenuFixture {};
 
 TEST_F(MainMenusShots, FirstLaunchMainMenuAndOptionsDrawOverTheStreet) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
+    SKIP_WITHOUT_DISPLAY();
     ScreenShots shots("menus");
     ASSERT_TRUE(shots.ok()) << shots.error();
 

@@ -3,16 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Color.h"
-#include "engine/render/GlRenderer.h"
 #include "engine/render/Screen.h"
-#include "engine/render/Window.h"
-#include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiSystem.h"
 #include "game/foundation/KTMsgBox.h"
+#include "tests/render/ScreenShots.h"
 
 using namespace engine;
 
@@ -25,55 +24,24 @@ protected:
         Engine::reset();
         KTMsgBox::Reset();
         ui::UiSystem::reset();
-        auto w = Window::create({.title = "message box test", .width = 640, .height = 960, .resizable = false, .vsync = false});
-        ASSERT_TRUE(w) << w.error();
-        window = std::move(*w);
-        auto r = GlRenderer::create();
-        ASSERT_TRUE(r) << r.error();
-        renderer = std::move(*r);
+        shots.emplace("message box test", ShotSetup{.width = 640, .particles = false, .attached = false});
+        ASSERT_TRUE(shots->ok()) << shots->error();
         ui::UiSystem::install();
     }
     void TearDown() override {
         Engine::reset();
         KTMsgBox::Reset();
         ui::UiSystem::reset();
-        renderer.reset();
-        window.reset();
+        shots.reset();
         Screen::reset();
     }
-    Image draw() {
-        glm::ivec2 size = window->drawableSize();
-        renderer->beginFrame(size.x, size.y);
-        RenderView clear;
-        clear.background = {1, 1, 1, 1};  // a white menu under the box
-        renderer->beginView(clear);
-        renderer->endView();
-        ui.draw(*renderer);
-        renderer->endFrame();
-        auto image = renderer->readPixels();
-        EXPECT_TRUE(image) << image.error();
-        return image ? std::move(*image) : Image();
-    }
-    glm::u8vec4 at(const Image& image, glm::vec2 canvas) const {
-        float s = float(window->drawableSize().y) / 960.0f;
-        glm::vec2 px = glm::vec2(image.width(), image.height()) * 0.5f + canvas * s;
-        return image.at(int(px.x), image.height() - 1 - int(px.y));
-    }
+    Image draw() { return shots->DrawCanvas({1, 1, 1, 1}); }  // a white menu under the box
 
-    std::unique_ptr<Window> window;
-    std::unique_ptr<GlRenderer> renderer;
-    ui::UiRenderer ui;
+    std::optional<ScreenShots> shots;
 };
 
-::testing::AssertionResult near(glm::u8vec4 actual, glm::vec3 expected, int tolerance = 5) {
-    glm::ivec3 want = glm::ivec3(glm::round(glm::clamp(expected, 0.0f, 1.0f) * 255.0f));
-    for (int i = 0; i < 3; ++i)
-        if (std::abs(int(actual[i]) - want[i]) > tolerance)
-            return ::testing::AssertionFailure() << "pixel (" << int(actual.r) << ", " << int(actual.g) << ", "
-                                                 << int(actual.b) << ") expected (" << want.r << ", " << want.g << ", "
-                                                 << want.b << ")";
-    return ::testing::AssertionSuccess();
-}
+::testing::AssertionResult near(glm::u8vec4 actual, glm::vec3 expected) { return ScreenShots::Close(actual, expected, 5); }
+glm::u8vec4 at(const Image& image, glm::vec2 canvas) { return ScreenShots::AtCanvas(image, canvas); }
 
 }  // namespace
 

@@ -3,17 +3,13 @@
 // Each picture is checked where an obstacle stands (not road) and kept under the temp folder
 // (runner_obstacles_N.png) for a look by eye.
 #include <cstdlib>
-#include <filesystem>
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
-#include "engine/render/GlRenderer.h"
-#include "engine/render/Image.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/Window.h"
 #include "game/track/HXObstacle.h"
 #include "game/track/PowerupPlacement.h"
 #include "game/track/TrackFixture.h"
+#include "tests/render/ScreenShots.h"
 
 class ObstacleModelsRender : public TrackFixture {
 protected:
@@ -45,18 +41,14 @@ protected:
 };
 
 TEST_F(ObstacleModelsRender, EveryObstacleAndPickupDrawsOnTheStreet) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
+    SKIP_WITHOUT_DISPLAY();
     int shot = 0;
     for (int group = 0; group < 3; ++group) {
         SCOPED_TRACE(group);
         TearDown();
         SetUp();
-        auto window = engine::Window::create({.title = "obstacles", .vsync = false});
-        ASSERT_TRUE(window) << window.error();
-        auto renderer = engine::GlRenderer::create();
-        ASSERT_TRUE(renderer) << renderer.error();
-        engine::RenderSystem system(**renderer, window->get());
-        engine::Engine::get().addSystem(&system, engine::RenderSystem::kOrder);
+        ScreenShots shots("obstacles", {.canvas = false, .particles = false});
+        ASSERT_TRUE(shots.ok()) << shots.error();
 
         WriteKindsLevel(group);
         BuildScene();
@@ -79,13 +71,8 @@ TEST_F(ObstacleModelsRender, EveryObstacleAndPickupDrawsOnTheStreet) {
             camera->transform().setEulerAngles(glm::vec3(15.0f, -5.0f, 0.0f));
             camera->farClipPlane = 400.0f;
 
-            const auto file =
-                std::filesystem::temp_directory_path() / ("runner_obstacles_" + std::to_string(shot) + ".png");
-            system.requestScreenshot(file);
-            frames(1);
-            ASSERT_TRUE(system.screenshotStatus()) << system.screenshotStatus().error();
-            auto image = engine::Image::loadPng(file);
-            ASSERT_TRUE(image) << image.error();
+            const engine::Image image = shots.Shoot(("runner_obstacles_" + std::to_string(shot) + ".png").c_str());
+            ASSERT_GT(image.width(), 0);
 
             // Where the obstacles stand, the picture shows them, not asphalt.
             int seen = 0, looked = 0;
@@ -94,9 +81,9 @@ TEST_F(ObstacleModelsRender, EveryObstacleAndPickupDrawsOnTheStreet) {
                 auto* box = o->m_ObjectCollider;
                 if (!box) continue;
                 const glm::vec3 s = camera->worldToScreenPoint(box->bounds().center());
-                if (s.z <= 0.0f || s.x < 0 || s.y < 0 || s.x >= image->width() || s.y >= image->height()) continue;
+                if (s.z <= 0.0f || s.x < 0 || s.y < 0 || s.x >= image.width() || s.y >= image.height()) continue;
                 ++looked;
-                const glm::u8vec4 px = image->at(int(s.x), image->height() - 1 - int(s.y));
+                const glm::u8vec4 px = image.at(int(s.x), image.height() - 1 - int(s.y));
                 const int d = std::abs(int(px.r) - 0x3B) + std::abs(int(px.g) - 0x3F) + std::abs(int(px.b) - 0x46);
                 if (d > 40) ++seen;
             }
@@ -106,7 +93,6 @@ TEST_F(ObstacleModelsRender, EveryObstacleAndPickupDrawsOnTheStreet) {
             ++shot;
         }
         EXPECT_EQ(taken, 3);
-        EXPECT_GT((*renderer)->stats().drawCalls, 30);
-        engine::Engine::get().removeSystem(&system);
+        EXPECT_GT(shots.renderer().stats().drawCalls, 30);
     }
 }

@@ -36,7 +36,7 @@ namespace {
 class ProgressScreensShots : public MenuFixture {};
 
 TEST_F(ProgressScreensShots, DailyWordAndLeagueDrawOverTheStreet) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
+    SKIP_WITHOUT_DISPLAY();
     ScreenShots shots("progress");
     ASSERT_TRUE(shots.ok()) << shots.error();
 
@@ -102,7 +102,7 @@ TEST_F(ProgressScreensShots, DailyWordAndLeagueDrawOverTheStreet) {
 }
 
 TEST_F(ProgressScreensShots, MissionsCompleteShowsTheRenewedSet) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
+    SKIP_WITHOUT_DISPLAY();
     ScreenShots shots("progress");
     ASSERT_TRUE(shots.ok()) << shots.error();
     PlayerData::SetPlayedBefore(true);

@@ -2,20 +2,15 @@
 // kerb rail that crosses into the next lane, and carried by the super boost's helicopter. The
 // pictures are kept in the temp folder (rider_grind_diagonal.png, rider_boost_helicopter.png)
 // for a look by eye.
-#include <cstdlib>
-#include <filesystem>
+#include <optional>
 
-#include "engine/particles/ParticlePass.h"
 #include "engine/render/Camera.h"
-#include "engine/render/GlRenderer.h"
-#include "engine/render/Image.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/Window.h"
 #include "game/foundation/PoolingManager.h"
 #include "game/profile/GameData.h"
 #include "game/rider/BoostHelicopter.h"
 #include "game/rider/RiderFixture.h"
 #include "game/rider/RiderScene.h"
+#include "tests/render/ScreenShots.h"
 
 namespace {
 
@@ -23,12 +18,9 @@ class RiderBoostAndGrindShots : public RiderFixture {
 protected:
     void SetUp() override {
         RiderFixture::SetUp();
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
-        window = engine::Window::create({.title = "rider", .width = 540, .height = 960, .resizable = false, .vsync = false});
-        ASSERT_TRUE(window) << window.error();
-        renderer = engine::GlRenderer::create();
-        ASSERT_TRUE(renderer) << renderer.error();
-        system = std::make_unique<engine::RenderSystem>(**renderer, window->get());
+        SKIP_WITHOUT_DISPLAY();
+        shots.emplace("rider", ShotSetup{.canvas = false, .attached = false});
+        ASSERT_TRUE(shots->ok()) << shots->error();
         RiderScene::BuildWithRun();
         for (int i = 0; i < 600 && !(GameData::GameState == GameState::Playing && !GameData::inCutscene); ++i)
             Frame(1 / 60.0f);
@@ -39,18 +31,10 @@ protected:
     }
     // Only the pictured frame is drawn: the ride up to it runs headless, which keeps it quick.
     engine::Image Shoot(const char* name) {
-        const auto file = std::filesystem::temp_directory_path() / name;
-        engine::Engine::get().addSystem(system.get(), engine::RenderSystem::kOrder);
-        system->addPass(&engine::ParticlePass::get(), engine::ParticlePass::kOrder);  // as the game draws them
-        system->requestScreenshot(file);
-        Frame(1 / 60.0f);
-        system->removePass(&engine::ParticlePass::get());
-        engine::Engine::get().removeSystem(system.get());
-        EXPECT_TRUE(system->screenshotStatus()) << system->screenshotStatus().error();
-        std::printf("screenshot: %s\n", file.c_str());
-        auto shot = engine::Image::loadPng(file);
-        EXPECT_TRUE(shot) << shot.error();
-        return shot ? std::move(*shot) : engine::Image();
+        shots->attach();
+        engine::Image shot = shots->Shoot(name);
+        shots->detach();
+        return shot;
     }
     // The colour drawn where a world point falls on the picture.
     static glm::u8vec4 At(const engine::Image& shot, glm::vec3 world) {
@@ -58,9 +42,7 @@ protected:
         return shot.at(int(s.x), shot.height() - 1 - int(s.y));
     }
 
-    engine::Result<std::unique_ptr<engine::Window>> window = std::unique_ptr<engine::Window>();
-    engine::Result<std::unique_ptr<engine::GlRenderer>> renderer = std::unique_ptr<engine::GlRenderer>();
-    std::unique_ptr<engine::RenderSystem> system;
+    std::optional<ScreenShots> shots;
     GamePlayer* player = nullptr;
 };
 

@@ -9,29 +9,25 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/anim/Animation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
-#include "engine/particles/ParticlePass.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Color.h"
-#include "engine/render/GlRenderer.h"
-#include "engine/render/Image.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/Window.h"
 #include "game/rider/HelmetController.h"
 #include "game/rider/JetpackController.h"
 #include "game/rider/RiderScene.h"
 #include "game/rider/RiderTemplateTypes.h"
 #include "game/track/MainScene.h"
+#include "tests/render/ScreenShots.h"
 
 using namespace engine;
 
@@ -40,22 +36,15 @@ namespace {
 class RiderModelShots : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
+        SKIP_WITHOUT_DISPLAY();
         Engine::reset();
         RenderSettings::reset();
         MainScene::RegisterTemplateTypes();
         RiderTemplateTypes::Register();
     }
     void open(int width, int height) {
-        auto w = Window::create({.title = "rider models", .width = width, .height = height, .resizable = false, .vsync = false});
-        ASSERT_TRUE(w) << w.error();  // the caller checks HasFatalFailure()
-        window = std::move(*w);
-        auto r = GlRenderer::create();
-        ASSERT_TRUE(r) << r.error();
-        renderer = std::move(*r);
-        system = std::make_unique<RenderSystem>(*renderer, window.get());
-        Engine::get().addSystem(system.get(), RenderSystem::kOrder);
-        system->addPass(&ParticlePass::get(), ParticlePass::kOrder);
+        shots.emplace("rider models", ShotSetup{.width = width, .height = height, .canvas = false});
+        ASSERT_TRUE(shots->ok()) << shots->error();  // the caller checks HasFatalFailure()
         road();
     }
     void road() {
@@ -66,14 +55,8 @@ protected:
         road->transform().setPosition({0, 0, 10});
     }
     void TearDown() override {
-        if (system) {
-            system->removePass(&ParticlePass::get());
-            Engine::get().removeSystem(system.get());
-        }
         Engine::reset();
-        system.reset();
-        renderer.reset();
-        window.reset();
+        shots.reset();
     }
 
     // A rider (with board or rocket) at `at`, held in `clip` at `time` seconds.
@@ -113,17 +96,6 @@ protected:
         return c;
     }
 
-    Image shoot(const std::string& name) {
-        auto file = std::filesystem::temp_directory_path() / name;
-        system->requestScreenshot(file);
-        Engine::get().step(1 / 60.0f);
-        EXPECT_TRUE(system->screenshotStatus()) << system->screenshotStatus().error();
-        auto shot = Image::loadPng(file);
-        EXPECT_TRUE(shot) << shot.error();
-        std::printf("screenshot: %s\n", file.c_str());
-        return shot ? std::move(*shot) : Image();
-    }
-
     static bool isSky(glm::u8vec4 p) {
         glm::vec4 sky = Color::hex("#6FB7E9");
         return std::abs(p.r - int(sky.r * 255)) < 4 && std::abs(p.g - int(sky.g * 255)) < 4 &&
@@ -134,9 +106,7 @@ protected:
         return shot.at(int(s.x), shot.height() - 1 - int(s.y));
     }
 
-    std::unique_ptr<Window> window;
-    std::unique_ptr<GlRenderer> renderer;
-    std::unique_ptr<RenderSystem> system;
+    std::optional<ScreenShots> shots;
 };
 
 TEST_F(RiderModelShots, LineUpOfPoses) {
@@ -149,7 +119,7 @@ TEST_F(RiderModelShots, LineUpOfPoses) {
     pose("Dex", "Running_Duck", 0.45f, {0, 0, 5.2f});
     pose("Mara", "Hb_Ride", 0.2f, {0, 0, 7.8f}, "Boards/Comet");
     pose("Otto", "Running_DeathRocketLoop", 0.3f, {0, 0, 10.4f}, "Riders/DeathRocket");
-    Image shot = shoot("rider_lineup.png");
+    Image shot = shots->Shoot("rider_lineup.png");
     ASSERT_GT(shot.width(), 0);
     // Each rider's body covers the sky behind it (heights in the model's units, drawn at its scale).
     const float s = engine::Resources::loadTemplate("Riders/Kit")->transform().localScale().y;
@@ -165,13 +135,13 @@ TEST_F(RiderModelShots, FromBehindMidJumpAndMidSlide) {
     // Where the follow camera sits in a run: behind and above the rider, looking down the road.
     Camera* cam = camera({0, 3.0f, -5.5f}, {14, 0, 0}, 60);
     GameObject* rider = pose("Kit", "Running_Jump", 0.2f, {0, 0.9f, 0});
-    Image jump = shoot("rider_behind_jump.png");
+    Image jump = shots->Shoot("rider_behind_jump.png");
     ASSERT_GT(jump.width(), 0);
     EXPECT_FALSE(isSky(pixelAt(jump, *cam, {0, 2.1f, 0})));
 
     GameObject::destroyImmediate(rider);
     pose("Kit", "Running_Duck", 0.45f, {0, 0, 0});
-    Image slide = shoot("rider_behind_slide.png");
+    Image slide = shots->Shoot("rider_behind_slide.png");
     ASSERT_GT(slide.width(), 0);
 }
 
@@ -189,7 +159,7 @@ TEST_F(RiderModelShots, JetpackWornOnTheBackWithItsFlamesFired) {
     gear->Jump();
     Engine::get().step(1 / 60.0f);
     Engine::get().step(1 / 60.0f);
-    Image shot = shoot("rider_jetpack.png");
+    Image shot = shots->Shoot("rider_jetpack.png");
     ASSERT_GT(shot.width(), 0);
     // The tanks' green where the right tank hangs, nearest the camera.
     Transform* tank = gear->Jetpack->transform().find("TankR");
@@ -218,7 +188,7 @@ TEST_F(RiderModelShots, MagnetHelmetWornOnTheHeadInPlaceOfTheRidersOwn) {
     const glm::vec3 from = head + glm::vec3(0.9f, 0.35f, 1.6f);
     const glm::vec3 d = head - from;
     Camera* cam = camera(from, {glm::degrees(std::asin(-d.y / glm::length(d))), glm::degrees(std::atan2(d.x, d.z)), 0}, 40);
-    Image shot = shoot("rider_magnet_helmet.png");
+    Image shot = shots->Shoot("rider_magnet_helmet.png");
     ASSERT_GT(shot.width(), 0);
     auto rgb = [](glm::u8vec4 p) {
         return testing::Message() << int(p.r) << "," << int(p.g) << "," << int(p.b);

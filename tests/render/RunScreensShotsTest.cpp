@@ -23,7 +23,7 @@ class RunScreensShots : public RunFixture {
 protected:
     void SetUp() override {
         RunFixture::SetUp();
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
+        SKIP_WITHOUT_DISPLAY();
         shots_.emplace("run");
         ASSERT_TRUE(shots_->ok()) << shots_->error();
     }

@@ -31,7 +31,7 @@ namespace {
 class StoreScreensShots : public MenuFixture {};
 
 TEST_F(StoreScreensShots, EachScreenDrawsItsPartsOverTheStreet) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
+    SKIP_WITHOUT_DISPLAY();
     ScreenShots shots("store");
     ASSERT_TRUE(shots.ok()) << shots.error();
 

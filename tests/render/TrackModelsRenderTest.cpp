@@ -1,20 +1,14 @@
 // The street models drawn for real: built tracks of every kind of road piece, seen from
 // above and behind, and checked where the road must be. The pictures are kept under the
 // temp folder (runner_track_models_N.png) for a look by eye.
-#include <cstdlib>
-#include <filesystem>
-
 #include "engine/render/Camera.h"
-#include "engine/render/GlRenderer.h"
-#include "engine/render/Image.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/Window.h"
 #include "game/track/TrackFixture.h"
+#include "tests/render/ScreenShots.h"
 
 class TrackModelsRender : public TrackFixture {};
 
 TEST_F(TrackModelsRender, EveryRoadPieceDrawsAlongTheTrack) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
+    SKIP_WITHOUT_DISPLAY();
     // Four pieces at a time behind the start and the empty straight: the window of six
     // cells carries models.
     const std::vector<std::vector<const char*>> groups = {
@@ -26,12 +20,8 @@ TEST_F(TrackModelsRender, EveryRoadPieceDrawsAlongTheTrack) {
         SCOPED_TRACE(g);
         TearDown();
         SetUp();
-        auto window = engine::Window::create({.title = "track models", .vsync = false});
-        ASSERT_TRUE(window) << window.error();
-        auto renderer = engine::GlRenderer::create();
-        ASSERT_TRUE(renderer) << renderer.error();
-        engine::RenderSystem system(**renderer, window->get());
-        engine::Engine::get().addSystem(&system, engine::RenderSystem::kOrder);
+        ScreenShots shots("track models", {.canvas = false, .particles = false});
+        ASSERT_TRUE(shots.ok()) << shots.error();
 
         std::string tiles, names;
         for (const char* k : groups[g]) {
@@ -49,19 +39,14 @@ TEST_F(TrackModelsRender, EveryRoadPieceDrawsAlongTheTrack) {
         camera->transform().setEulerAngles(glm::vec3(38.0f, 0.0f, 0.0f));
         camera->farClipPlane = 600.0f;
 
-        const auto file = std::filesystem::temp_directory_path() / ("runner_track_models_" + std::to_string(g) + ".png");
-        system.requestScreenshot(file);
-        frames(1);
-        ASSERT_TRUE(system.screenshotStatus()) << system.screenshotStatus().error();
-        auto shot = engine::Image::loadPng(file);
-        ASSERT_TRUE(shot) << shot.error();
+        const engine::Image shot = shots.Shoot(("runner_track_models_" + std::to_string(g) + ".png").c_str());
+        ASSERT_GT(shot.width(), 0);
 
         // The empty straight before the pieces: asphalt-dark, not sky or building.
         const glm::vec3 s = camera->worldToScreenPoint(cells()[1]->cellPosition + glm::vec3(0.0f, 0.0f, 12.0f));
         ASSERT_GT(s.z, 0.0f);
-        const glm::u8vec4 px = shot->at(int(s.x), shot->height() - 1 - int(s.y));
+        const glm::u8vec4 px = shot.at(int(s.x), shot.height() - 1 - int(s.y));
         EXPECT_LT(int(px.r) + int(px.g) + int(px.b), 3 * 110) << "expected asphalt at the road";
-        EXPECT_GT((*renderer)->stats().drawCalls, 30);
-        engine::Engine::get().removeSystem(&system);
+        EXPECT_GT(shots.renderer().stats().drawCalls, 30);
     }
 }

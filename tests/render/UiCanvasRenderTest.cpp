@@ -4,18 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Color.h"
 #include "engine/render/Camera.h"
-#include "engine/render/GlRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
-#include "engine/render/Window.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -23,8 +22,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiModelView.h"
-#include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiSystem.h"
+#include "tests/render/ScreenShots.h"
 
 using namespace engine;
 
@@ -36,19 +35,14 @@ protected:
         if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
         Engine::reset();
         ui::UiSystem::reset();
-        auto w = Window::create({.title = "ui render test", .width = 640, .height = 960, .resizable = false, .vsync = false});
-        ASSERT_TRUE(w) << w.error();
-        window = std::move(*w);
-        auto r = GlRenderer::create();
-        ASSERT_TRUE(r) << r.error();
-        renderer = std::move(*r);
+        shots.emplace("ui render test", ShotSetup{.width = 640, .particles = false, .attached = false});
+        ASSERT_TRUE(shots->ok()) << shots->error();
         ui::UiSystem::install();
     }
     void TearDown() override {
         Engine::reset();
         ui::UiSystem::reset();
-        renderer.reset();
-        window.reset();
+        shots.reset();
         Screen::reset();
     }
 
@@ -62,39 +56,16 @@ protected:
 
     Image draw() {
         Engine::get().step(1.0f / 60.0f);
-        glm::ivec2 size = window->drawableSize();
-        renderer->beginFrame(size.x, size.y);
-        RenderView clear;
-        clear.background = {0, 0, 0, 1};
-        renderer->beginView(clear);
-        renderer->endView();
-        ui.draw(*renderer);
-        renderer->endFrame();
-        auto image = renderer->readPixels();
-        EXPECT_TRUE(image) << image.error();
-        return image ? std::move(*image) : Image();
-    }
-    // Pixel of a canvas point (canvas centre at the window's centre, y up), as Image::at reads.
-    glm::u8vec4 at(const Image& image, glm::vec2 canvas) const {
-        float s = float(window->drawableSize().y) / 960.0f;
-        glm::vec2 px = glm::vec2(image.width(), image.height()) * 0.5f + canvas * s;
-        return image.at(int(px.x), image.height() - 1 - int(px.y));
+        return shots->DrawCanvas({0, 0, 0, 1});
     }
 
-    std::unique_ptr<Window> window;
-    std::unique_ptr<GlRenderer> renderer;
-    ui::UiRenderer ui;
+    std::optional<ScreenShots> shots;
 };
 
 ::testing::AssertionResult near(glm::u8vec4 actual, glm::vec3 expected, int tolerance = 4) {
-    glm::ivec3 want = glm::ivec3(glm::round(glm::clamp(expected, 0.0f, 1.0f) * 255.0f));
-    for (int i = 0; i < 3; ++i)
-        if (std::abs(int(actual[i]) - want[i]) > tolerance)
-            return ::testing::AssertionFailure() << "pixel (" << int(actual.r) << ", " << int(actual.g) << ", "
-                                                 << int(actual.b) << ") expected (" << want.r << ", " << want.g << ", "
-                                                 << want.b << ")";
-    return ::testing::AssertionSuccess();
+    return ScreenShots::Close(actual, expected, tolerance);
 }
+glm::u8vec4 at(const Image& image, glm::vec2 canvas) { return ScreenShots::AtCanvas(image, canvas); }
 
 TEST_F(UiCanvasRender, PanelFilledMeterRichLabelAndButtonDrawTheExpectedPixels) {
     GameObject* root = GameObject::create("Canvas");
@@ -158,7 +129,8 @@ TEST_F(UiCanvasRender, PanelFilledMeterRichLabelAndButtonDrawTheExpectedPixels) 
     EXPECT_EQ(stray, 0);
 
     // Pressing the button darkens it by the pressed tint; releasing over it clicks.
-    glm::vec2 screenPoint = glm::vec2(window->drawableSize()) * 0.5f + glm::vec2(0, -200) * (float(window->drawableSize().y) / 960.0f);
+    const glm::ivec2 size = shots->window().drawableSize();
+    glm::vec2 screenPoint = glm::vec2(size) * 0.5f + glm::vec2(0, -200) * (float(size.y) / 960.0f);
     ui::EventSystem::get().pointerDown(0, screenPoint);
     image = draw();
     EXPECT_TRUE(near(at(image, {0, -200}), glm::vec3(negative) * 0.78f, 5)) << "pressed button";
@@ -168,8 +140,8 @@ TEST_F(UiCanvasRender, PanelFilledMeterRichLabelAndButtonDrawTheExpectedPixels) 
 
 TEST_F(UiCanvasRender, AModelShownInTheUiComesThroughItsOwnCameraOverTheWorld) {
     // The frame as the runner draws it: cameras first, then the canvas as an overlay pass.
-    RenderSystem system(*renderer, nullptr);
-    system.addPass(&ui);
+    RenderSystem system(shots->renderer(), nullptr);
+    system.addPass(&shots->canvas());
     Engine::get().addSystem(&system, RenderSystem::kOrder);
 
     GameObject* cam = GameObject::create("Main Camera");
@@ -194,14 +166,14 @@ TEST_F(UiCanvasRender, AModelShownInTheUiComesThroughItsOwnCameraOverTheWorld) {
 
     Engine::get().step(1.0f / 60.0f);
     Engine::get().step(1.0f / 60.0f);
-    auto shot = renderer->readPixels();
+    auto shot = shots->renderer().readPixels();
     ASSERT_TRUE(shot) << shot.error();
     if (const char* dump = std::getenv("UI_RENDER_DUMP")) (void)shot->writePng(dump);
     const glm::vec3 sky = glm::vec3(Color::hex("#6FB7E9"));
     EXPECT_TRUE(near(at(*shot, {0, 0}), {1, 0, 0})) << "the box in the view";
     EXPECT_TRUE(near(at(*shot, {140, 140}), sky)) << "the view's clear corner shows the world behind";
     EXPECT_TRUE(near(at(*shot, {0, 400}), sky)) << "the world camera does not draw the model's layer";
-    EXPECT_EQ(renderer->stats().views, 3);  // world, model view, canvas overlay
+    EXPECT_EQ(shots->renderer().stats().views, 3);  // world, model view, canvas overlay
 
     Engine::get().removeSystem(&system);
 }

@@ -4,9 +4,8 @@
 // (ui_mesh_rider.png) for a look by eye.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
+#include <optional>
 
 #include "engine/anim/Animation.h"
 #include "engine/core/Engine.h"
@@ -14,21 +13,17 @@
 #include "engine/core/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Color.h"
-#include "engine/render/GlRenderer.h"
-#include "engine/render/Image.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
-#include "engine/render/Window.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiSystem.h"
 #include "game/rider/RiderTemplateTypes.h"
 #include "game/track/MainScene.h"
 #include "game/ui/UIMeshGraphic.h"
 #include "game/ui/UIMeshRenderer.h"
+#include "tests/render/ScreenShots.h"
 
 using namespace engine;
 
@@ -37,48 +32,30 @@ namespace {
 class UiMeshRender : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
+        SKIP_WITHOUT_DISPLAY();
         Engine::reset();
         RenderSettings::reset();
         ui::UiSystem::reset();
         MainScene::RegisterTemplateTypes();
         RiderTemplateTypes::Register();
-        auto w = Window::create({.title = "ui mesh", .width = 640, .height = 960, .resizable = false, .vsync = false});
-        ASSERT_TRUE(w) << w.error();
-        window = std::move(*w);
-        auto r = GlRenderer::create();
-        ASSERT_TRUE(r) << r.error();
-        renderer = std::move(*r);
+        shots.emplace("ui mesh", ShotSetup{.width = 640, .particles = false});
+        ASSERT_TRUE(shots->ok()) << shots->error();
         ui::UiSystem::install();
-        system = std::make_unique<RenderSystem>(*renderer, window.get());
-        system->addPass(&overlay);
-        Engine::get().addSystem(system.get(), RenderSystem::kOrder);
     }
     void TearDown() override {
-        if (system) Engine::get().removeSystem(system.get());
         Engine::reset();
         ui::UiSystem::reset();
-        system.reset();
-        renderer.reset();
-        window.reset();
+        shots.reset();
         Screen::reset();
     }
-    // Pixel of a canvas point (canvas centre at the window's centre, y up).
-    glm::u8vec4 at(const Image& image, glm::vec2 canvas) const {
-        float s = float(image.height()) / 960.0f;
-        glm::vec2 px = glm::vec2(image.width(), image.height()) * 0.5f + canvas * s;
-        return image.at(int(px.x), image.height() - 1 - int(px.y));
-    }
+    static glm::u8vec4 at(const Image& image, glm::vec2 canvas) { return ScreenShots::AtCanvas(image, canvas); }
     static bool near(glm::u8vec4 p, glm::vec4 c, int tolerance = 4) {
         for (int i = 0; i < 3; ++i)
             if (std::abs(int(p[i]) - int(c[i] * 255.0f + 0.5f)) > tolerance) return false;
         return true;
     }
 
-    std::unique_ptr<Window> window;
-    std::unique_ptr<GlRenderer> renderer;
-    std::unique_ptr<RenderSystem> system;
-    ui::UiRenderer overlay;
+    std::optional<ScreenShots> shots;
 };
 
 TEST_F(UiMeshRender, ARiderOnItsBoardStandsInItsSlotLayeredWithTheScreen) {
@@ -113,37 +90,32 @@ TEST_F(UiMeshRender, ARiderOnItsBoardStandsInItsSlotLayeredWithTheScreen) {
     strip->gameObject().addComponent<ui::Image>()->setColor(accent);
 
     Engine::get().step(1 / 60.0f);
-    auto file = std::filesystem::temp_directory_path() / "ui_mesh_rider.png";
-    system->requestScreenshot(file);
-    Engine::get().step(1 / 60.0f);
-    ASSERT_TRUE(system->screenshotStatus()) << system->screenshotStatus().error();
-    auto shot = Image::loadPng(file);
-    ASSERT_TRUE(shot) << shot.error();
-    std::printf("screenshot: %s\n", file.c_str());
+    const Image shot = shots->Shoot("ui_mesh_rider.png");
+    ASSERT_GT(shot.width(), 0);
 
     // The model covers much of the slot's middle column and none of the panel beside it.
     int model = 0, outside = 0;
     for (int y = -240; y < 240; y += 4)
         for (int x = -150; x < 150; x += 4) {
             if (y > -145 && y < -95) continue;  // the strip
-            bool drawn = !near(at(*shot, {-160 + x, y}), panel, 6);
+            bool drawn = !near(at(shot, {-160 + x, y}), panel, 6);
             if (drawn) ++model;
         }
     for (int y = -470; y < 470; y += 8) {
         if (y > -145 && y < -95) continue;
-        outside += !near(at(*shot, {-315, y}), panel, 6);
-        outside += !near(at(*shot, {-5, y}), panel, 6);
+        outside += !near(at(shot, {-315, y}), panel, 6);
+        outside += !near(at(shot, {-5, y}), panel, 6);
     }
     EXPECT_GT(model, 800) << "the rider and board drawn in the slot";
     EXPECT_EQ(outside, 0) << "nothing drawn beside the slot";
     // The strip drawn after the model covers it.
-    EXPECT_TRUE(near(at(*shot, {-160, -120}), accent));
-    EXPECT_TRUE(near(at(*shot, {-200, -120}), accent));
+    EXPECT_TRUE(near(at(shot, {-160, -120}), accent));
+    EXPECT_TRUE(near(at(shot, {-200, -120}), accent));
     // The world's camera no longer draws the rider where it stands.
     for (float h : {0.3f, 0.6f, 0.9f}) {
         glm::vec3 p = world->worldToScreenPoint(rider->transform().position() + glm::vec3(0, h, 0));
         ASSERT_GT(p.x, 330) << "the probe must fall beside the panel";
-        EXPECT_TRUE(near(shot->at(int(p.x), shot->height() - 1 - int(p.y)), sky)) << "sky where the rider stands, " << h;
+        EXPECT_TRUE(near(shot.at(int(p.x), shot.height() - 1 - int(p.y)), sky)) << "sky where the rider stands, " << h;
     }
 }
 
