@@ -165,6 +165,14 @@ void Transform::setLocalScale(const glm::vec3& s) {
     markDirty();
 }
 
+namespace {
+// Out of line: inlined beside the shortcut below, the compiler's code for a turned or scaled
+// transform came out nearly twice as long as it was without the shortcut.
+[[gnu::noinline]] glm::mat4 localMatrix(const glm::vec3& p, const glm::quat& q, const glm::vec3& s) {
+    return glm::translate(glm::mat4(1.0f), p) * glm::mat4_cast(q) * glm::scale(glm::mat4(1.0f), s);
+}
+}  // namespace
+
 const glm::mat4& Transform::localToWorldMatrix() const {
     if (dirty_) {
         // Unturned and unscaled (most of a canvas's rows, icons and labels): the rotation and
@@ -172,8 +180,7 @@ const glm::mat4& Transform::localToWorldMatrix() const {
         // translation by them hands it back to the bit, so the two products are skipped.
         const glm::mat4 local = localRotation_ == glm::quat(1.0f, 0.0f, 0.0f, 0.0f) && localScale_ == glm::vec3(1.0f)
                                     ? glm::translate(glm::mat4(1.0f), localPosition_)
-                                    : glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                                          glm::scale(glm::mat4(1.0f), localScale_);
+                                    : localMatrix(localPosition_, localRotation_, localScale_);
         world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
         dirty_ = false;
         inverseStale_ = true;
