@@ -99,7 +99,7 @@ GameObject* Engine::createObject(std::string name, bool asset) {
     o->asset_ = asset;
     o->slot_ = objects_.size();
     objects_.push_back(std::move(object));
-    byId_.emplace(o->id_, o);
+    byId_.insert(o->id_, o);
     return o;
 }
 
@@ -196,8 +196,8 @@ void Engine::compactComponents() {
 }
 
 GameObject* Engine::findById(uint64_t id) const {
-    auto it = byId_.find(id);
-    return it == byId_.end() || it->second->destroyed_ ? nullptr : it->second;
+    GameObject* o = byId_.find(id);
+    return o && !o->destroyed_ ? o : nullptr;
 }
 
 void Engine::requestDestroy(GameObject& object) {
@@ -358,8 +358,7 @@ void Engine::endFrame() {
     // Destroy callbacks may destroy more; by index until the queue is empty.
     // By id: a queued child may have gone with a parent queued before it.
     for (size_t i = 0; i < destroyQueue_.size(); ++i) {
-        auto it = byId_.find(destroyQueue_[i]);
-        if (it != byId_.end()) destroyNow(*it->second);
+        if (GameObject* o = byId_.find(destroyQueue_[i])) destroyNow(*o);
     }
     destroyQueue_.clear();
     if (componentsDirty_) {

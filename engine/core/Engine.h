@@ -21,6 +21,7 @@
 
 #include "engine/core/EngineSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/IdTable.h"
 #include "engine/core/RecyclingAllocator.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Time.h"
@@ -100,9 +101,7 @@ private:
     };
     std::vector<SystemEntry> systems_;
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::unordered_map<uint64_t, GameObject*, std::hash<uint64_t>, std::equal_to<uint64_t>,
-                       RecyclingAllocator<std::pair<const uint64_t, GameObject*>>>
-        byId_;
+    IdTable byId_;
     std::vector<std::vector<Transform*>> spareChildLists_;  // emptied, room kept, for new objects
     std::vector<Component*> components_;
     std::vector<uint8_t> live_;  // per slot of components_: enabled on an active object

@@ -65,6 +65,19 @@ bool PlayerAnimation::IsPlaying(const char* clip) const {
     return rider && rider->isPlaying(clip);
 }
 
+bool PlayerAnimation::AnyPlaying(std::initializer_list<const char*> clips) const {
+    engine::Animation* rider = Rider();
+    if (!rider) return false;
+    // A model holds each name once, so a playing clip named in the list is the one asked about.
+    for (size_t i = 0; i < rider->clipCount(); ++i) {
+        const engine::AnimationState& s = rider->stateAt(i);
+        if (!s.enabled()) continue;
+        for (const char* clip : clips)
+            if (s.name() == clip) return true;
+    }
+    return false;
+}
+
 void PlayerAnimation::OnBoard(const char* clip, bool crossfade) const {
     engine::Animation* board = Board();
     if (!board || !board->state(clip)) return;
@@ -158,12 +171,13 @@ void PlayerAnimation::HelmetHit() {
 }
 
 void PlayerAnimation::UpdateAnimationSpeeds(float PlayerUpdateTimeMultiplier) {
-    auto setSpeed = [this](const char* clip, float speed) {
-        if (engine::Animation* rider = Rider())
+    engine::Animation* rider = Rider();
+    // The board's copy keeps step with the rider's, or board and rider drift apart in slow motion.
+    engine::Animation* board = Board();
+    auto setSpeed = [&](const char* clip, float speed) {
+        if (rider)
             if (engine::AnimationState* s = rider->state(clip)) s->setSpeed(speed);
-        // The board's copy keeps step with the rider's, or board and rider drift apart in
-        // slow motion.
-        if (engine::Animation* board = Board())
+        if (board)
             if (engine::AnimationState* s = board->state(clip)) s->setSpeed(speed);
     };
     setSpeed(RUN(), 1.0f);
@@ -179,13 +193,11 @@ void PlayerAnimation::UpdateAnimationSpeeds(float PlayerUpdateTimeMultiplier) {
 
 void PlayerAnimation::JumpDrop(float /*m_PlayerJumpVelocity*/, bool IsDead, float distance) {
     if (IsDead) return;
-    for (const char* clip : {JUMP_DROP(), SLIDE(), JUMP1(), JUMP2(), JUMP3(), DOUBLE_JUMP(), RAMP_JUMP()})
-        if (IsPlaying(clip)) return;
+    if (AnyPlaying({JUMP_DROP(), SLIDE(), JUMP1(), JUMP2(), JUMP3(), DOUBLE_JUMP(), RAMP_JUMP()})) return;
     if (m_playerAnimationState == AS::FLYING || m_playerAnimationState == AS::HELICOPTER ||
         m_playerAnimationState == AS::RIDE_DEATH_ROCKET)
         return;
-    for (const char* clip : {RAMP_RUN, HELMET_HIT, JUMP_LAND(), END_HOVERBOARD})
-        if (IsPlaying(clip)) return;
+    if (AnyPlaying({RAMP_RUN, HELMET_HIT, JUMP_LAND(), END_HOVERBOARD})) return;
     float threshold = 0.0f;
     switch (currentPlayerState) {
     case PlayerState::OnHill:
@@ -336,8 +348,7 @@ void PlayerAnimation::CheckRightAnimationPlaying(bool IsOnGround, PlayerState cu
         case AS::JUMPING:
             if (!IsOnGround) {
                 startedGrind = false;
-            } else if (IsPlaying(GRIND_RIGHT_START()) || IsPlaying(GRIND_RIGHT()) || IsPlaying(JUMP1()) ||
-                       IsPlaying(JUMP2()) || IsPlaying(JUMP3()) || IsPlaying(DOUBLE_JUMP())) {
+            } else if (AnyPlaying({GRIND_RIGHT_START(), GRIND_RIGHT(), JUMP1(), JUMP2(), JUMP3(), DOUBLE_JUMP()})) {
                 startedGrind = false;
             } else {
                 StartGrind();
@@ -365,13 +376,10 @@ void PlayerAnimation::CheckRightAnimationPlaying(bool IsOnGround, PlayerState cu
     startedGrind = false;
     switch (m_playerAnimationState) {
     case AS::RUNNING:
-        if (!IsPlaying(RUN()) && !IsPlaying(JUMP_LAND()) && !IsPlaying(RAMP_RUN) && !IsPlaying(MOVE_LEFT()) &&
-            !IsPlaying(MOVE_RIGHT()) && !IsPlaying(END_HOVERBOARD))
-            PlayRun(false);
+        if (!AnyPlaying({RUN(), JUMP_LAND(), RAMP_RUN, MOVE_LEFT(), MOVE_RIGHT(), END_HOVERBOARD})) PlayRun(false);
         break;
     case AS::FALLING:
-        if (IsOnGround && !IsPlaying(RUN()) && !IsPlaying(MOVE_LEFT()) && !IsPlaying(MOVE_RIGHT()) && !IsPlaying(SLIDE()))
-            PlayRun(false);
+        if (IsOnGround && !AnyPlaying({RUN(), MOVE_LEFT(), MOVE_RIGHT(), SLIDE()})) PlayRun(false);
         break;
     case AS::SLIDING:
         if (IsOnGround && !IsPlaying(SLIDE())) PlayRun(false);

@@ -13,6 +13,7 @@
 //
 // Sections: state and names | construction | play operations | per-frame check | helpers.
 #include <cstdint>
+#include <initializer_list>
 
 #include "game/track/HXObstacleDefinition.h"
 #include "game/track/PlayerState.h"
@@ -139,6 +140,9 @@ public:
     // Whether the rider model plays `clip` now (false without a model); the two the rider's
     // movement and controller ask about have their own names.
     bool IsPlaying(const char* clip) const;
+    // Whether any of `clips` plays on the rider model: one pass over its clips, where a frame
+    // would otherwise look a dozen names up one by one.
+    bool AnyPlaying(std::initializer_list<const char*> clips) const;
     bool IsPlayingSlide() const { return IsPlaying(SLIDE()); }
     bool IsPlayingDeathRocketEnd() const { return IsPlaying(END_DEATH_ROCKET); }
 
