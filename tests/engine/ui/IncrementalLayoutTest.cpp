@@ -45,6 +45,10 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         panel = rect("Panel", {0, 0}, {500, 800});
+        // A backdrop stretched over the panel: its rect follows the panel's size.
+        RectTransform* backdrop = rect(&panel->gameObject(), "Backdrop", {0, 0}, {0, 0});
+        backdrop->setAnchors({0, 0}, {1, 1});
+        backdrop->gameObject().addComponent<Image>();
         header = rect(&panel->gameObject(), "Header", {0, 350}, {400, 60});
         auto* row = header->gameObject().addComponent<HorizontalLayoutGroup>();
         row->setSpacing(8);
