@@ -582,20 +582,21 @@ bool PhysicsWorld::meets(const Listed& l, const glm::vec3& o, const glm::vec3& i
     return tEnter <= tExit;
 }
 
-size_t PhysicsWorld::firstFrom(float z) const {
+size_t PhysicsWorld::firstFrom(const std::vector<Listed>& list, float z) const {
     // Slack for rounding: what it lets in, the box tests turn away.
     const float lo = z - longestZ_ - 1.0f;
-    return static_cast<size_t>(std::partition_point(listed_.begin(), listed_.end(), [&](const Listed& l) { return l.lo.z < lo; }) -
-                               listed_.begin());
+    return static_cast<size_t>(std::partition_point(list.begin(), list.end(), [&](const Listed& l) { return l.lo.z < lo; }) -
+                               list.begin());
 }
 
 template <class Visit>
-void PhysicsWorld::sweep(const glm::vec3& o, const glm::vec3& d, const glm::vec3& inv, const float& reach, Visit&& visit) const {
+void PhysicsWorld::sweep(const std::vector<Listed>& list, const glm::vec3& o, const glm::vec3& d, const glm::vec3& inv,
+                         const float& reach, Visit&& visit) const {
     // Only the bodies whose z span the ray's can reach, and the list is in z order: a ray
     // along z stops at the first body that starts beyond its nearest hit so far.
     const float from = d.z >= 0.0f ? o.z : (std::isfinite(reach) ? o.z + d.z * reach : -std::numeric_limits<float>::infinity());
-    for (size_t i = firstFrom(from); i < listed_.size(); ++i) {
-        const Listed& l = listed_[i];
+    for (size_t i = firstFrom(list, from); i < list.size(); ++i) {
+        const Listed& l = list[i];
         if (d.z > 0.0f ? (l.lo.z - o.z) * inv.z > reach : l.lo.z > o.z) break;
         if (meets(l, o, inv, reach)) visit(l);
     }
@@ -608,7 +609,7 @@ bool PhysicsWorld::raycast(const glm::vec3& origin, const glm::vec3& direction, 
     if (!prepareRay(origin, direction, maxDistance, d, reach)) return false;
     bool found = false;
     float best = reach;
-    sweep(origin, d, inverseOf(d), best,
+    sweep(listed_, origin, d, inverseOf(d), best,
           [&](const Listed& l) { closest(l.index, origin, d, reach, layerMask, triggers, found, best, hit); });
     return found;
 }
@@ -638,7 +639,7 @@ void PhysicsWorld::gather(Region& region, const Aabb& box) const {
     region.bodies.clear();
     // A hair wider than asked: a body that only touches the box's face is not lost to rounding.
     const glm::vec3 lo = box.min() - glm::vec3(0.01f), hi = box.max() + glm::vec3(0.01f);
-    for (size_t i = firstFrom(lo.z); i < listed_.size() && listed_[i].lo.z <= hi.z; ++i) {
+    for (size_t i = firstFrom(listed_, lo.z); i < listed_.size() && listed_[i].lo.z <= hi.z; ++i) {
         const Listed& l = listed_[i];
         if (!glm::any(glm::greaterThan(l.lo, hi)) && !glm::any(glm::lessThan(l.hi, lo))) region.bodies.push_back(l);
     }
@@ -652,11 +653,10 @@ bool PhysicsWorld::raycast(const Region& region, const glm::vec3& origin, const 
     if (!prepareRay(origin, direction, maxDistance, d, reach)) return false;
     if (region.changes != changes_ || !region.box.contains(origin) || !region.box.contains(origin + d * reach))
         return raycast(origin, direction, hit, maxDistance, layerMask, triggers);
-    const glm::vec3 inv = inverseOf(d);
     bool found = false;
     float best = reach;
-    for (const Listed& l : region.bodies)
-        if (meets(l, origin, inv, best)) closest(l.index, origin, d, reach, layerMask, triggers, found, best, hit);
+    sweep(region.bodies, origin, d, inverseOf(d), best,
+          [&](const Listed& l) { closest(l.index, origin, d, reach, layerMask, triggers, found, best, hit); });
     return found;
 }
 
@@ -666,7 +666,7 @@ size_t PhysicsWorld::raycastAll(const glm::vec3& origin, const glm::vec3& direct
     glm::vec3 d;
     float reach;
     if (!prepareRay(origin, direction, maxDistance, d, reach)) return 0;
-    sweep(origin, d, inverseOf(d), reach, [&](const Listed& l) {
+    sweep(listed_, origin, d, inverseOf(d), reach, [&](const Listed& l) {
         const Slot& s = *slots_[l.index];
         if (!Queries::accepts(s, layerMask, triggers, layerLookup_)) return;
         float t;
@@ -684,7 +684,7 @@ size_t PhysicsWorld::overlapSphere(const glm::vec3& center, float radius, std::v
     bodies.clear();
     if (!finite(center) || !(radius >= 0.0f) || !std::isfinite(radius)) return 0;
     const glm::vec3 lo = center - glm::vec3(radius), hi = center + glm::vec3(radius);
-    for (size_t i = firstFrom(lo.z); i < listed_.size() && listed_[i].lo.z <= hi.z; ++i) {
+    for (size_t i = firstFrom(listed_, lo.z); i < listed_.size() && listed_[i].lo.z <= hi.z; ++i) {
         const Listed& l = listed_[i];
         if (glm::any(glm::greaterThan(l.lo, hi)) || glm::any(glm::lessThan(l.hi, lo))) continue;
         const Slot& s = *slots_[l.index];

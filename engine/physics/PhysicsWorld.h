@@ -86,9 +86,9 @@ public:
         glm::vec3 hi{0.0f};
     };
     // A box of the world and the bodies whose bounds touch it, for a row of short probes cast
-    // inside it (a look down a lane): gather scans the bodies once for the box, and a cast
-    // through the region tests only those, with the same tests, so its answer is raycast's
-    // to the bit. A cast that leaves the box, or one after the world changed since the
+    // inside it (a look down a lane): gather sweeps the bodies once for the box, and a cast
+    // through the region sweeps only those (kept in the same z order), with the same tests,
+    // so its answer is raycast's to the bit. A cast that leaves the box, or one after the world changed since the
     // gather, is a plain raycast.
     struct Region {
         Aabb box;
@@ -121,11 +121,13 @@ private:
     void unlist(Slot& s);
     void refreshListed(const Slot& s);
     static bool meets(const Listed& l, const glm::vec3& o, const glm::vec3& inv, float reach);
-    // The first listed body that can reach z or beyond.
-    size_t firstFrom(float z) const;
-    // Visits the listed bodies whose boxes the ray meets within reach (which may shrink).
+    // The first body of `list` (in z order) that can reach z or beyond.
+    size_t firstFrom(const std::vector<Listed>& list, float z) const;
+    // Visits the bodies of `list` (in z order) whose boxes the ray meets within reach, which
+    // may shrink as it goes.
     template <class Visit>
-    void sweep(const glm::vec3& o, const glm::vec3& d, const glm::vec3& inv, const float& reach, Visit&& visit) const;
+    void sweep(const std::vector<Listed>& list, const glm::vec3& o, const glm::vec3& d, const glm::vec3& inv,
+               const float& reach, Visit&& visit) const;
     // The closest-hit visit of one body, shared by both casts so they agree exactly.
     bool closest(uint32_t index, const glm::vec3& origin, const glm::vec3& d, float reach, uint32_t mask,
                  Triggers triggers, bool& found, float& best, Hit& hit) const;
