@@ -5,11 +5,12 @@
 // The enabled bodies' boxes sit in one packed list in order of their near z, which queries
 // sweep: the street has a few dozen enabled bodies at a time, while its pools park hundreds
 // more switched off, and those cost a query nothing; a ray down tests only the bodies at its
-// z, a ray along the street stops at the first body beyond its nearest hit. The exact test against each candidate is ours for boxes,
-// spheres and capsules (analytic, so hits are exact and a ray that starts inside a body can
-// be told apart) and Bullet's triangle tree for meshes. A ray that starts inside a body never
-// hits that body. Two bodies hit at the same distance go to the lower body index, so no
-// answer depends on the order bodies were added, moved or switched.
+// z, a ray along the street stops at the first body beyond its nearest hit. The exact test
+// against each candidate is ours for boxes, spheres and capsules (analytic, so hits are exact
+// and a ray that starts inside a body can be told apart) and Bullet's triangle tree for
+// meshes. A ray that starts inside a body never hits that body. Two bodies hit at the same
+// distance go to the lower body index, so no answer depends on the order bodies were added,
+// moved or switched.
 //
 // Bodies are reached through handles that carry a generation: a handle kept past remove()
 // fails loudly (logged error, query answers nothing) instead of reaching a recycled body.
