@@ -637,6 +637,8 @@ bool PhysicsWorld::closest(uint32_t index, const glm::vec3& origin, const glm::v
 void PhysicsWorld::gather(Region& region, const Aabb& box) const {
     region.box = box;
     region.bodies.clear();
+    // Room for every enabled body once, so later looks never grow it in play.
+    if (region.bodies.capacity() < listed_.size()) region.bodies.reserve(listed_.capacity());
     // A hair wider than asked: a body that only touches the box's face is not lost to rounding.
     const glm::vec3 lo = box.min() - glm::vec3(0.01f), hi = box.max() + glm::vec3(0.01f);
     for (size_t i = firstFrom(listed_, lo.z); i < listed_.size() && listed_[i].lo.z <= hi.z; ++i) {
