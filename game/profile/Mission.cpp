@@ -1,8 +1,8 @@
 #include "game/profile/Mission.h"
 
-#include <vector>
-
 #include <cmath>
+#include <cstdio>
+#include <string_view>
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/foundation/GameCulture.h"
@@ -62,30 +62,33 @@ Mission::Mission(int index, Type type, int goal, bool oneRunMission, int skipCos
       skipIsCoins(skipIsCoins),
       oneRunMission(oneRunMission) {}
 
-std::string Mission::ProgressKey(int index) { return "MissionProgress" + std::to_string(index); }
-
 namespace {
-// Progress is written every frame a run scores: the keys are made once, not once a write.
-const std::string& CachedProgressKey(int index) {
-    static std::vector<std::string> keys;
-    static std::string other;
-    if (index < 0 || index > 4096) return other = Mission::ProgressKey(index);
-    if (static_cast<size_t>(index) >= keys.size()) keys.resize(static_cast<size_t>(index) + 1);
-    std::string& key = keys[static_cast<size_t>(index)];
-    if (key.empty()) key = Mission::ProgressKey(index);
-    return key;
-}
+// Progress is written every frame a run scores: the key is spelled out on the stack.
+class ProgressKeyText {
+public:
+    explicit ProgressKeyText(int index) {
+        const int n = std::snprintf(text_, sizeof text_, "MissionProgress%d", index);
+        size_ = n > 0 ? static_cast<size_t>(n) : 0;
+    }
+    std::string_view view() const { return {text_, size_}; }
+
+private:
+    char text_[32];
+    size_t size_ = 0;
+};
 }  // namespace
 
+std::string Mission::ProgressKey(int index) { return std::string(ProgressKeyText(index).view()); }
+
 float Mission::Progress() {
-    if (_progress < 0.0f) _progress = engine::PlayerPrefs::getFloat(CachedProgressKey(index), 0.0f);
+    if (_progress < 0.0f) _progress = engine::PlayerPrefs::getFloat(ProgressKeyText(index).view(), 0.0f);
     return _progress;
 }
 
 void Mission::SetProgress(float value) {
     const float current = Progress();
     if (current < goal && value >= goal) ProgressionHooks::Notify("Mission Complete", Description());
-    engine::PlayerPrefs::setFloat(CachedProgressKey(index), value);
+    engine::PlayerPrefs::setFloat(ProgressKeyText(index).view(), value);
     _progress = value;
 }
 

@@ -142,6 +142,15 @@ void PlayerData::WriteInt(const ProfileKey& key, int value) {
 
 bool PlayerData::ReadFlag(const ProfileKey& key) { return ReadKey(key) != 0; }
 
+void PlayerData::WriteFlagAndSave(const ProfileKey& key, bool value) {
+    // Every glide's end sets its flags again: one already stored as asked is not written
+    // to disk again in the middle of the run.
+    const std::string_view stored = key.encoding == ProfileEncoding::SecureBool ? scrambled(key.key) : key.key;
+    if (PlayerPrefs::hasKey(stored) && ReadFlag(key) == value) return;
+    WriteFlag(key, value);
+    SaveAll();
+}
+
 void PlayerData::WriteFlag(const ProfileKey& key, bool value) {
     if (key.encoding == ProfileEncoding::SecureBool) {
         SetBoolSecure(key.key, value);
@@ -394,15 +403,9 @@ void PlayerData::SetPlayedBefore(bool value) {
 bool PlayerData::Revived() { return ReadFlag(K::Revived); }
 void PlayerData::SetRevived(bool value) { WriteFlag(K::Revived, value); }
 bool PlayerData::BeenOnHill() { return ReadFlag(K::BeenOnHill); }
-void PlayerData::SetBeenOnHill(bool value) {
-    WriteFlag(K::BeenOnHill, value);
-    SaveAll();
-}
+void PlayerData::SetBeenOnHill(bool value) { WriteFlagAndSave(K::BeenOnHill, value); }
 bool PlayerData::Glided() { return ReadFlag(K::Glided); }
-void PlayerData::SetGlided(bool value) {
-    WriteFlag(K::Glided, value);
-    SaveAll();
-}
+void PlayerData::SetGlided(bool value) { WriteFlagAndSave(K::Glided, value); }
 
 void PlayerData::MarkUsed(const ProfileKey& flag, bool& launchCopy, bool value, bool countsConsumables) {
     // Each kind counts once in the profile's life: the launch copy starts from the stored

@@ -217,6 +217,7 @@ private:
     static void WriteInt(const ProfileKey& key, int value);
     static bool ReadFlag(const ProfileKey& key);
     static void WriteFlag(const ProfileKey& key, bool value);
+    static void WriteFlagAndSave(const ProfileKey& key, bool value);
     static float ReadFloat(const ProfileKey& key);
     static void WriteFloat(const ProfileKey& key, float value);
     static void RaiseCurrencyUpdated();

@@ -13,6 +13,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -113,6 +114,11 @@ void GamePlayer::start() {
             [this](InputManager& sender, const engine::Touch& t) { OnDoubleTap(sender, t); });
     }
     lerpCameraX = playerPos.x;
+    // Sized here, not on the first landing in water.
+    if (SplashParticles) {
+        SplashParticles->getComponentsInChildren(m_SplashScratch, true);
+        m_SplashScratch.clear();
+    }
 }
 
 void GamePlayer::onDestroy() {

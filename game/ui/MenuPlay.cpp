@@ -73,6 +73,8 @@ void SetActive(engine::GameObject* o, bool on) {
     if (o) o->setActive(on);
 }
 
+bool ActiveSelf(const engine::GameObject* o) { return o && o->activeSelf(); }
+
 }  // namespace
 
 // --- set-up ---
@@ -543,6 +545,11 @@ void MenuPlay::ShowPowerupButtons() {
 
 void MenuPlay::ShowPause() {
     if (!pauseButton_ || pauseButton_->activeInHierarchy()) return;
+    // The run asks again every frame, and with the HUD off the stack the button never joins
+    // the hierarchy: once it is up and the boosts are gone there is nothing left to hide.
+    if (pauseButton_->activeSelf() && !ActiveSelf(superboostPowerup_.powerupButtonObject) &&
+        !ActiveSelf(deathRocketPowerup_.powerupButtonObject))
+        return;
     pauseButton_->setActive(true);
     startRoutine(HidePowerupButtons());
 }
