@@ -28,6 +28,9 @@ namespace {
 // A wait a hair short of its target still ends: frame times summed in floats rarely land
 // exactly on the seconds a designer typed.
 constexpr double kTimeEpsilon = 1e-5;
+// Room for this many routines at once from the start, so the first time a run has as many
+// going (a spring's rearm beside the HUD's) is not the frame that grows the list.
+constexpr size_t kRoutinesAtOnce = 32;
 }  // namespace
 
 void detail::suspendCurrentRoutine(std::coroutine_handle<> leaf, WaitKind kind, double amount,
@@ -35,7 +38,10 @@ void detail::suspendCurrentRoutine(std::coroutine_handle<> leaf, WaitKind kind, 
     Engine::get().routines().suspend(leaf, kind, amount, condition);
 }
 
-RoutineScheduler::RoutineScheduler() = default;
+RoutineScheduler::RoutineScheduler() {
+    entries_.reserve(kRoutinesAtOnce);
+    RecyclingAllocator<Entry>::prefill(kRoutinesAtOnce);
+}
 RoutineScheduler::~RoutineScheduler() { clear(); }
 
 void RoutineScheduler::suspend(std::coroutine_handle<> leaf, WaitKind kind, double amount,

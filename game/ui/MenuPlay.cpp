@@ -75,6 +75,13 @@ void SetActive(engine::GameObject* o, bool on) {
 
 bool ActiveSelf(const engine::GameObject* o) { return o && o->activeSelf(); }
 
+// The UI looks up a part's rect and pieces the first time it shows; done for the whole HUD
+// here, a part first shown mid-run (a power-up's bar, a notification) fills no lookup then.
+void LookUpUiParts(const engine::Transform& t) {
+    if (const engine::ui::RectTransform* rect = engine::ui::RectTransform::of(t.gameObject())) rect->parts();
+    for (size_t i = 0; i < t.childCount(); ++i) LookUpUiParts(*t.child(i));
+}
+
 }  // namespace
 
 // --- set-up ---
@@ -142,6 +149,7 @@ void MenuPlay::FindParts() {
 
     notificationQueue_.reserve(8);
     if (LeaderboardController::instance) rivals_.reserve(LeaderboardController::instance->dataList.size());
+    LookUpUiParts(gameObject().transform());
 }
 
 // --- showing ---
