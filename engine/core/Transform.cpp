@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -209,7 +210,16 @@ glm::quat Transform::rotation() const {
 }
 
 void Transform::setRotation(const glm::quat& world) {
-    localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * world : world);
+    if (!parent_) {
+        localRotation_ = glm::normalize(world);
+    } else {
+        // Pooled objects spin under an unturned parent, every frame: its inverse is the
+        // conjugate's signed zeros over a length of one, the same to the bit as working it out.
+        static const glm::quat unturned(1.0f, 0.0f, 0.0f, 0.0f), unturnedInverse(1.0f, -0.0f, -0.0f, -0.0f);
+        const glm::quat p = parent_->rotation();
+        const bool plain = std::memcmp(&p, &unturned, sizeof p) == 0;
+        localRotation_ = glm::normalize((plain ? unturnedInverse : glm::inverse(p)) * world);
+    }
     markDirty();
 }
 

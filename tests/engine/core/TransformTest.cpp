@@ -128,6 +128,30 @@ TEST_F(TransformTest, AnUnturnedUnscaledPoseGivesTheFullProductsMatrixToTheBit) 
                 }
 }
 
+TEST_F(TransformTest, AWorldRotationUnderAnUnturnedParentIsTheFullInversesToTheBit) {
+    // Setting a world rotation under a parent must store the very bits of
+    // normalize(inverse(parent) * rotation), signed zeros included, whether the parent is
+    // unturned (the quick path), unturned but for a zero's sign, turned, or a grandchild's.
+    const glm::quat rotations[] = {{1, 0, 0, 0},   {1, -0.0f, 0, -0.0f}, {-1, 0, 0, 0}, {0, 0, 1, 0}, {-0.0f, 0, -1, 0},
+                                   glm::angleAxis(2.5f, glm::vec3(0, 1, 0)), glm::angleAxis(0.3f, glm::normalize(glm::vec3(1, 2, 3)))};
+    const glm::quat parents[] = {{1, 0, 0, 0}, {1, -0.0f, 0, 0}, {1, 0, 0, -0.0f}, glm::angleAxis(-1.1f, glm::normalize(glm::vec3(0, 1, 1)))};
+    for (const glm::quat& pq : parents) {
+        GameObject* root = GameObject::create("root");
+        root->transform().setLocalRotation(pq);
+        GameObject* parent = GameObject::create("parent", &root->transform());
+        for (GameObject* holder : {root, parent})
+            for (const glm::quat& q : rotations) {
+                GameObject* o = GameObject::create("o", &holder->transform());
+                o->transform().setRotation(q);
+                const glm::quat expected = glm::normalize(glm::inverse(holder->transform().rotation()) * q);
+                const glm::quat got = o->transform().localRotation();
+                EXPECT_EQ(std::memcmp(&got, &expected, sizeof expected), 0)
+                    << "parent " << pq.w << "," << pq.x << "," << pq.y << "," << pq.z << " rotation " << q.w << "," << q.x
+                    << "," << q.y << "," << q.z << " got " << got.w << "," << got.x << "," << got.y << "," << got.z;
+            }
+    }
+}
+
 TEST_F(TransformTest, FindSiblingsAndCycles) {
     GameObject* root = GameObject::create("root");
     GameObject* a = GameObject::create("a", &root->transform());
