@@ -89,8 +89,8 @@ public:
     // A box of the world and the bodies whose bounds touch it, for a row of short probes cast
     // inside it (a look down a lane): gather sweeps the bodies once for the box, and a cast
     // through the region sweeps only those (kept in the same z order), with the same tests,
-    // so its answer is raycast's to the bit. A cast that leaves the box, or one after the world changed since the
-    // gather, is a plain raycast.
+    // so its answer is raycast's to the bit. A cast that leaves the box, or one after the
+    // world changed since the gather, is a plain raycast.
     struct Region {
         Aabb box;
         std::vector<Listed> bodies;
