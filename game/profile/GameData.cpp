@@ -91,6 +91,9 @@ void GameData::ResetData() {
     CoinsMissed = 0;
     ResurrectionsThisRun = 0;
     powerupsCollected = 0;
+    // A run left from the pause menu never reaches the result screens that would clear it;
+    // its box is given up with its coins and score.
+    GotMysteryBoxThisRun = false;
     HasPostedToFacebook = false;
     HasPostedToTwitter = false;
     HasSeenDeathScreenThisRun = false;

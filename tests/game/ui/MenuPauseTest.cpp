@@ -1,7 +1,8 @@
 // The pause screen and its mission panel on the game scene the runner builds, tapped through
 // the real input: the run held with its sounds, resume through the HUD's countdown, settings,
-// home after its question, the tutorial's resume-only screen, and the panel's skips and the
-// renewal of a finished set with the ways it can be cut short.
+// home after its question (the quit run's mystery box left behind), the tutorial's
+// resume-only screen, and the panel's skips and the renewal of a finished set with the ways
+// it can be cut short.
 #include <cmath>
 #include <string>
 
@@ -14,14 +15,19 @@
 #include "game/foundation/AudioManager.h"
 #include "game/foundation/GameAudioController.h"
 #include "game/foundation/KTMsgBox.h"
+#include "game/profile/DailyTaskManager.h"
 #include "game/profile/GameData.h"
 #include "game/profile/Mission.h"
 #include "game/profile/MissionRank.h"
 #include "game/profile/MissionSet.h"
 #include "game/profile/PlayerData.h"
 #include "game/rider/GamePlayer.h"
+#include "game/rider/PlayerPowerups.h"
 #include "game/screens/MenuNotEnoughCoinsGems.h"
 #include "game/screens/MissionUI.h"
+#include "game/track/PowerUpObject.h"
+#include "game/track/PowerupPlacement.h"
+#include "game/track/csVelmor.h"
 #include "game/ui/MenuMain2.h"
 #include "game/ui/MenuOptions.h"
 #include "game/ui/MenuPause.h"
@@ -120,6 +126,38 @@ TEST_F(MenuPauseTest, HomeAsksFirstThenLeavesTheMainMenuAloneWithoutTheRunsEnd) 
     EXPECT_EQ(ShownNames(), "MenuMain2");
     EXPECT_EQ(shownOnTheWay, "") << "no end-of-run screen";
     EXPECT_EQ(GameData::GameState, GameState::MainMenu);
+}
+
+// The box of a quit run was never paid by the result screens: the next run may find one
+// again and ends without the old box's card.
+TEST_F(MenuPauseTest, AMysteryBoxTakenInARunLeftFromThePauseIsNotCarriedIntoTheNextRun) {
+    ReturningPlayerRuns();
+    GamePlayer::instance->playerPowerups->Collect(PowerUpType::MysteryBox);
+    ASSERT_TRUE(GameData::GotMysteryBoxThisRun);
+    Pause();
+    ASSERT_TRUE(driver.Tap(pause(), "Card/Home")) << driver.LastError();
+    ASSERT_TRUE(AnswerBox(true));
+    ScreenDriver::Frames(kSlideOutFrames + 30);
+    ASSERT_EQ(StackNames(), "MenuMain2");
+
+    ASSERT_TRUE(driver.Tap(menus().mainMenu2, "Normal/Play")) << driver.LastError();
+    ASSERT_EQ(GameData::GameState, GameState::Playing);
+    // A run that nothing ends, with the day's word done so its letter slots give boxes, and
+    // every roll passing: what is waited for is the street's letter slots, not luck.
+    GameData::IsInvincible = true;
+    DailyTaskManager::SpawningLetters = false;
+    PowerupPlacement::Range = [](int min, int) { return min; };
+    const auto boxOnTheTrack = [] {
+        for (const auto& cell : csVelmor::Instance->m_cells)
+            for (const auto& pickup : cell->powerUps)
+                if (pickup->type == PowerUpType::MysteryBox) return true;
+        return false;
+    };
+    EXPECT_TRUE(ScreenDriver::FramesUntil(boxOnTheTrack, 60 * 120)) << "no mystery box in two minutes";
+
+    GamePlayer::instance->SendToDeathMenu();
+    ScreenDriver::Frames(1);
+    EXPECT_EQ(StackNames().find("MenuMysteryCard"), std::string::npos) << StackNames();
 }
 
 TEST_F(MenuPauseTest, TheTutorialRunOffersOnlyResumeAndSettingsComeBackToThePause) {
