@@ -13,6 +13,7 @@
 #include "engine/ui/UiTemplates.h"
 #include "game/PluginInterface/AgeVerification.h"
 #include "game/PluginInterface/KTAdMobManager.h"
+#include "game/PluginInterface/KTConsentManagement.h"
 #include "game/PluginInterface/VideoAdsMediation.h"
 #include "game/foundation/AdAdjuster.h"
 #include "game/foundation/BannerLabelAdjuster.h"
@@ -444,11 +445,13 @@ void NMenuManager::CreateAdverts() {
 void NMenuManager::update() {
     if (!menuStack.empty()) menuStack.back()->OnUpdate();
     // The phone's back button arrives as Escape; one back action a frame, to the screen in
-    // front as the update above left it. While a full-screen advert is coming or in front,
-    // the key is the advert's (the phone hands it to the advert's own window): the screen
-    // under it must stay, or its reward would be paid to a screen that is gone.
+    // front as the update above left it. While a full-screen advert is coming or in front, or
+    // the consent form is up, the key is theirs (the phone hands it to their own window) and
+    // the screen under them stays: an advert's reward must find its screen, and the form,
+    // which has no close of its own, waits for its answer.
     if ((engine::Input::getKeyDown(engine::KeyCode::Escape) || engine::Input::getKeyDown(engine::KeyCode::P)) &&
-        !menuStack.empty() && !PluginInterface::KTAdMobManager::FullScreenAdvertShowing())
+        !menuStack.empty() && !PluginInterface::KTAdMobManager::FullScreenAdvertShowing() &&
+        !PluginInterface::KTConsentManagement::ConsentFormShowing())
         menuStack.back()->OnBackButtonPressed();
 }
 

@@ -662,14 +662,37 @@ TEST_F(MainMenusTest, TheOptionsCloseOnlyAfterSlidingAndOpenThePrivacyPage) {
     driver.Press(KeyCode::Escape);
     Wait(0.5f);
     EXPECT_EQ(Top(), options) << "the back key waits for the slide-in";
-    // Before the consent service has answered, the player may still change the choice.
-    ASSERT_TRUE(PluginInterface::KTConsentManagement::CanUpdateConsentStatus());
-    Tap(options, "Window/Consent");
-    EXPECT_TRUE(PluginInterface::KTConsentManagement::ConsentFormShowing());
     Tap(options, "Window/Privacy");
     EXPECT_EQ(platform::AppStore::openedLinks(), std::vector<std::string>{MenuOptions::PrivacyPolicyUrl});
     driver.Press(KeyCode::Escape);
     EXPECT_EQ(Top(), options) << "closing slides out first";
+    Wait(0.5f);
+    EXPECT_EQ(Top(), menus().mainMenu2);
+}
+
+// The form has no close of its own: the back key waits for its answer and leaves the options
+// standing, then is theirs again.
+TEST_F(MainMenusTest, TheBackKeyWhileTheConsentFormIsUpLeavesTheOptionsAsTheyWere) {
+    using PluginInterface::KTConsentManagement;
+    UseInstantServices();
+    platform::PlatformSettings settings = platform::PlatformSettings::get();
+    settings.consent.answerSeconds = 1.0;
+    platform::PlatformSettings::set(settings);
+    OpenMainMenu();
+    menus().PushMenu(menus().settingsMenu);
+    MenuOptions* options = menus().settingsMenu;
+    Wait(0.5f);
+    ASSERT_TRUE(KTConsentManagement::CanUpdateConsentStatus());
+    Tap(options, "Window/Consent");
+    ASSERT_TRUE(KTConsentManagement::ConsentFormShowing());
+    for (KeyCode key : {KeyCode::Escape, KeyCode::P}) driver.Press(key);
+    Wait(0.5f);
+    EXPECT_EQ(StackNames(), "MenuMain2 MenuOptions");
+    EXPECT_FALSE(options->animating) << "the options began to slide away under the form";
+    EXPECT_TRUE(KTConsentManagement::ConsentFormShowing());
+
+    ASSERT_TRUE(ScreenDriver::FramesUntil([] { return !KTConsentManagement::ConsentFormShowing(); }, 120));
+    driver.Press(KeyCode::Escape);
     Wait(0.5f);
     EXPECT_EQ(Top(), menus().mainMenu2);
 }

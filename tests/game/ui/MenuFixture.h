@@ -8,6 +8,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "game/PluginInterface/KTAdMobManager.h"
+#include "game/PluginInterface/KTConsentManagement.h"
 #include "game/PluginInterface/RuntimeUtility.h"
 #include "platform/ads/AdService.h"
 #include "platform/core/PlatformSettings.h"
@@ -64,6 +65,7 @@ protected:
     static void ResetServices() {
         platform::ServiceThread::reset();
         PluginInterface::KTAdMobManager::Reset();
+        PluginInterface::KTConsentManagement::Reset();  // a form left up would hold the back key
         PluginInterface::RuntimeUtility::Reset();
         PluginInterface::AgeVerification::Reset();
         platform::AdService::reset();
