@@ -662,6 +662,8 @@ TEST_F(MainMenusTest, TheOptionsCloseOnlyAfterSlidingAndOpenThePrivacyPage) {
     driver.Press(KeyCode::Escape);
     Wait(0.5f);
     EXPECT_EQ(Top(), options) << "the back key waits for the slide-in";
+    // Before the consent service has answered, the player may still change the choice.
+    EXPECT_TRUE(PluginInterface::KTConsentManagement::CanUpdateConsentStatus());
     Tap(options, "Window/Privacy");
     EXPECT_EQ(platform::AppStore::openedLinks(), std::vector<std::string>{MenuOptions::PrivacyPolicyUrl});
     driver.Press(KeyCode::Escape);
