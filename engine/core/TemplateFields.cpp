@@ -17,8 +17,21 @@ std::string shortNumber(double v) {
 }  // namespace
 
 bool TemplateFields::fail(const std::string& field, const std::string& what) {
-    // "field 'x': detail" for a nested reader's own message, "field 'x' must be ..." otherwise.
-    if (status) status = Status::failure("field '" + field + "'" + (what.starts_with(':') ? "" : " ") + what);
+    if (!status) return false;
+    // "field 'x': detail" for a nested reader's own message, which names its own value;
+    // "field 'x' must be ..., not <what the template gave>" otherwise.
+    if (what.starts_with(':')) {
+        status = Status::failure("field '" + field + "'" + what);
+        return false;
+    }
+    std::string given;
+    if (j.contains(field)) {
+        constexpr size_t kLongest = 60;  // a value is named, not a whole array reprinted
+        given = j[field].dump();
+        if (given.size() > kLongest) given = given.substr(0, kLongest) + "...";
+        given = ", not " + given;
+    }
+    status = Status::failure("field '" + field + "' " + what + given);
     return false;
 }
 

@@ -6,7 +6,8 @@
 //   f.only({"radius", "enabled"});
 //   f.number("radius", radius, 0.0f);
 //   if (!f.status) return f.status;
-// Messages name the field ("field 'radius' must be a number of at least 0").
+// Messages name the field and the value given ("field 'radius' must be a number of at least
+// 0, not -1").
 #include <cstddef>
 #include <initializer_list>
 #include <limits>

@@ -34,23 +34,26 @@ engine::Status readAll(const json& j, Read& r) {
     return f.status;
 }
 
-TEST(TemplateFields, BadFieldsAreNamedWithWhatTheyMustBe) {
+TEST(TemplateFields, BadFieldsAreNamedWithWhatTheyMustBeAndWhatTheyWere) {
     const struct {
         const char* json;
         const char* error;
     } cases[] = {
-        {R"({"number": "3"})", "field 'number' must be a number"},
-        {R"({"ranged": 0.75})", "field 'ranged' must be a number from 0 to 0.5"},
-        {R"({"atLeast": 0})", "field 'atLeast' must be a number of at least 0.01"},
-        {R"({"whole": 2.5})", "field 'whole' must be a whole number from 1 to 3"},
-        {R"({"whole": 4})", "field 'whole' must be a whole number from 1 to 3"},
-        {R"({"flag": 1})", "field 'flag' must be true or false"},
-        {R"({"name": 5})", "field 'name' must be text"},
-        {R"({"at": [1, 2]})", "field 'at' must be [x, y, z] numbers"},
-        {R"({"side": "Up"})", "field 'side' must be one of \"Left\", \"Right\""},
+        {R"({"number": "3"})", "field 'number' must be a number, not \"3\""},
+        {R"({"ranged": 0.75})", "field 'ranged' must be a number from 0 to 0.5, not 0.75"},
+        {R"({"atLeast": 0})", "field 'atLeast' must be a number of at least 0.01, not 0"},
+        {R"({"whole": 2.5})", "field 'whole' must be a whole number from 1 to 3, not 2.5"},
+        {R"({"whole": 4})", "field 'whole' must be a whole number from 1 to 3, not 4"},
+        {R"({"flag": 1})", "field 'flag' must be true or false, not 1"},
+        {R"({"name": 5})", "field 'name' must be text, not 5"},
+        {R"({"at": [1, 2]})", "field 'at' must be [x, y, z] numbers, not [1,2]"},
+        {R"({"side": "Up"})", "field 'side' must be one of \"Left\", \"Right\", not \"Up\""},
+        // A long value is named by its start.
+        {R"({"name": [1000000, 1000000, 1000000, 1000000, 1000000, 1000000, 1000000, 1000000, 1000000, 1000000]})",
+         "field 'name' must be text, not [1000000,1000000,1000000,1000000,1000000,1000000,1000000,100..."},
         {R"({"colour": "red"})", "unknown field 'colour'"},
         // The first bad field is the one reported.
-        {R"({"flag": 1, "name": 5})", "field 'flag' must be true or false"},
+        {R"({"flag": 1, "name": 5})", "field 'flag' must be true or false, not 1"},
     };
     for (const auto& c : cases) {
         Read r;
